@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace rb {
+
+// SQLite's LIKE, lower() and NOCASE fold ASCII only. Queries that must ignore
+// case in every script compare fold(column) with fold(?), where fold() is the
+// Unicode case folding registered here on each connection.
+void registerCaseFolding(sqlite3* db);
+
+// The SQL text of a case-insensitive comparison of a column with a bound value.
+inline QString foldedEquals(const QString& column)
+{
+    return QStringLiteral("fold(%1) = fold(?)").arg(column);
+}
+inline QString foldedLike(const QString& column)
+{
+    return QStringLiteral("fold(%1) LIKE fold(?)").arg(column);
+}
+
+} // namespace rb

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "DbError.h"
+
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace rb {
+
+class Connection;
+
+// One prepared statement. Values reach SQL only through bind(); a null
+// QVariant binds NULL, a QDate binds its ISO text.
+class Statement
+{
+public:
+    Statement(Connection& connection, const QString& sql);
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    void bind(int index, const QVariant& value); // 1-based, as in SQL
+    void bindAll(const QVariantList& values);
+    // Advances to the next row; false when the statement is done.
+    bool step();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    QVariant value(int column) const;
+    QVariantList row() const;
+
+private:
+    Connection& m_connection;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// An open, keyed SQLCipher database. Closing happens in the destructor.
+class Connection
+{
+public:
+    // Opens an existing file; nothing is created. `key` is the passphrase.
+    // Raises DbError with kind MissingFile, MissingKey, WrongKey or NotADatabase.
+    static Connection open(const QString& path, const QString& key);
+    // Creates a new encrypted file (used only by the setup tool and tests).
+    static Connection create(const QString& path, const QString& key);
+
+    Connection(Connection&& other) noexcept;
+    Connection& operator=(Connection&& other) noexcept;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+
+    const QString& path() const { return m_path; }
+
+    // Runs one statement with bound values; returns the number of changed rows.
+    int execute(const QString& sql, const QVariantList& params = {});
+    // Runs several parameterless statements (schema scripts).
+    void executeScript(const QString& sql);
+    // First column of the first row, or a null QVariant when there is no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+
+    sqlite3* handle() const { return m_db; }
+    [[noreturn]] void raise() const;
+
+private:
+    explicit Connection(sqlite3* db, QString path);
+    static Connection openKeyed(const QString& path, const QString& key, bool create);
+    void close() noexcept;
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+};
+
+} // namespace rb

@@ -1,0 +1,63 @@
+#include "Database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <sqlcipher/sqlite3.h>
+
+namespace rb {
+namespace {
+const QString KeySetting = QStringLiteral("Database/Password");
+constexpr auto OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+} // namespace
+
+QString readDatabaseKey(const ProgramFolder& folder)
+{
+    const QString config = folder.configFile();
+    if (!QFileInfo(config).isReadable())
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("The configuration file \"%1\" with the key of the database file \"%2\" "
+                                     "is missing or cannot be read.")
+                          .arg(config, folder.databaseFile()),
+                      DbError::Kind::MissingConfig);
+    const QSettings settings(config, QSettings::IniFormat);
+    const QString key = settings.value(KeySetting).toString();
+    if (key.isEmpty())
+        throw DbError(
+            SQLITE_AUTH,
+            QStringLiteral("No key for the database file \"%1\" is set in \"%2\" ([Database] Password=).")
+                .arg(folder.databaseFile(), config),
+            DbError::Kind::MissingKey);
+    return key;
+}
+
+void writeDatabaseConfig(const QString& path, const QString& key)
+{
+    QFile file(path);
+    // Created owner-only from the start, so the key is never readable by others.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly))
+        throw DbError(SQLITE_CANTOPEN, QStringLiteral("The configuration file \"%1\" cannot be created: %2")
+                                           .arg(path, file.errorString()));
+    file.close();
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(KeySetting, key);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            throw DbError(SQLITE_IOERR,
+                          QStringLiteral("The configuration file \"%1\" cannot be written.").arg(path));
+    }
+    QFile::setPermissions(path, OwnerOnly);
+}
+
+Connection openDatabase(const ProgramFolder& folder)
+{
+    const QString database = folder.databaseFile();
+    if (!QFileInfo(database).isFile())
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("The database file \"%1\" does not exist.").arg(database),
+                      DbError::Kind::MissingFile);
+    return Connection::open(database, readDatabaseKey(folder));
+}
+
+} // namespace rb

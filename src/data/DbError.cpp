@@ -1,0 +1,28 @@
+#include "DbError.h"
+
+#include <sqlcipher/sqlite3.h>
+
+namespace rb {
+
+DbError::DbError(int number, QString description, Kind kind)
+    : std::runtime_error(description.toStdString())
+    , m_number(number)
+    , m_description(std::move(description))
+    , m_kind(kind)
+{
+}
+
+bool DbError::isDuplicateKey() const
+{
+    return m_number == SQLITE_CONSTRAINT_PRIMARYKEY || m_number == SQLITE_CONSTRAINT_UNIQUE;
+}
+
+DbError DbError::noCurrentRecord()
+{
+    return DbError(NoCurrentRecordNumber,
+                   QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                                  "Requested operation requires a current record."),
+                   Kind::NoCurrentRow);
+}
+
+} // namespace rb

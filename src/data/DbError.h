@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace rb {
+
+// The one kind of failure the data layer raises. `number` is SQLite's extended
+// result code (or one of the record-set layer's own numbers below) and
+// `description` its message; screens show them as the number followed at once
+// by the description, or the description alone.
+class DbError : public std::runtime_error
+{
+public:
+    enum class Kind {
+        Statement,     // a statement failed (constraint, syntax, I/O ...)
+        NoCurrentRow,  // record set moved past either end
+        MissingFile,   // the database file does not exist
+        MissingKey,    // no key configured
+        WrongKey,      // the key does not open the file
+        NotADatabase,  // the file is not an encrypted database
+        MissingConfig, // the configuration file is absent or unreadable
+    };
+
+    static constexpr int NoCurrentRecordNumber = 3021;
+
+    DbError(int number, QString description, Kind kind = Kind::Statement);
+
+    int number() const { return m_number; }
+    const QString& description() const { return m_description; }
+    Kind kind() const { return m_kind; }
+
+    // A UNIQUE or PRIMARY KEY constraint refused the row.
+    bool isDuplicateKey() const;
+    // Number written in decimal followed at once by the description.
+    QString numberAndDescription() const { return QString::number(m_number) + m_description; }
+
+    static DbError noCurrentRecord();
+
+private:
+    int m_number;
+    QString m_description;
+    Kind m_kind;
+};
+
+} // namespace rb

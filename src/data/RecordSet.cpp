@@ -1,0 +1,175 @@
+#include "RecordSet.h"
+
+#include <sqlcipher/sqlite3.h>
+
+namespace rb {
+
+void RecordSet::open(Connection& connection, const QString& sql, const QVariantList& params,
+                     std::optional<UpdateTarget> target)
+{
+    close();
+    m_connection = &connection;
+    m_sql = sql;
+    m_params = params;
+    m_target = std::move(target);
+    requery();
+}
+
+void RecordSet::close()
+{
+    m_connection = nullptr;
+    m_columns.clear();
+    m_columnIndex.clear();
+    m_rows.clear();
+    m_pending.clear();
+    m_position = 0;
+}
+
+void RecordSet::requery()
+{
+    if (!m_connection)
+        throw DbError(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the object is closed."));
+    Statement statement(*m_connection, m_sql);
+    statement.bindAll(m_params);
+    std::vector<QVariantList> rows;
+    while (statement.step())
+        rows.push_back(statement.row());
+
+    m_columns.clear();
+    m_columnIndex.clear();
+    for (int i = 0; i < statement.columnCount(); ++i) {
+        m_columns.append(statement.columnName(i));
+        m_columnIndex.insert(m_columns.last().toCaseFolded(), i);
+    }
+    m_rows = std::move(rows);
+    m_pending.clear();
+    m_position = m_rows.empty() ? 0 : 1;
+}
+
+void RecordSet::setAbsolutePosition(int position)
+{
+    if (position < 1 || position > recordCount())
+        throw DbError::noCurrentRecord();
+    m_pending.clear();
+    m_position = position;
+}
+
+void RecordSet::moveFirst()
+{
+    if (m_rows.empty())
+        throw DbError::noCurrentRecord();
+    m_pending.clear();
+    m_position = 1;
+}
+
+void RecordSet::moveLast()
+{
+    if (m_rows.empty())
+        throw DbError::noCurrentRecord();
+    m_pending.clear();
+    m_position = recordCount();
+}
+
+void RecordSet::moveNext()
+{
+    if (eof())
+        throw DbError::noCurrentRecord();
+    m_pending.clear();
+    ++m_position;
+}
+
+void RecordSet::movePrevious()
+{
+    if (bof())
+        throw DbError::noCurrentRecord();
+    m_pending.clear();
+    --m_position;
+}
+
+void RecordSet::move(int offset)
+{
+    if ((offset > 0 && eof()) || (offset < 0 && bof()) || (offset == 0 && !hasCurrent()))
+        throw DbError::noCurrentRecord();
+    m_pending.clear();
+    m_position = std::clamp(m_position + offset, 0, recordCount() + 1);
+}
+
+int RecordSet::fieldIndex(const QString& name) const
+{
+    return m_columnIndex.value(name.toCaseFolded(), -1);
+}
+
+int RecordSet::requireIndex(const QString& name) const
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        throw DbError(SQLITE_ERROR,
+                      QStringLiteral("Item cannot be found in the collection corresponding to the requested "
+                                     "name or ordinal (%1).")
+                          .arg(name));
+    return index;
+}
+
+void RecordSet::requireCurrent() const
+{
+    if (!hasCurrent())
+        throw DbError::noCurrentRecord();
+}
+
+QVariant RecordSet::field(int column) const
+{
+    requireCurrent();
+    if (column < 0 || column >= fieldCount())
+        throw DbError(SQLITE_RANGE, QStringLiteral("Item cannot be found in the collection corresponding to "
+                                                   "the requested name or ordinal (%1).")
+                                        .arg(column));
+    if (const auto it = m_pending.find(column); it != m_pending.end())
+        return it->second;
+    return m_rows[std::size_t(m_position - 1)][column];
+}
+
+QVariant RecordSet::field(const QString& name) const
+{
+    return field(requireIndex(name));
+}
+
+void RecordSet::setField(int column, const QVariant& value)
+{
+    requireCurrent();
+    if (column < 0 || column >= fieldCount())
+        throw DbError(SQLITE_RANGE, QStringLiteral("No column %1 in this record set.").arg(column));
+    m_pending[column] = value;
+}
+
+void RecordSet::setField(const QString& name, const QVariant& value)
+{
+    setField(requireIndex(name), value);
+}
+
+void RecordSet::update()
+{
+    requireCurrent();
+    if (m_pending.empty())
+        return;
+    if (!m_target)
+        throw DbError(SQLITE_READONLY, QStringLiteral("This record set cannot be updated."));
+
+    QVariantList& row = m_rows[std::size_t(m_position - 1)];
+    const int keyIndex = requireIndex(m_target->keyColumn);
+    QStringList assignments;
+    QVariantList values;
+    for (const auto& [column, value] : m_pending) {
+        assignments.append(QStringLiteral("\"%1\" = ?").arg(m_columns[column]));
+        values.append(value);
+    }
+    values.append(row[keyIndex]);
+    m_connection->execute(
+        QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"%3\" = ?")
+            .arg(m_target->table, assignments.join(QStringLiteral(", ")), m_target->keyColumn),
+        values);
+    for (const auto& [column, value] : m_pending)
+        row[column] = value;
+    m_pending.clear();
+}
+
+} // namespace rb

@@ -1,0 +1,507 @@
+#include "app/Startup.h"
+#include "data/Database.h"
+#include "data/DatabaseSetup.h"
+#include "data/Passwords.h"
+#include "data/RecordSet.h"
+#include "data/Schema.h"
+#include "support/TempProgramFolder.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+#include <filesystem>
+#include <sqlcipher/sqlite3.h>
+
+using namespace rb;
+using rb::test::TempProgramFolder;
+
+namespace {
+
+QByteArray fileDigest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+void addTeachers(Connection& db, const QList<int>& numbers)
+{
+    for (int number : numbers)
+        db.execute(QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (?, ?)"),
+                   {number, QStringLiteral("Teacher %1").arg(number)});
+}
+
+template <typename F> int errorNumber(F&& action)
+{
+    try {
+        action();
+    } catch (const DbError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestData : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void recordSetMoves_data();
+    void recordSetMoves();
+    void recordSetEmpty();
+    void updateCancelAndRequery();
+    void snapshotDoesNotSeeOtherStatements();
+    void hostileTextsRoundTrip_data();
+    void hostileTextsRoundTrip();
+    void foldingIgnoresCaseInEveryScript_data();
+    void foldingIgnoresCaseInEveryScript();
+    void operatorIdUniqueWhateverItsCase();
+    void duplicateKeyIsRecognised();
+    void schemaColumnOrder();
+    void passwords();
+    void openFailures_data();
+    void openFailures();
+    void setupWritesSettingsRowAndPrivateConfig();
+    void setupToolRefusesToOverwrite();
+    void setupToolGeneratesSecrets();
+    void startupSettingsAreClamped_data();
+    void startupSettingsAreClamped();
+};
+
+// Each step is one move; the state after the last step is checked.
+void TestData::recordSetMoves_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("position"); // -1: no current row
+    QTest::addColumn<bool>("bof");
+    QTest::addColumn<bool>("eof");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("open is on the first row") << QStringList{} << 1 << false << false << 0;
+    QTest::newRow("next twice") << QStringList{"next", "next"} << 3 << false << false << 0;
+    QTest::newRow("next from last sets EOF") << QStringList{"last", "next"} << -1 << false << true << 0;
+    QTest::newRow("next at EOF fails") << QStringList{"last", "next", "next"} << -1 << false << true << 3021;
+    QTest::newRow("previous from first sets BOF") << QStringList{"previous"} << -1 << true << false << 0;
+    QTest::newRow("previous at BOF fails")
+        << QStringList{"previous", "previous"} << -1 << true << false << 3021;
+    QTest::newRow("previous from EOF is last")
+        << QStringList{"last", "next", "previous"} << 3 << false << false << 0;
+    QTest::newRow("first after BOF") << QStringList{"previous", "first"} << 1 << false << false << 0;
+    QTest::newRow("move 2") << QStringList{"move 2"} << 3 << false << false << 0;
+    QTest::newRow("move past end sets EOF") << QStringList{"move 5"} << -1 << false << true << 0;
+    QTest::newRow("move back past start sets BOF")
+        << QStringList{"last", "move -9"} << -1 << true << false << 0;
+    QTest::newRow("move forward at EOF fails")
+        << QStringList{"move 5", "move 1"} << -1 << false << true << 3021;
+}
+
+void TestData::recordSetMoves()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, position);
+    QFETCH(bool, bof);
+    QFETCH(bool, eof);
+    QFETCH(int, error);
+
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    addTeachers(db, {30, 10, 20});
+    RecordSet rs;
+    rs.open(db, QStringLiteral("SELECT * FROM TeBio ORDER BY TeaNo"));
+    QCOMPARE(rs.recordCount(), 3);
+
+    int raised = 0;
+    for (const QString& step : steps) {
+        raised = errorNumber([&] {
+            if (step == QLatin1String("next"))
+                rs.moveNext();
+            else if (step == QLatin1String("previous"))
+                rs.movePrevious();
+            else if (step == QLatin1String("first"))
+                rs.moveFirst();
+            else if (step == QLatin1String("last"))
+                rs.moveLast();
+            else
+                rs.move(step.section(QLatin1Char(' '), 1).toInt());
+        });
+    }
+    QCOMPARE(raised, error);
+    QCOMPARE(rs.absolutePosition(), position);
+    QCOMPARE(rs.bof(), bof);
+    QCOMPARE(rs.eof(), eof);
+    if (position > 0)
+        QCOMPARE(rs.field(QStringLiteral("teano")).toInt(), position * 10);
+    else
+        QCOMPARE(errorNumber([&] { rs.field(0); }), DbError::NoCurrentRecordNumber);
+}
+
+void TestData::recordSetEmpty()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    RecordSet rs;
+    rs.open(db, QStringLiteral("SELECT * FROM TeBio"));
+    QVERIFY(rs.bof() && rs.eof());
+    QCOMPARE(rs.recordCount(), 0);
+    QCOMPARE(errorNumber([&] { rs.moveFirst(); }), 3021);
+    QCOMPARE(errorNumber([&] { rs.moveNext(); }), 3021);
+    QCOMPARE(errorNumber([&] { rs.field(QStringLiteral("FName")); }), 3021);
+
+    rs.close();
+    QVERIFY(!rs.isOpen());
+    rs.open(db, QStringLiteral("SELECT * FROM Custom"));
+    QCOMPARE(rs.recordCount(), 1);
+}
+
+void TestData::updateCancelAndRequery()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    addTeachers(db, {1, 2});
+    RecordSet rs;
+    rs.open(db, QStringLiteral("SELECT * FROM TeBio ORDER BY TeaNo"), {}, UpdateTarget{"TeBio", "TeaNo"});
+    rs.moveNext();
+
+    rs.setField(QStringLiteral("FName"), QStringLiteral("Dropped"));
+    QCOMPARE(rs.text(QStringLiteral("FName")), QStringLiteral("Dropped"));
+    rs.cancelUpdate();
+    QCOMPARE(rs.text(QStringLiteral("FName")), QStringLiteral("Teacher 2"));
+
+    rs.setField(1, QStringLiteral("Written"));
+    rs.update();
+    QCOMPARE(db.scalar(QStringLiteral("SELECT FName FROM TeBio WHERE TeaNo = 2")).toString(),
+             QStringLiteral("Written"));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT FName FROM TeBio WHERE TeaNo = 1")).toString(),
+             QStringLiteral("Teacher 1"));
+
+    rs.requery();
+    QCOMPARE(rs.absolutePosition(), 1);
+    rs.moveLast();
+    QCOMPARE(rs.text(QStringLiteral("FName")), QStringLiteral("Written"));
+
+    RecordSet readOnly;
+    readOnly.open(db, QStringLiteral("SELECT * FROM TeBio"));
+    readOnly.setField(1, QStringLiteral("x"));
+    QVERIFY(errorNumber([&] { readOnly.update(); }) != 0);
+}
+
+void TestData::snapshotDoesNotSeeOtherStatements()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    Connection other = folder.open();
+    addTeachers(db, {1});
+    RecordSet rs;
+    rs.open(db, QStringLiteral("SELECT TeaNo, FName FROM TeBio"));
+    other.execute(QStringLiteral("UPDATE TeBio SET FName = 'Changed'"));
+    addTeachers(other, {2});
+    QCOMPARE(rs.recordCount(), 1);
+    QCOMPARE(rs.text(QStringLiteral("FName")), QStringLiteral("Teacher 1"));
+    rs.requery();
+    QCOMPARE(rs.recordCount(), 2);
+    QCOMPARE(rs.text(QStringLiteral("FName")), QStringLiteral("Changed"));
+}
+
+void TestData::hostileTextsRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("quotes") << QStringLiteral("O'Brien \"the\" '; DROP TABLE TeBio; --");
+    QTest::newRow("wildcards") << QStringLiteral("100% _under_ [x] *");
+    QTest::newRow("nul inside") << QString::fromUtf8("before\0after", 12);
+    QTest::newRow("very long") << QString(200000, QLatin1Char('w'));
+    QTest::newRow("sinhala") << QStringLiteral("ශ්‍රී ලංකාව");
+    QTest::newRow("tamil") << QStringLiteral("தமிழ் ஆசிரியர்");
+    QTest::newRow("cyrillic and emoji") << QStringLiteral("Учитель 📚");
+    QTest::newRow("surrounding blanks kept by the data layer") << QStringLiteral("  x  ");
+}
+
+void TestData::hostileTextsRoundTrip()
+{
+    QFETCH(QString, text);
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    db.execute(QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (1, ?)"), {text});
+    RecordSet rs;
+    rs.open(db, QStringLiteral("SELECT FName FROM TeBio WHERE FName = ?"), {text});
+    QCOMPARE(rs.recordCount(), 1);
+    QCOMPARE(rs.field(0).toString(), text);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM TeBio")).toInt(), 1);
+}
+
+void TestData::foldingIgnoresCaseInEveryScript_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("latin") << QStringLiteral("Perera") << QStringLiteral("pERERA") << true;
+    QTest::newRow("cyrillic") << QStringLiteral("Жуков") << QStringLiteral("жУКОВ") << true;
+    QTest::newRow("greek") << QStringLiteral("Σίσυφος") << QStringLiteral("σίσυφοσ") << true;
+    QTest::newRow("accented") << QStringLiteral("Élodie") << QStringLiteral("éLODIE") << true;
+    QTest::newRow("different letters") << QStringLiteral("Жуков") << QStringLiteral("Жукова") << false;
+}
+
+void TestData::foldingIgnoresCaseInEveryScript()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, equal);
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    db.execute(QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (1, ?)"), {stored});
+    const auto count = [&](const QString& sql, const QString& value) {
+        return db.scalar(QStringLiteral("SELECT count(*) FROM TeBio WHERE ") + sql, {value}).toInt();
+    };
+    QCOMPARE(count(QStringLiteral("fold(FName) = fold(?)"), typed), equal ? 1 : 0);
+    QCOMPARE(count(QStringLiteral("fold(FName) LIKE fold(?)"), typed.left(3) + QLatin1Char('%')), 1);
+    QCOMPARE(count(QStringLiteral("fold(Email) = fold(?)"), typed), 0); // NULL never matches
+}
+
+void TestData::operatorIdUniqueWhateverItsCase()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    db.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname) VALUES ('clerk1', 'A')"));
+    try {
+        db.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname) VALUES ('CLERK1', 'B')"));
+        QFAIL("a second operator ID differing only in case was accepted");
+    } catch (const DbError& error) {
+        QVERIFY(error.isDuplicateKey());
+    }
+}
+
+void TestData::duplicateKeyIsRecognised()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    addTeachers(db, {7});
+    try {
+        addTeachers(db, {7});
+        QFAIL("duplicate teacher number accepted");
+    } catch (const DbError& error) {
+        QVERIFY(error.isDuplicateKey());
+        QVERIFY(error.numberAndDescription().startsWith(QString::number(error.number()) +
+                                                        QLatin1String("UNIQUE")));
+    }
+    // A date that is no ISO date is refused rather than stored.
+    QCOMPARE(errorNumber([&] {
+                 db.execute(QStringLiteral("INSERT INTO TeBio (TeaNo, DOB) VALUES (8, '14/12/2026')"));
+             }) & 0xff,
+             SQLITE_CONSTRAINT);
+}
+
+void TestData::schemaColumnOrder()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    const auto columnsOf = [&](const QString& table) {
+        RecordSet rs;
+        rs.open(db, QStringLiteral("SELECT * FROM ") + table);
+        return rs.fieldNames();
+    };
+    const QStringList teBio = columnsOf(QStringLiteral("TeBio"));
+    QCOMPARE(teBio.size(), 39);
+    QCOMPARE(teBio.first(), QStringLiteral("TeaNo"));
+    QCOMPARE(teBio[11], QStringLiteral("DOB"));
+    QCOMPARE(teBio[37], QStringLiteral("Picture"));
+    QCOMPARE(teBio[38], QStringLiteral("SalNo"));
+    const QStringList trans = columnsOf(QStringLiteral("TebioTrans"));
+    QCOMPARE(trans.size(), 42);
+    QCOMPARE(trans.first(), QStringLiteral("TeNo"));
+    QCOMPARE(trans.mid(1, 38), teBio.mid(1, 38));
+    QCOMPARE(trans.mid(39), (QStringList{"TDate", "Reason", "NSchool"}));
+    QCOMPARE(columnsOf(QStringLiteral("Emptab")),
+             (QStringList{"Address", "Email", "Empid", "Fname", "Lname", "Phone", "Psword", "Sex", "Spe"}));
+    const QStringList custom = columnsOf(QStringLiteral("Custom"));
+    QCOMPARE(custom.size(), 15);
+    QCOMPARE(custom[0], QStringLiteral("Key"));
+    QCOMPARE(custom[13], QStringLiteral("schName"));
+    QCOMPARE(custom[14], QStringLiteral("Picture"));
+    QCOMPARE(custom, schema::columnNames(schema::customColumns()));
+}
+
+void TestData::passwords()
+{
+    usePasswordHashingForTests();
+    const QString hash = HashPassword(QStringLiteral("s3cret pass"));
+    QVERIFY(hash.startsWith(QLatin1String("$argon2id$")));
+    QVERIFY(!hash.contains(QLatin1String("s3cret")));
+    QVERIFY(HashPassword(QStringLiteral("s3cret pass")) != hash); // fresh salt each time
+    QVERIFY(VerifyPassword(QStringLiteral("s3cret pass"), hash));
+    QVERIFY(!VerifyPassword(QStringLiteral("s3cret pass "), hash));
+    QVERIFY(!VerifyPassword(QStringLiteral("S3CRET PASS"), hash));
+    QVERIFY(VerifyPassword(QStringLiteral("Жук"), HashPassword(QStringLiteral("Жук"))));
+
+    // Values stored before hashing are compared exactly.
+    QVERIFY(VerifyPassword(QStringLiteral("ABC"), QStringLiteral("ABC")));
+    QVERIFY(!VerifyPassword(QStringLiteral("abc"), QStringLiteral("ABC")));
+    QVERIFY(!VerifyPassword(QStringLiteral("ABC "), QStringLiteral("ABC")));
+    QVERIFY(!VerifyPassword(QString(), QStringLiteral("$argon2id$broken")));
+}
+
+void TestData::openFailures_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("missing database") << "remove-db" << int(DbError::Kind::MissingFile) << "Duradev.db";
+    QTest::newRow("missing configuration")
+        << "remove-conf" << int(DbError::Kind::MissingConfig) << "rollbook.conf";
+    QTest::newRow("empty key") << "empty-key" << int(DbError::Kind::MissingKey) << "Duradev.db";
+    QTest::newRow("wrong key") << "wrong-key" << int(DbError::Kind::WrongKey) << "Duradev.db";
+    QTest::newRow("text file") << "text-file" << int(DbError::Kind::NotADatabase) << "Duradev.db";
+    QTest::newRow("unencrypted sqlite") << "plain-sqlite" << int(DbError::Kind::NotADatabase) << "Duradev.db";
+}
+
+void TestData::openFailures()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, kind);
+    QFETCH(QString, named);
+
+    TempProgramFolder folder;
+    const ProgramFolder paths = folder.folder();
+    const auto writeConf = [&](const QString& key) {
+        QFile::remove(paths.configFile());
+        writeDatabaseConfig(paths.configFile(), key);
+    };
+    if (damage == QLatin1String("remove-db"))
+        QFile::remove(paths.databaseFile());
+    else if (damage == QLatin1String("remove-conf"))
+        QFile::remove(paths.configFile());
+    else if (damage == QLatin1String("empty-key"))
+        writeConf(QString());
+    else if (damage == QLatin1String("wrong-key"))
+        writeConf(QStringLiteral("NOT-THE-KEY"));
+    else {
+        QFile::remove(paths.databaseFile());
+        if (damage == QLatin1String("text-file")) {
+            QFile file(paths.databaseFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        } else {
+            sqlite3* plain = nullptr;
+            sqlite3_open(QFile::encodeName(paths.databaseFile()).constData(), &plain);
+            sqlite3_exec(plain, "CREATE TABLE t(x); INSERT INTO t VALUES (1);", nullptr, nullptr, nullptr);
+            sqlite3_close(plain);
+        }
+    }
+    const QByteArray before = fileDigest(paths.databaseFile());
+
+    try {
+        openProgramDatabase(paths);
+        QFAIL("the database opened");
+    } catch (const DbError& error) {
+        QCOMPARE(int(error.kind()), kind);
+        QVERIFY2(error.description().contains(named), qPrintable(error.description()));
+    }
+    QCOMPARE(fileDigest(paths.databaseFile()), before); // nothing created or changed
+    if (damage == QLatin1String("remove-db"))
+        QVERIFY(!QFile::exists(paths.databaseFile()));
+}
+
+void TestData::setupWritesSettingsRowAndPrivateConfig()
+{
+    TempProgramFolder folder;
+    namespace fs = std::filesystem;
+    QCOMPARE(fs::status(folder.folder().configFile().toStdString()).permissions(),
+             fs::perms::owner_read | fs::perms::owner_write);
+    QFile conf(folder.folder().configFile());
+    QVERIFY(conf.open(QIODevice::ReadOnly));
+    const QByteArray confText = conf.readAll();
+    QVERIFY(confText.contains("[Database]"));
+    QVERIFY(!confText.contains(TempProgramFolder::AdminPassword.toUtf8()));
+
+    Connection db = folder.open();
+    RecordSet row;
+    row.open(db, QStringLiteral("SELECT * FROM Custom"));
+    QCOMPARE(row.recordCount(), 1);
+    const QList<int> expected{1, 15, 1, 2, -1, 2, 2000, 4500, 3000, 2000, 3, 1000, 1};
+    for (int i = 0; i < expected.size(); ++i)
+        if (expected[i] >= 0)
+            QCOMPARE(row.field(i).toInt(), expected[i]);
+    QVERIFY(VerifyPassword(TempProgramFolder::AdminPassword, row.text(QStringLiteral("Pass"))));
+    QCOMPARE(row.text(QStringLiteral("schName")), QStringLiteral("School Name Here"));
+    QCOMPARE(row.text(QStringLiteral("Picture")), QString());
+
+    const StartupSettings settings = readStartupSettings(db);
+    QCOMPARE(settings.splashTime, 2000);
+    QCOMPARE(settings.welcomeTime, 1000);
+    QVERIFY(settings.welcome);
+}
+
+void TestData::setupToolRefusesToOverwrite()
+{
+    for (const bool keepDatabase : {true, false}) {
+        TempProgramFolder folder;
+        const ProgramFolder paths = folder.folder();
+        QFile::remove(keepDatabase ? paths.configFile() : paths.databaseFile());
+        const QString kept = keepDatabase ? paths.databaseFile() : paths.configFile();
+        const QByteArray before = fileDigest(kept);
+
+        QProcess setup;
+        setup.start(QStringLiteral(ROLLBOOK_SETUP_TOOL),
+                    {"--folder", folder.path(), "--admin-password", "x"});
+        QVERIFY(setup.waitForFinished(60000));
+        QCOMPARE(setup.exitCode(), 1);
+        QVERIFY(setup.readAllStandardError().contains("already exists"));
+        QCOMPARE(fileDigest(kept), before);
+        QVERIFY(!QFile::exists(keepDatabase ? paths.configFile() : paths.databaseFile()));
+    }
+}
+
+void TestData::setupToolGeneratesSecrets()
+{
+    TempProgramFolder folder(TempProgramFolder::Contents::Empty);
+    QProcess setup;
+    setup.start(QStringLiteral(ROLLBOOK_SETUP_TOOL), {"--folder", folder.path()});
+    QVERIFY(setup.waitForFinished(60000));
+    QCOMPARE(setup.exitCode(), 0);
+    const QString out = QString::fromUtf8(setup.readAllStandardOutput());
+
+    const QRegularExpression group(QStringLiteral("[0-9A-HJKMNP-TV-Z]{4}"));
+    const QRegularExpression key(QStringLiteral("^    ((?:[0-9A-HJKMNP-TV-Z]{4}-){6}[0-9A-HJKMNP-TV-Z]{4})$"),
+                                 QRegularExpression::MultilineOption);
+    const QRegularExpression admin(
+        QStringLiteral("^    ((?:[0-9A-HJKMNP-TV-Z]{4}-){3}[0-9A-HJKMNP-TV-Z]{4})$"),
+        QRegularExpression::MultilineOption);
+    const auto keyMatch = key.match(out);
+    const auto adminMatch = admin.match(out);
+    QVERIFY2(keyMatch.hasMatch() && adminMatch.hasMatch(), qPrintable(out));
+    QVERIFY(out.contains(QLatin1String("backup")));
+    QCOMPARE(readDatabaseKey(folder.folder()), keyMatch.captured(1));
+
+    Connection db = folder.open();
+    QVERIFY(VerifyPassword(adminMatch.captured(1),
+                           db.scalar(QStringLiteral("SELECT Pass FROM Custom")).toString()));
+}
+
+void TestData::startupSettingsAreClamped_data()
+{
+    QTest::addColumn<qlonglong>("stored");
+    QTest::addColumn<int>("held");
+    QTest::newRow("zero") << 0LL << 0;
+    QTest::newRow("in range") << 1500LL << 1500;
+    QTest::newRow("negative") << -5LL << 0;
+    QTest::newRow("too large") << 40000LL << 32767;
+}
+
+void TestData::startupSettingsAreClamped()
+{
+    QFETCH(qlonglong, stored);
+    QFETCH(int, held);
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    db.execute(QStringLiteral("UPDATE Custom SET Splashtime = ?, Welcometime = ?, Welcome = 0"),
+               {stored, stored});
+    const StartupSettings settings = readStartupSettings(db);
+    QCOMPARE(settings.splashTime, held);
+    QCOMPARE(settings.welcomeTime, held);
+    QVERIFY(!settings.welcome);
+}
+
+QTEST_GUILESS_MAIN(TestData)
+#include "tst_data.moc"
