@@ -1,27 +1,23 @@
 #include "app/MessageBox.h"
 #include "app/Startup.h"
+#include "app/mdi_Main.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(rb::ApplicationTitle);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
 
-    std::optional<rb::ProgramDatabase> database;
+    std::unique_ptr<rb::mdi_Main> mainWindow;
     try {
-        database.emplace(rb::openProgramDatabase(rb::ProgramFolder::ofApplication()));
+        mainWindow = rb::startProgram(rb::ProgramFolder::ofApplication());
     } catch (const rb::DbError& error) {
         QTextStream(stderr) << "rollbook: " << error.description() << "\n";
         rb::showMessage(nullptr, error.description(), {}, rb::MsgButtons::Ok, rb::MsgIcon::Critical);
         return 1;
     }
-
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("mdi_Main"));
-    window.setWindowTitle(rb::ApplicationTitle);
-    window.showMaximized();
     return QApplication::exec();
 }

@@ -4,9 +4,11 @@
 #include "data/ProgramFolder.h"
 #include "data/Settings.h"
 
-#include <optional>
+#include <memory>
 
 namespace rb {
+
+class mdi_Main;
 
 // The program-wide connection and the start-up settings read through it.
 struct ProgramDatabase
@@ -18,5 +20,10 @@ struct ProgramDatabase
 // Opens the database and reads the start-up settings; raises DbError with a
 // message naming the file when either fails. Nothing is created or changed.
 ProgramDatabase openProgramDatabase(const ProgramFolder& folder);
+
+// The start-up sequence: database and settings, the splash for its time, then
+// the main window with the login screen inside it. Raises DbError, before any
+// window is shown, when the database cannot be opened or read.
+std::unique_ptr<mdi_Main> startProgram(const ProgramFolder& folder);
 
 } // namespace rb

@@ -9,7 +9,7 @@
 #include <QLoggingCategory>
 #include <sqlcipher/sqlite3.h>
 
-Q_LOGGING_CATEGORY(lcData, "rollbook.data")
+Q_LOGGING_CATEGORY(lcData, "rollbook.data", QtInfoMsg)
 
 namespace rb {
 namespace {

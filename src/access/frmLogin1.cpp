@@ -1,0 +1,454 @@
+#include "frmLogin1.h"
+
+#include "app/Fonts.h"
+#include "app/Frm_welcome.h"
+#include "app/ImageBox.h"
+#include "app/ImageFileDialog.h"
+#include "app/MessageBox.h"
+#include "app/Shapes.h"
+#include "app/Twips.h"
+#include "app/mdi_Main.h"
+#include "data/CaseFolding.h"
+#include "data/Database.h"
+#include "data/Passwords.h"
+#include "data/RecordSet.h"
+#include "data/Settings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace rb {
+namespace {
+
+constexpr int Width = 5880;
+constexpr int CollapsedHeight = 3990;
+constexpr int ExpandedHeight = 7020;
+constexpr int Shape1Collapsed = 2206;
+constexpr int Shape1Expanded = 6735;
+
+const QString Administrator = QStringLiteral("Administrator");
+const QString User = QStringLiteral("User");
+const QString Information = QStringLiteral("Information");
+
+QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int width = 1200,
+                  const QString& name = {})
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(twipsRect(left, top, width, 285));
+    return label;
+}
+
+// A picture button with its caption on a label below it.
+QToolButton* makePictureButton(QWidget* parent, const QString& name, const QRect& geometry,
+                               const QString& icon, const QString& tooltip, const QString& caption,
+                               QLabel** captionLabel = nullptr, const QString& captionName = {})
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(tooltip);
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(captionName);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(geometry.left() - 10, geometry.bottom() + 2, geometry.width() + 20, twips(255));
+    if (captionLabel)
+        *captionLabel = label;
+    return button;
+}
+
+} // namespace
+
+frmLogin1::frmLogin1(mdi_Main& main, QWidget* area)
+    : QWidget(area)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("frmLogin1"));
+    setAutoFillBackground(true);
+    buildControls();
+    load();
+}
+
+frmLogin1::~frmLogin1() = default;
+
+void frmLogin1::buildControls()
+{
+    resize(twips(Width), twips(CollapsedHeight));
+    m_shape1 = new RoundedOutline(this, QStringLiteral("Shape1"), Qt::gray, 3);
+    m_shape1->setGeometry(twipsRect(120, 120, 5655, Shape1Collapsed));
+
+    auto* emblem = makeImageBox(this, QStringLiteral("Image1"), twipsRect(720, 120, 720, 720));
+    emblem->setPixmap(QPixmap(QStringLiteral(":/images/emblem.png")));
+
+    auto* intro =
+        new QLabel(QStringLiteral("Specify option for enterring in Rollbook and enter password,Specify "
+                                  "User name for Users."),
+                   this);
+    intro->setObjectName(QStringLiteral("Label4"));
+    intro->setGeometry(twipsRect(1440, 240, 3495, 615));
+    intro->setWordWrap(true);
+    intro->setFont(sansSerif(8.25, true));
+
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setGeometry(twips(840), twips(840), twips(5280 - 840), 1);
+    line->setStyleSheet(QStringLiteral("background-color: rgb(192, 160, 64);"));
+
+    makeLabel(this, QStringLiteral("Enter as"), 1080, 990, 1200, QStringLiteral("Label1"));
+    m_role = new QComboBox(this);
+    m_role->setObjectName(QStringLiteral("cmb_as"));
+    m_role->setEditable(true);
+    m_role->setInsertPolicy(QComboBox::NoInsert);
+    m_role->addItems({Administrator, User});
+    m_role->setCurrentIndex(-1);
+    m_role->setEditText(QString());
+    m_role->setToolTip(QStringLiteral("Enter as"));
+    m_role->setGeometry(twipsRect(2280, 960, 2415, 345));
+    connect(m_role, &QComboBox::activated, this, &frmLogin1::chooseRole);
+
+    makeLabel(this, QStringLiteral("User Name:"), 1080, 1470, 1200, QStringLiteral("lblLabels(0)"));
+    m_userName = new QLineEdit(this);
+    m_userName->setObjectName(QStringLiteral("txt_uname"));
+    m_userName->setGeometry(twipsRect(2280, 1440, 2325, 345));
+    m_userName->setMaxLength(20);
+    m_userName->setFont(sansSerif(9.75, true));
+    m_userName->setToolTip(QStringLiteral("User Name"));
+
+    makeLabel(this, QStringLiteral("Password:"), 1080, 1950, 1200, QStringLiteral("lblLabels(1)"));
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QStringLiteral("txt_pass"));
+    m_password->setGeometry(twipsRect(2280, 1920, 2325, 345));
+    m_password->setMaxLength(20);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setToolTip(QStringLiteral("Password"));
+
+    m_ok = makePictureButton(this, QStringLiteral("cmdOK"), twipsRect(1800, 2400, 1020, 615),
+                             QStringLiteral(":/images/buttons/ok.png"), QStringLiteral("Click to submit"),
+                             QStringLiteral("OK"));
+    m_cancel = makePictureButton(this, QStringLiteral("cmdCancel"), twipsRect(3120, 2400, 1020, 615),
+                                 QStringLiteral(":/images/buttons/cancel.png"),
+                                 QStringLiteral("Cancel to Abort"), QStringLiteral("Cancel"));
+    m_more = makePictureButton(this, QStringLiteral("Command1"), twipsRect(2520, 3240, 945, 315),
+                               QStringLiteral(":/images/buttons/more.png"), QStringLiteral("More Details"),
+                               QStringLiteral("More"), &m_moreLabel, QStringLiteral("Label5"));
+    m_less = makePictureButton(this, QStringLiteral("Command7"), twipsRect(2520, 3240, 945, 315),
+                               QStringLiteral(":/images/buttons/less.png"), QStringLiteral("More Details"),
+                               QStringLiteral("Less"), &m_lessLabel, QStringLiteral("Label8"));
+    connect(m_ok, &QToolButton::clicked, this, &frmLogin1::logIn);
+    connect(m_cancel, &QToolButton::clicked, &m_main, &mdi_Main::endProgram);
+    connect(m_more, &QToolButton::clicked, this, &frmLogin1::expand);
+    connect(m_less, &QToolButton::clicked, this, &frmLogin1::collapse);
+
+    // Enter logs in, Esc ends the program, wherever the focus is on this screen.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(key, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, m_ok, &QToolButton::click);
+    }
+    auto* escape =
+        new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, m_cancel, &QToolButton::click);
+
+    // The school section, shown when expanded.
+    m_shape2 = new RoundedOutline(this, QStringLiteral("Shape2"), Qt::gray, 1);
+    m_shape2->setGeometry(twipsRect(480, 3840, 4935, 2775));
+    makeLabel(this, QStringLiteral("School Name"), 720, 4080, 1200, QStringLiteral("Label6"));
+    m_schoolName = new QLineEdit(this);
+    m_schoolName->setObjectName(QStringLiteral("txtSchoolName"));
+    m_schoolName->setGeometry(twipsRect(1920, 4080, 3135, 285));
+    m_schoolName->setFont(sansSerif(8.25, true));
+    m_schoolName->setReadOnly(true);
+
+    m_selectLogo = new QPushButton(QStringLiteral("Select School Logo"), this);
+    m_selectLogo->setObjectName(QStringLiteral("Command5"));
+    m_selectLogo->setGeometry(twipsRect(1800, 4560, 1695, 376));
+    m_clearLogo = new QPushButton(QStringLiteral("Clear School Logo"), this);
+    m_clearLogo->setObjectName(QStringLiteral("Command6"));
+    m_clearLogo->setGeometry(twipsRect(1800, 5040, 1695, 376));
+    connect(m_selectLogo, &QPushButton::clicked, this, &frmLogin1::selectLogo);
+    connect(m_clearLogo, &QPushButton::clicked, this, &frmLogin1::clearLogo);
+
+    auto* logoFrame = new QFrame(this);
+    logoFrame->setObjectName(QStringLiteral("Shape3"));
+    logoFrame->setFrameShape(QFrame::Box);
+    logoFrame->setGeometry(twipsRect(3720, 4560, 855, 855));
+    m_logo = makeImageBox(this, QStringLiteral("Image4"), twipsRect(3735, 4575, 825, 825));
+    m_logoPath = new QLabel(this);
+    m_logoPath->setObjectName(QStringLiteral("lblPicture"));
+    m_logoPath->hide();
+
+    m_change = makePictureButton(this, QStringLiteral("cmd_Change"), twipsRect(2400, 5760, 615, 495),
+                                 QStringLiteral(":/images/buttons/change.png"),
+                                 QStringLiteral("Click to modify"), QStringLiteral("Change"));
+    m_apply = makePictureButton(this, QStringLiteral("cmd_apply"), twipsRect(3360, 5760, 615, 495),
+                                QStringLiteral(":/images/buttons/apply.png"),
+                                QStringLiteral("Apply settings"), QStringLiteral("Apply"));
+    connect(m_change, &QToolButton::clicked, this, &frmLogin1::change);
+    connect(m_apply, &QToolButton::clicked, this, &frmLogin1::apply);
+}
+
+void frmLogin1::load()
+{
+    try {
+        m_connection.emplace(openDatabase(m_main.programFolder()));
+        RecordSet settings;
+        settings.open(*m_connection, QStringLiteral("Select * from custom"));
+        if (settings.field(0).toInt() == 0) {
+            // Only the administrator can log in from this screen.
+            m_role->setEditText(Administrator);
+            m_role->setEnabled(false);
+            m_userName->setEnabled(false);
+        }
+        m_apply->setEnabled(false);
+        m_schoolName->setText(settings.field(13).toString());
+        m_logoPath->setText(settings.field(14).toString());
+    } catch (const DbError& error) {
+        showMessage(this, error.numberAndDescription());
+    }
+}
+
+void frmLogin1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    activate();
+}
+
+void frmLogin1::activate()
+{
+    m_role->setFocus();
+    m_main.setLoginStatus(QString());
+    collapse();
+    m_main.stopAnimation();
+    m_main.lockToolbar();
+    m_selectLogo->setEnabled(false);
+    m_clearLogo->setEnabled(false);
+}
+
+bool frmLogin1::isExpanded() const
+{
+    return !m_shape2->isHidden();
+}
+
+void frmLogin1::chooseRole(int index)
+{
+    m_userName->clear();
+    if (m_role->itemText(index) == Administrator) {
+        m_userName->setEnabled(false);
+        m_password->setFocus();
+    } else {
+        m_userName->setEnabled(true);
+        m_userName->setFocus();
+    }
+}
+
+void frmLogin1::expand()
+{
+    m_shape1->resize(m_shape1->width(), twips(Shape1Expanded));
+    resize(width(), twips(ExpandedHeight));
+    for (QWidget* shown :
+         {static_cast<QWidget*>(m_shape2), static_cast<QWidget*>(m_less), static_cast<QWidget*>(m_lessLabel)})
+        shown->show();
+    m_more->hide();
+    m_moreLabel->hide();
+    showLogoPreview();
+}
+
+void frmLogin1::collapse()
+{
+    m_shape1->resize(m_shape1->width(), twips(Shape1Collapsed));
+    resize(width(), twips(CollapsedHeight));
+    m_shape2->hide();
+    m_less->hide();
+    m_lessLabel->hide();
+    m_more->show();
+    m_moreLabel->show();
+}
+
+void frmLogin1::showLogoPreview()
+{
+    const QString path = m_logoPath->text();
+    m_logo->clear();
+    if (path.isEmpty() || path == QLatin1String("N/A"))
+        return;
+    if (loadPicture(m_logo, path) == PictureLoad::FolderMissing)
+        showMessage(this, QStringLiteral("Select Picture path"), QStringLiteral("Path Error"), MsgButtons::Ok,
+                    MsgIcon::Information);
+}
+
+void frmLogin1::change()
+{
+    m_schoolName->setReadOnly(false);
+    m_schoolName->setFocus();
+    m_schoolName->selectAll();
+    m_ok->setEnabled(false);
+    m_change->setEnabled(false);
+    m_less->setEnabled(false);
+    m_apply->setEnabled(true);
+    m_selectLogo->setEnabled(true);
+    m_clearLogo->setEnabled(true);
+}
+
+void frmLogin1::selectLogo()
+{
+    const QString path = chooseImageFile(this);
+    if (path.isEmpty())
+        return;
+    QLabel preview;
+    if (loadPicture(&preview, path) != PictureLoad::Shown)
+        return;
+    m_logoPath->setText(path);
+    m_logo->setPixmap(preview.pixmap());
+}
+
+void frmLogin1::clearLogo()
+{
+    m_logoPath->clear();
+    m_logo->clear();
+}
+
+void frmLogin1::apply()
+{
+    const QString name = m_schoolName->text().trimmed();
+    if (name.isEmpty()) {
+        showMessage(this, QStringLiteral("Enter Correct School Name"));
+        m_schoolName->clear();
+        m_schoolName->setFocus();
+        return;
+    }
+    try {
+        if (!m_connection)
+            m_connection.emplace(openDatabase(m_main.programFolder()));
+        RecordSet settings;
+        settings.open(*m_connection, QStringLiteral("Select * from custom"), {},
+                      UpdateTarget{QStringLiteral("Custom"), QStringLiteral("Key")});
+        settings.setField(QStringLiteral("schName"), name);
+        settings.setField(QStringLiteral("Picture"), m_logoPath->text());
+        settings.update();
+    } catch (const DbError& error) {
+        showMessage(this, error.numberAndDescription());
+        return;
+    }
+    m_schoolName->setText(name);
+    showMessage(this, QStringLiteral("Record Added Successfusly!"), QStringLiteral("Add Record"),
+                MsgButtons::Ok, MsgIcon::Information);
+    m_ok->setEnabled(true);
+    collapse();
+    m_change->setEnabled(true);
+    m_less->setEnabled(true);
+    m_apply->setEnabled(false);
+}
+
+void frmLogin1::logIn()
+{
+    if (m_schoolName->text() == PlaceholderSchoolName) {
+        showMessage(this, QStringLiteral("Please Change, Correct School Name and Address"),
+                    QStringLiteral("Invalid School Name"), MsgButtons::Ok, MsgIcon::Information);
+        expand();
+        return;
+    }
+    const QString role = m_role->currentText();
+    if (role == Administrator) {
+        if (!logInAsAdministrator())
+            return;
+    } else if (role == User) {
+        if (!logInAsOperator())
+            return;
+    } else {
+        showMessage(this, QStringLiteral("Invalid enter Catagory."), QStringLiteral("Invalid catagory"),
+                    MsgButtons::Ok, MsgIcon::Critical);
+    }
+    showSchoolInBanner();
+}
+
+bool frmLogin1::logInAsAdministrator()
+{
+    if (m_password->text().isEmpty()) {
+        showMessage(this, QStringLiteral("Please enter password."), QStringLiteral("Password missing"),
+                    MsgButtons::Ok, MsgIcon::Information);
+        m_password->setFocus();
+        return false;
+    }
+    QString stored;
+    try {
+        stored = m_connection ? m_connection->scalar(QStringLiteral("Select Pass from Custom")).toString()
+                              : QString();
+    } catch (const DbError& error) {
+        showMessage(this, error.numberAndDescription());
+        return false;
+    }
+    if (!m_connection || !VerifyPassword(m_password->text(), stored)) {
+        showMessage(this, QStringLiteral("Invalid password."), QStringLiteral("Acess Denied"), MsgButtons::Ok,
+                    MsgIcon::Information);
+        m_password->clear();
+        return false;
+    }
+    enterProgram(Administrator, AdministratorLogOn);
+    return true;
+}
+
+bool frmLogin1::logInAsOperator()
+{
+    if (m_userName->text().isEmpty()) {
+        showMessage(this, QStringLiteral("Please enter User name."), QStringLiteral("Username missing"),
+                    MsgButtons::Ok, MsgIcon::Information);
+        return true;
+    }
+    if (m_password->text().isEmpty()) {
+        showMessage(this, QStringLiteral("Please enter password."), QStringLiteral("Password missing"),
+                    MsgButtons::Ok, MsgIcon::Information);
+        return true;
+    }
+    RecordSet account;
+    try {
+        if (m_connection)
+            account.open(*m_connection,
+                         QStringLiteral("SELECT Psword, Fname, Lname FROM Emptab WHERE ") +
+                             foldedEquals(QStringLiteral("Empid")),
+                         {m_userName->text().trimmed()});
+    } catch (const DbError& error) {
+        showMessage(this, error.numberAndDescription());
+        return false;
+    }
+    if (!account.isOpen() || account.eof() ||
+        !VerifyPassword(m_password->text().trimmed(), account.text(QStringLiteral("Psword")))) {
+        showMessage(this, QStringLiteral("Invalid password or Id."), QStringLiteral("Acess Denied"),
+                    MsgButtons::Ok, MsgIcon::Information);
+        m_userName->clear();
+        m_password->clear();
+        m_userName->setFocus();
+        return false;
+    }
+    enterProgram(account.text(QStringLiteral("Fname")) + QLatin1Char(' ') +
+                     account.text(QStringLiteral("Lname")),
+                 UserLogOn);
+    return true;
+}
+
+void frmLogin1::enterProgram(const QString& userName, const QString& status)
+{
+    m_main.setCurrentUserName(userName);
+    m_main.setEnabled(true);
+    m_main.setLoginStatus(status);
+    m_main.startAnimation();
+    m_main.unlockToolbar();
+    hide();
+    QApplication::processEvents();
+    if (m_main.startupSettings().welcome) {
+        Frm_welcome card(m_main);
+        card.run();
+    }
+}
+
+void frmLogin1::showSchoolInBanner()
+{
+    m_main.showSchool(m_schoolName->text(), m_logoPath->text());
+}
+
+} // namespace rb

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/Connection.h"
+
+#include <QWidget>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace rb {
+
+class mdi_Main;
+class RoundedOutline;
+
+// The login screen inside the main window: administrator or operator login,
+// and the school's name and logo, which can be changed before anybody logs in.
+class frmLogin1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    frmLogin1(mdi_Main& main, QWidget* area);
+    ~frmLogin1() override;
+
+    bool isExpanded() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void load();
+    void activate();
+    void chooseRole(int index);
+    void expand();   // More
+    void collapse(); // Less
+    void change();
+    void selectLogo();
+    void clearLogo();
+    void apply();
+    void logIn();
+    bool logInAsAdministrator();
+    bool logInAsOperator(); // false when the login was refused and the banner stays as it is
+    void enterProgram(const QString& userName, const QString& status);
+    void showSchoolInBanner();
+    void showLogoPreview();
+
+    mdi_Main& m_main;
+    std::optional<Connection> m_connection;
+
+    RoundedOutline* m_shape1 = nullptr;
+    RoundedOutline* m_shape2 = nullptr;
+    QComboBox* m_role = nullptr;
+    QLineEdit* m_userName = nullptr;
+    QLineEdit* m_password = nullptr;
+    QToolButton* m_ok = nullptr;
+    QToolButton* m_cancel = nullptr;
+    QToolButton* m_more = nullptr;
+    QToolButton* m_less = nullptr;
+    QLabel* m_moreLabel = nullptr;
+    QLabel* m_lessLabel = nullptr;
+    QLineEdit* m_schoolName = nullptr;
+    QPushButton* m_selectLogo = nullptr;
+    QPushButton* m_clearLogo = nullptr;
+    QLabel* m_logo = nullptr;
+    QLabel* m_logoPath = nullptr;
+    QToolButton* m_change = nullptr;
+    QToolButton* m_apply = nullptr;
+};
+
+} // namespace rb

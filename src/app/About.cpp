@@ -1,0 +1,86 @@
+#include "About.h"
+
+#include "app/AppContext.h"
+#include "app/Fonts.h"
+#include "app/Twips.h"
+
+#include <QBitmap>
+#include <QLabel>
+#include <QPushButton>
+
+namespace rb {
+
+About::About(AppContext& app, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("About"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    resize(twips(7170), twips(3555));
+
+    const QPixmap picture(QStringLiteral(":/images/about.png"));
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(twipsRect(0, 0, 7575, 4200));
+    image->setPixmap(picture);
+    image->setScaledContents(true);
+    const QPixmap scaled = picture.scaled(image->size());
+    setMask(QBitmap(scaled.createMaskFromColor(KeyColour, Qt::MaskInColor)));
+
+    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setGeometry(twipsRect(5640, 2400, 1215, 375));
+    okButton->setFont(sansSerif(9.75, true));
+    okButton->setStyleSheet(QStringLiteral("background-color: palette(highlighted-text);"));
+    connect(okButton, &QPushButton::clicked, this, &About::ok);
+
+    if (owner) {
+        const QRect frame = owner->frameGeometry();
+        move(frame.center() - rect().center());
+    }
+
+    // The window starts almost invisible; the counted opacity starts at 0.
+    setWindowOpacity(1 / 255.0);
+    Q_EMIT opacityApplied(1);
+    m_timeInc.setInterval(30);
+    m_timeDec.setInterval(30);
+    connect(&m_timeInc, &QTimer::timeout, this, &About::fadeIn);
+    connect(&m_timeDec, &QTimer::timeout, this, &About::fadeOut);
+    m_timeInc.start();
+}
+
+void About::applyOpacity()
+{
+    setWindowOpacity(m_opacity / 255.0);
+    Q_EMIT opacityApplied(m_opacity);
+}
+
+void About::fadeIn()
+{
+    if (m_opacity < 250)
+        m_opacity += 5;
+    else
+        m_timeInc.stop();
+    applyOpacity();
+}
+
+void About::ok()
+{
+    m_timeInc.stop();
+    m_timeDec.start();
+    m_app.unlockToolbar();
+}
+
+void About::fadeOut()
+{
+    if (m_opacity > 10) {
+        applyOpacity();
+        m_opacity -= 10;
+    } else {
+        m_timeDec.stop();
+        close();
+    }
+}
+
+} // namespace rb

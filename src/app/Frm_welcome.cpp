@@ -1,0 +1,104 @@
+#include "Frm_welcome.h"
+
+#include "app/Twips.h"
+#include "app/mdi_Main.h"
+#include "data/Clock.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QThread>
+
+namespace rb {
+namespace {
+
+constexpr int Step = 2;         // twips per step of the rise and the sink
+constexpr int SunkHeight = 500; // the card closes at this height
+
+QLabel* makeLine(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+                 const QString& colour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+    return label;
+}
+
+} // namespace
+
+Frm_welcome::Frm_welcome(mdi_Main& main)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("Frm_welcome"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    auto* background = new QLabel(this);
+    background->setObjectName(QStringLiteral("Image1"));
+    background->setGeometry(twipsRect(0, 0, 2280, 2655));
+    background->setPixmap(QPixmap(QStringLiteral(":/images/welcome.png")));
+    background->setScaledContents(true);
+
+    const QString orange = QStringLiteral("rgb(255, 192, 128)");
+    m_user = makeLine(this, QStringLiteral("lbl_user"), twipsRect(120, 0, 1935, 375),
+                      QStringLiteral("User name"), orange);
+    m_time = makeLine(this, QStringLiteral("lbl_time"), twipsRect(120, 600, 1935, 375),
+                      QStringLiteral("Login at :"), QStringLiteral("cyan"));
+    m_day = makeLine(this, QStringLiteral("lbl_day"), twipsRect(240, 1920, 1935, 375),
+                     QStringLiteral("Today :"), orange);
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    m_left = toTwips(screen.width()) - (m_width + 50);
+    m_top = toTwips(screen.height()) - 450;
+    setGeometryTwips();
+}
+
+void Frm_welcome::setGeometryTwips()
+{
+    setGeometry(twips(m_left), twips(m_top), twips(m_width), twips(m_height));
+}
+
+void Frm_welcome::run()
+{
+    m_main.setEnabled(false);
+
+    const QDateTime now = Clock::now();
+    const QLocale locale = QLocale::system();
+    m_user->setText(m_main.currentUserName());
+    m_time->setText(QStringLiteral("Login at:") + locale.toString(now.time(), QStringLiteral("hh:mm:ss AP")));
+    m_day->setText(QStringLiteral("Today:") + locale.toString(now.date(), QStringLiteral("dd-MMM-yy")));
+
+    // Rise: the bottom edge stays put while the card grows upward.
+    const int fullHeight = m_height;
+    m_height = 0;
+    setGeometryTwips();
+    show();
+    while (m_height < fullHeight) {
+        m_height += Step;
+        m_top -= Step;
+        setGeometryTwips();
+        QApplication::processEvents();
+    }
+    raise();
+
+    QThread::msleep(static_cast<unsigned long>(m_main.startupSettings().welcomeTime));
+
+    while (m_height > SunkHeight) {
+        m_height -= Step;
+        m_top += Step;
+        setGeometryTwips();
+        QApplication::processEvents();
+    }
+
+    m_main.setEnabled(true);
+    close();
+}
+
+} // namespace rb

@@ -1,0 +1,24 @@
+#include "Toolbar.h"
+
+namespace rb {
+
+const QList<ToolbarEntry>& toolbarEntries()
+{
+    // Screens not built yet open nothing; the About, Log off and Quit buttons
+    // are handled by the main window itself.
+    static const QList<ToolbarEntry> entries = {
+        {"Command1", "Duradevs", ":/images/toolbar/duradevs.png", 30, false, false, {}},
+        {"Command4", "Birth Day", ":/images/toolbar/birthday.png", 150, true, false, {}},
+        {"Command5", "Transfer", ":/images/toolbar/transfer.png", 30, true, true, {}},
+        {"Command12", "Print", ":/images/toolbar/print.png", 150, true, false, {}},
+        {"Command10", "Operator", ":/images/toolbar/operator.png", 350, true, false, {}},
+        {"Command9", "Settings", ":/images/toolbar/settings.png", 350, true, false, {}},
+        {"Command6", "Backup", ":/images/toolbar/backup.png", 450, true, false, {}},
+        {"Command8", "About", ":/images/toolbar/about.png", 0, true, false, {}},
+        {"Command11", "Log off", ":/images/toolbar/logoff.png", 0, false, false, {}},
+        {"Command7", "Quit", ":/images/toolbar/quit.png", 0, false, false, {}},
+    };
+    return entries;
+}
+
+} // namespace rb

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QToolButton>
+#include <functional>
+
+class QWidget;
+
+namespace rb {
+
+class AppContext;
+
+// One button of the main toolbar, and the child screen it opens (if any).
+struct ToolbarEntry
+{
+    QString name;               // objectName, e.g. "Command1"
+    QString caption;            // "Duradevs"
+    QString icon;               // resource path
+    int top = 0;                // twips; where the screen opens
+    bool leftEnabled = true;    // the lock leaves this button enabled while its screen is open
+    bool topBeforeShow = false; // the screen's top is set before it is shown
+    // Creates the screen as a child of `area`; empty until the screen exists.
+    std::function<QWidget*(AppContext& app, QWidget* area)> create;
+};
+
+// The ten buttons in their order, with the screens they open. The one place
+// that wires buttons to screens.
+const QList<ToolbarEntry>& toolbarEntries();
+
+} // namespace rb

@@ -1,0 +1,72 @@
+#include "frmSplash.h"
+
+#include "app/Fonts.h"
+#include "app/Twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRegion>
+#include <QScreen>
+#include <QThread>
+
+namespace rb {
+namespace {
+
+// A rounded-rectangle region: corner ellipses `diameter` pixels wide and high.
+QRegion roundedRegion(const QSize& size, int diameter)
+{
+    const int r = diameter / 2;
+    QRegion region(r, 0, size.width() - diameter, size.height());
+    region += QRegion(0, r, size.width(), size.height() - diameter);
+    for (const QPoint& corner :
+         {QPoint(0, 0), QPoint(size.width() - diameter, 0), QPoint(0, size.height() - diameter),
+          QPoint(size.width() - diameter, size.height() - diameter)})
+        region += QRegion(QRect(corner, QSize(diameter, diameter)), QRegion::Ellipse);
+    return region;
+}
+
+} // namespace
+
+frmSplash::frmSplash(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    resize(twips(8835), twips(4200));
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(twipsRect(0, 0, 8850, 4185));
+    image->setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
+    image->setScaledContents(true);
+
+    auto* version = new QLabel(QStringLiteral("Version 16.06.02"), this);
+    version->setObjectName(QStringLiteral("Label1"));
+    version->setGeometry(twipsRect(1800, 3840, 2175, 375));
+    version->setFont(sansSerif(9.75, true));
+    version->setStyleSheet(QStringLiteral("color: rgb(128, 128, 255); background: transparent;"));
+
+    setMask(roundedRegion(size(), 40));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    close();
+}
+
+void frmSplash::showFor(int milliseconds)
+{
+    frmSplash splash;
+    splash.show();
+    splash.activateWindow();
+    QApplication::processEvents();
+    splash.repaint();
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    splash.close();
+    QApplication::processEvents();
+}
+
+} // namespace rb

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+namespace rb {
+
+// The splash screen: a borderless picture cut to a rounded rectangle,
+// closed by any key.
+class frmSplash : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmSplash(QWidget* parent = nullptr);
+
+    // Shows the splash, lets it draw, blocks for `milliseconds` without
+    // handling events, then closes it and lets pending events run.
+    static void showFor(int milliseconds);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace rb

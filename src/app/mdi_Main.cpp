@@ -1,0 +1,315 @@
+#include "mdi_Main.h"
+
+#include "access/frmLogin1.h"
+#include "app/About.h"
+#include "app/Fonts.h"
+#include "app/ImageBox.h"
+#include "app/MessageBox.h"
+#include "app/Resources.h"
+#include "app/Twips.h"
+#include "data/Clock.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace rb {
+namespace {
+
+constexpr int BannerHeight = 2400;
+constexpr int ToolbarHeight = 420;
+constexpr int LoginTop = 500;
+const QString ClockFormat = QStringLiteral("dd MMM yyyy  hh:mm:ss AP");
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {})
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+} // namespace
+
+mdi_Main::mdi_Main(ProgramFolder folder, ProgramDatabase database, QWidget* parent)
+    : QMainWindow(parent)
+    , m_folder(std::move(folder))
+    , m_database(std::move(database))
+{
+    initScreenResources();
+    setObjectName(QStringLiteral("mdi_Main"));
+    setWindowTitle(ApplicationTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildBanner());
+    layout->addWidget(buildToolbar());
+    m_screenArea = new QWidget(central);
+    m_screenArea->setObjectName(QStringLiteral("ScreenArea"));
+    m_screenArea->setAutoFillBackground(true);
+    QPalette white = m_screenArea->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_screenArea->setPalette(white);
+    layout->addWidget(m_screenArea, 1);
+    setCentralWidget(central);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(1000);
+    connect(m_timer1, &QTimer::timeout, this, &mdi_Main::stepAnimation);
+    m_timer2 = new QTimer(this);
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timer2->setInterval(1000);
+    connect(m_timer2, &QTimer::timeout, this, &mdi_Main::showClock);
+    m_timer2->start();
+
+    m_monthView->setSelectedDate(Clock::today());
+    stopAnimation();
+}
+
+mdi_Main::~mdi_Main() = default;
+
+QWidget* mdi_Main::buildBanner()
+{
+    auto* banner = new QLabel(this);
+    banner->setObjectName(QStringLiteral("Picture2"));
+    banner->setFixedHeight(twips(BannerHeight));
+    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner.png")));
+    banner->setScaledContents(true);
+    banner->setAutoFillBackground(true);
+    QPalette dark = banner->palette();
+    dark.setColor(QPalette::Window, QColor(0x1f, 0x2f, 0x4f));
+    banner->setPalette(dark);
+
+    m_ani = new QLineEdit(QStringLiteral("0"), banner);
+    m_ani->setObjectName(QStringLiteral("Ani"));
+    m_ani->setGeometry(twipsRect(16200, 840, 375, 285));
+
+    m_monthView = new QCalendarWidget(banner);
+    m_monthView->setObjectName(QStringLiteral("MonthView1"));
+    m_monthView->setGeometry(twipsRect(16080, 0, 2700, 2370));
+    m_monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_monthView->setFont(sansSerif(7));
+
+    m_lblLog = makeLabel(banner, QStringLiteral("lblLog"), twipsRect(9000, 0, 3495, 375));
+    m_lblLog->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lblLog->setFont(sansSerif(8.25, true));
+    m_lblLog->setStyleSheet(QStringLiteral("color: red;"));
+
+    m_label1 = makeLabel(banner, QStringLiteral("Label1"), twipsRect(2640, 1800, 9135, 615));
+    m_label1->setAlignment(Qt::AlignCenter);
+    m_label1->setFont(namedFont(QStringLiteral("Palatino Linotype"), 18, true));
+    m_label1->setStyleSheet(QStringLiteral("color: rgb(192, 64, 0);"));
+    m_label1->setToolTip(QStringLiteral("See More details for Login window"));
+
+    m_image3 = makeImageBox(banner, QStringLiteral("Image3"), twipsRect(14040, 240, 1935, 1935));
+    m_image3->setToolTip(QStringLiteral("See More details for Login window"));
+
+    auto* image1 = makeImageBox(banner, QStringLiteral("Image1"), twipsRect(700, 700, 1800, 1230));
+    image1->setPixmap(QPixmap(QStringLiteral(":/images/anim1.png")));
+    m_image2 = makeImageBox(banner, QStringLiteral("Image2"), twipsRect(-1560, 720, 1800, 1290));
+    m_image2->setPixmap(QPixmap(QStringLiteral(":/images/anim2.png")));
+
+    m_lblDate = makeLabel(banner, QStringLiteral("lblDate"), twipsRect(120, 2040, 3135, 255));
+    m_lblDate->setFont(sansSerif(8.25, true));
+    m_lblDate->setForegroundRole(QPalette::HighlightedText);
+
+    m_label2 = makeLabel(banner, QStringLiteral("Label2"), twipsRect(6720, 0, 6735, 255));
+    m_label2->setStyleSheet(QStringLiteral("color: #c8d0e0;"));
+
+    m_ani->lower(); // behind the calendar
+    return banner;
+}
+
+QWidget* mdi_Main::buildToolbar()
+{
+    auto* toolbar = new QWidget(this);
+    toolbar->setObjectName(QStringLiteral("Toolbar2"));
+    toolbar->setFixedHeight(twips(ToolbarHeight));
+    int left = 0;
+    for (const ToolbarEntry& entry : toolbarEntries()) {
+        auto* button = new QToolButton(toolbar);
+        button->setObjectName(entry.name);
+        button->setText(entry.caption);
+        button->setIcon(QIcon(entry.icon));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setFont(sansSerif(8.25, true));
+        button->setGeometry(twips(left), 0, twips(1930), twips(375));
+        left += 1920;
+        m_buttons.insert(entry.name, button);
+        connect(button, &QToolButton::clicked, this, [this, entry] { onToolbarButton(entry); });
+    }
+    return toolbar;
+}
+
+QString mdi_Main::loginStatus() const
+{
+    return m_lblLog->text();
+}
+
+QString mdi_Main::schoolName() const
+{
+    return m_label1->text();
+}
+
+QString mdi_Main::logoPath() const
+{
+    return m_label2->text();
+}
+
+void mdi_Main::setLoginStatus(const QString& status)
+{
+    m_lblLog->setText(status);
+}
+
+void mdi_Main::lockToolbar(const QString& leftEnabled)
+{
+    for (QToolButton* button : std::as_const(m_buttons))
+        button->setEnabled(button->objectName() == leftEnabled);
+}
+
+void mdi_Main::unlockToolbar()
+{
+    for (QToolButton* button : std::as_const(m_buttons))
+        button->setEnabled(true);
+}
+
+void mdi_Main::showSchool(const QString& name, const QString& logoPath)
+{
+    m_label1->setText(name);
+    m_label2->setText(logoPath);
+    if (logoPath.isEmpty() || logoPath == QLatin1String("N/A")) {
+        m_image3->clear();
+        return;
+    }
+    if (loadPicture(m_image3, logoPath) == PictureLoad::FolderMissing)
+        showMessage(this, QStringLiteral("Select Picture path"), QStringLiteral("Path Error"), MsgButtons::Ok,
+                    MsgIcon::Information);
+}
+
+void mdi_Main::onToolbarButton(const ToolbarEntry& entry)
+{
+    if (entry.name == QLatin1String("Command11"))
+        return logOff();
+    if (entry.name == QLatin1String("Command7"))
+        return quit();
+    if (entry.name == QLatin1String("Command8"))
+        return showAbout();
+    if (!entry.create)
+        return;
+
+    QPointer<QWidget>& screen = m_openScreens[entry.name];
+    const QString leftEnabled = entry.leftEnabled ? entry.name : QString();
+    if (!screen) {
+        screen = entry.create(*this, m_screenArea);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        if (entry.topBeforeShow)
+            screen->move(screen->x(), twips(entry.top));
+        screen->show();
+    }
+    screen->raise();
+    placeScreen(screen, entry.top);
+    lockToolbar(leftEnabled);
+}
+
+void mdi_Main::placeScreen(QWidget* screen, int topTwips)
+{
+    screen->move((m_screenArea->width() - screen->width()) / 2, twips(topTwips));
+}
+
+void mdi_Main::showAbout()
+{
+    auto* about = new About(*this, this);
+    about->show();
+    lockToolbar(QStringLiteral("Command8"));
+}
+
+void mdi_Main::showClock()
+{
+    m_lblDate->setText(QLocale::system().toString(Clock::now(), ClockFormat));
+}
+
+void mdi_Main::stepAnimation()
+{
+    if (m_ani->text() == QLatin1String("0")) {
+        m_image2->move(twips(740), m_image2->y());
+        m_ani->setText(QStringLiteral("1"));
+    } else if (m_ani->text() == QLatin1String("1")) {
+        m_image2->move(twips(-4200), m_image2->y());
+        m_ani->setText(QStringLiteral("0"));
+    }
+}
+
+void mdi_Main::loadLoginScreen()
+{
+    m_login = new frmLogin1(*this, m_screenArea);
+    m_login->setAttribute(Qt::WA_DeleteOnClose);
+    show();
+    placeScreen(m_login, LoginTop);
+    m_login->show();
+}
+
+void mdi_Main::logOff()
+{
+    if (showMessage(this, QStringLiteral("Are You Sure you want to logoff ?"), QStringLiteral("Quillmark"),
+                    MsgButtons::OkCancel, MsgIcon::Warning) != QMessageBox::Ok)
+        return;
+    m_label1->clear();
+    m_image3->clear();
+    relogin();
+    QApplication::processEvents();
+}
+
+void mdi_Main::relogin()
+{
+    if (m_login)
+        m_login->close();
+    QApplication::processEvents();
+    try {
+        m_database = openProgramDatabase(m_folder);
+    } catch (const DbError& error) {
+        showMessage(this, error.numberAndDescription());
+    }
+    QApplication::processEvents();
+    loadLoginScreen();
+}
+
+void mdi_Main::quit()
+{
+    if (showMessage(this, QStringLiteral("Do you really want to Quit this Software?"), QStringLiteral("QUIT"),
+                    MsgButtons::YesNo, MsgIcon::Information) == QMessageBox::Yes)
+        endProgram();
+}
+
+void mdi_Main::endProgram()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    m_timer1->stop();
+    m_timer2->stop();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this)
+            window->close();
+    close();
+    Q_EMIT programEnded();
+    QCoreApplication::exit(0);
+}
+
+void mdi_Main::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!m_ending)
+        endProgram();
+}
+
+} // namespace rb

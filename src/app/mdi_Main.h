@@ -1,0 +1,100 @@
+#pragma once
+
+#include "access/frmLogin1.h"
+#include "app/AppContext.h"
+#include "app/Startup.h"
+#include "app/Toolbar.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+class QLabel;
+class QLineEdit;
+class QCalendarWidget;
+class QToolButton;
+
+namespace rb {
+
+// The frame of the whole program: banner with school name, logo, clock,
+// calendar and animation; the toolbar; the area child screens open in.
+class mdi_Main : public QMainWindow, public AppContext
+{
+    Q_OBJECT
+
+public:
+    mdi_Main(ProgramFolder folder, ProgramDatabase database, QWidget* parent = nullptr);
+    ~mdi_Main() override;
+
+    // AppContext
+    ProgramFolder programFolder() const override { return m_folder; }
+    QString loginStatus() const override;
+    QString schoolName() const override;
+    QString logoPath() const override;
+    void lockToolbar(const QString& leftEnabled = {}) override;
+    void unlockToolbar() override;
+    QWidget* screenArea() const override { return m_screenArea; }
+
+    // Login state, written by the login screen.
+    const QString& currentUserName() const { return m_currentUserName; }
+    void setCurrentUserName(const QString& name) { m_currentUserName = name; }
+    void setLoginStatus(const QString& status);
+    // Copies the school's name and logo path into the banner and shows the logo;
+    // a missing logo folder is reported, any other failure leaves the logo as it was.
+    void showSchool(const QString& name, const QString& logoPath);
+    void startAnimation() { m_timer1->start(); }
+    void stopAnimation() { m_timer1->stop(); }
+
+    const StartupSettings& startupSettings() const { return m_database.settings; }
+    void setStartupSettings(const StartupSettings& settings) { m_database.settings = settings; }
+
+    // Start-up and log off: loads the login screen inside the window, centred at top 500.
+    void loadLoginScreen();
+    frmLogin1* loginScreen() const { return m_login; }
+    void relogin();
+
+    // Ends the program at once: every window closes, nothing more is asked.
+    void endProgram();
+
+    QToolButton* toolbarButton(const QString& name) const { return m_buttons.value(name); }
+
+Q_SIGNALS:
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildBanner();
+    QWidget* buildToolbar();
+    void onToolbarButton(const ToolbarEntry& entry);
+    void placeScreen(QWidget* screen, int topTwips);
+    void showClock();
+    void stepAnimation();
+    void logOff();
+    void quit();
+    void showAbout();
+
+    ProgramFolder m_folder;
+    ProgramDatabase m_database;
+    QString m_currentUserName;
+    bool m_ending = false;
+
+    QLabel* m_lblLog = nullptr;
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QLabel* m_image3 = nullptr;
+    QLabel* m_image2 = nullptr;
+    QLabel* m_lblDate = nullptr;
+    QLineEdit* m_ani = nullptr;
+    QCalendarWidget* m_monthView = nullptr;
+    QTimer* m_timer1 = nullptr;
+    QTimer* m_timer2 = nullptr;
+    QWidget* m_screenArea = nullptr;
+    QHash<QString, QToolButton*> m_buttons;
+    QHash<QString, QPointer<QWidget>> m_openScreens;
+    QPointer<frmLogin1> m_login;
+};
+
+} // namespace rb

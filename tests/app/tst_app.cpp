@@ -1,0 +1,477 @@
+#include "access/frmLogin1.h"
+#include "app/About.h"
+#include "app/Startup.h"
+#include "app/mdi_Main.h"
+#include "data/Clock.h"
+#include "data/Passwords.h"
+#include "data/RecordSet.h"
+#include "support/MessageBoxAnswerer.h"
+#include "support/TempProgramFolder.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace rb;
+using rb::test::MessageBoxAnswerer;
+using rb::test::SeenMessage;
+using rb::test::TempProgramFolder;
+
+namespace {
+
+const QStringList AllButtons{"Command1", "Command4", "Command5", "Command12", "Command10",
+                             "Command9", "Command6", "Command8", "Command11", "Command7"};
+
+// A program folder whose school is named, with one operator, no splash wait
+// and no welcome card unless a test turns it on.
+struct Program
+{
+    explicit Program(const QString& school = QStringLiteral("Hill Side College"), bool welcome = false)
+    {
+        Connection db = folder.open();
+        db.execute(
+            QStringLiteral("UPDATE Custom SET Splashtime = 0, Welcometime = 0, Welcome = ?, schName = ?"),
+            {welcome ? 1 : 0, school});
+        db.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname, Lname, Psword) VALUES (?, ?, ?, ?)"),
+                   {QStringLiteral("Clerk7"), QStringLiteral("Nimal"), QStringLiteral("Perera"),
+                    HashPassword(QStringLiteral("pw 7"))});
+    }
+
+    mdi_Main& start()
+    {
+        main = startProgram(folder.folder());
+        return *main;
+    }
+
+    frmLogin1& login() const { return *main->loginScreen(); }
+    // Login controls are looked up on the login screen: some share names with toolbar buttons.
+    template <typename T> T* find(const QString& name) const
+    {
+        if (T* own = main->loginScreen() ? main->loginScreen()->findChild<T*>(name) : nullptr)
+            return own;
+        return main->findChild<T*>(name);
+    }
+
+    QStringList enabledButtons() const
+    {
+        QStringList enabled;
+        for (const QString& name : AllButtons)
+            if (main->toolbarButton(name)->isEnabled())
+                enabled.append(name);
+        return enabled;
+    }
+
+    void fillLogin(const QString& role, const QString& user, const QString& password) const
+    {
+        find<QComboBox>(QStringLiteral("cmb_as"))->setEditText(role);
+        find<QLineEdit>(QStringLiteral("txt_uname"))->setText(user);
+        find<QLineEdit>(QStringLiteral("txt_pass"))->setText(password);
+    }
+
+    void click(const QString& name) const { find<QAbstractButton>(name)->click(); }
+
+    TempProgramFolder folder;
+    std::unique_ptr<mdi_Main> main;
+};
+
+QString describe(const QList<SeenMessage>& seen)
+{
+    QStringList lines;
+    for (const SeenMessage& m : seen)
+        lines.append(QStringLiteral("%1 | %2 | %3").arg(m.text, m.title).arg(int(m.icon)));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString line(const QString& text, const QString& title, QMessageBox::Icon icon)
+{
+    return QStringLiteral("%1 | %2 | %3").arg(text, title).arg(int(icon));
+}
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Clock::set({}); }
+    void startupShowsLoginCentredWithToolbarLocked();
+    void startupFailsBeforeAnyWindow_data();
+    void startupFailsBeforeAnyWindow();
+    void loginPaths_data();
+    void loginPaths();
+    void onlyAdministratorWhenKeyIsZero();
+    void placeholderSchoolBlocksLoginAndExpands();
+    void applySchoolIdentity();
+    void toolbarLock();
+    void logOff();
+    void quit();
+    void clockText();
+    void aboutFadesInAndOut();
+    void welcomeCardOnlyWhenWelcomeIsOn();
+};
+
+void TestApp::startupShowsLoginCentredWithToolbarLocked()
+{
+    Program program;
+    mdi_Main& main = program.start();
+    QVERIFY(main.isVisible());
+    QCOMPARE(main.windowTitle(), QStringLiteral("Rollbook"));
+    QCOMPARE(main.startupSettings().splashTime, 0);
+    QVERIFY(!main.startupSettings().welcome);
+    frmLogin1& login = program.login();
+    QVERIFY(login.isVisible());
+    QCOMPARE(login.y(), 33); // 500 twips
+    QCOMPARE(login.x(), (main.screenArea()->width() - login.width()) / 2);
+    QVERIFY(!login.isExpanded());
+    QVERIFY(program.enabledButtons().isEmpty());
+    QCOMPARE(main.loginStatus(), QString());
+    QCOMPARE(program.find<QCalendarWidget>(QStringLiteral("MonthView1"))->selectedDate(),
+             QDate::currentDate());
+    QVERIFY(!program.find<QTimer>(QStringLiteral("Timer1"))->isActive());
+    QCOMPARE(program.find<QLineEdit>(QStringLiteral("txtSchoolName"))->text(),
+             QStringLiteral("Hill Side College"));
+}
+
+void TestApp::startupFailsBeforeAnyWindow_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("no settings row") << "DELETE FROM Custom";
+    QTest::newRow("no settings table") << "DROP TABLE Custom";
+}
+
+void TestApp::startupFailsBeforeAnyWindow()
+{
+    QFETCH(QString, damage);
+    Program program;
+    program.folder.open().execute(damage);
+    try {
+        program.start();
+        QFAIL("start-up went on");
+    } catch (const DbError& error) {
+        QVERIFY(!error.description().isEmpty());
+    }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+void TestApp::loginPaths_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("currentUser");
+    QTest::addColumn<bool>("schoolInBanner");
+
+    const auto info = QMessageBox::Information;
+    QTest::newRow("administrator") << "Administrator"
+                                   << "" << TempProgramFolder::AdminPassword << QStringList{}
+                                   << "Administrator Log On"
+                                   << "Administrator" << true;
+    QTest::newRow("administrator, empty password")
+        << "Administrator"
+        << ""
+        << "" << QStringList{line("Please enter password.", "Password missing", info)} << ""
+        << "" << false;
+    QTest::newRow("administrator, password with extra blank")
+        << "Administrator"
+        << "" << TempProgramFolder::AdminPassword + " "
+        << QStringList{line("Invalid password.", "Acess Denied", info)} << ""
+        << "" << false;
+    QTest::newRow("operator, other case and blanks") << "User"
+                                                     << "  cLERK7 "
+                                                     << " pw 7 " << QStringList{} << "User Log On"
+                                                     << "Nimal Perera" << true;
+    QTest::newRow("operator, unknown id")
+        << "User"
+        << "nobody"
+        << "pw 7" << QStringList{line("Invalid password or Id.", "Acess Denied", info)} << ""
+        << "" << false;
+    QTest::newRow("operator, wrong password")
+        << "User"
+        << "Clerk7"
+        << "pw 8" << QStringList{line("Invalid password or Id.", "Acess Denied", info)} << ""
+        << "" << false;
+    QTest::newRow("operator, empty user name")
+        << "User"
+        << ""
+        << "pw 7" << QStringList{line("Please enter User name.", "Username missing", info)} << ""
+        << "" << true;
+    QTest::newRow("operator, empty password")
+        << "User"
+        << "Clerk7"
+        << "" << QStringList{line("Please enter password.", "Password missing", info)} << ""
+        << "" << true;
+    QTest::newRow("role typed as Admin")
+        << "Admin"
+        << ""
+        << "x" << QStringList{line("Invalid enter Catagory.", "Invalid catagory", QMessageBox::Critical)}
+        << ""
+        << "" << true;
+}
+
+void TestApp::loginPaths()
+{
+    QFETCH(QString, role);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, status);
+    QFETCH(QString, currentUser);
+    QFETCH(bool, schoolInBanner);
+
+    Program program;
+    mdi_Main& main = program.start();
+    program.fillLogin(role, user, password);
+    MessageBoxAnswerer answerer;
+    program.click(QStringLiteral("cmdOK"));
+
+    QCOMPARE(describe(answerer.seen()), messages.join(QLatin1Char('\n')));
+    QCOMPARE(main.loginStatus(), status);
+    QCOMPARE(main.schoolName(), schoolInBanner ? QStringLiteral("Hill Side College") : QString());
+    const bool loggedIn = !status.isEmpty();
+    QCOMPARE(main.currentUserName(), currentUser);
+    QCOMPARE(program.login().isVisible(), !loggedIn);
+    QCOMPARE(program.find<QTimer>(QStringLiteral("Timer1"))->isActive(), loggedIn);
+    QCOMPARE(program.enabledButtons(), loggedIn ? AllButtons : QStringList{});
+    if (!loggedIn && messages.first().contains(QLatin1String("Invalid password")))
+        QCOMPARE(program.find<QLineEdit>(QStringLiteral("txt_pass"))->text(), QString());
+}
+
+void TestApp::onlyAdministratorWhenKeyIsZero()
+{
+    Program program;
+    program.folder.open().execute(QStringLiteral("UPDATE Custom SET Key = 0"));
+    program.start();
+    auto* role = program.find<QComboBox>(QStringLiteral("cmb_as"));
+    QCOMPARE(role->currentText(), QStringLiteral("Administrator"));
+    QVERIFY(!role->isEnabled());
+    QVERIFY(!program.find<QLineEdit>(QStringLiteral("txt_uname"))->isEnabled());
+    program.find<QLineEdit>(QStringLiteral("txt_pass"))->setText(TempProgramFolder::AdminPassword);
+    program.click(QStringLiteral("cmdOK"));
+    QCOMPARE(program.main->loginStatus(), AdministratorLogOn);
+}
+
+void TestApp::placeholderSchoolBlocksLoginAndExpands()
+{
+    Program program(QStringLiteral("School Name Here"));
+    program.start();
+    program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
+    MessageBoxAnswerer answerer;
+    program.click(QStringLiteral("cmdOK"));
+    QCOMPARE(describe(answerer.seen()), line("Please Change, Correct School Name and Address",
+                                             "Invalid School Name", QMessageBox::Information));
+    QVERIFY(program.login().isExpanded());
+    QCOMPARE(program.main->loginStatus(), QString());
+    QCOMPARE(program.main->schoolName(), QString());
+}
+
+void TestApp::applySchoolIdentity()
+{
+    Program program(QStringLiteral("School Name Here"));
+    program.folder.open().execute(QStringLiteral("UPDATE Custom SET Picture = '/old/logo.jpg'"));
+    program.start();
+    MessageBoxAnswerer answerer;
+    program.click(QStringLiteral("Command1")); // More: the stored logo's folder is missing
+    program.click(QStringLiteral("cmd_Change"));
+    auto* name = program.find<QLineEdit>(QStringLiteral("txtSchoolName"));
+    QVERIFY(!name->isReadOnly());
+    QVERIFY(!program.find<QToolButton>(QStringLiteral("cmdOK"))->isEnabled());
+
+    name->setText(QStringLiteral("   "));
+    program.click(QStringLiteral("cmd_apply"));
+    program.click(QStringLiteral("Command6")); // Clear School Logo
+    name->setText(QStringLiteral("  Royal Vidyalaya "));
+    program.click(QStringLiteral("cmd_apply"));
+    QCOMPARE(describe(answerer.seen()),
+             QStringList({line("Select Picture path", "Path Error", QMessageBox::Information),
+                          line("Enter Correct School Name", "Rollbook", QMessageBox::NoIcon),
+                          line("Record Added Successfusly!", "Add Record", QMessageBox::Information)})
+                 .join(QLatin1Char('\n')));
+
+    Connection db = program.folder.open();
+    RecordSet row;
+    row.open(db, QStringLiteral("SELECT schName, Picture FROM Custom"));
+    QCOMPARE(row.text(QStringLiteral("schName")), QStringLiteral("Royal Vidyalaya"));
+    QCOMPARE(row.text(QStringLiteral("Picture")), QString());
+    QVERIFY(program.find<QToolButton>(QStringLiteral("cmdOK"))->isEnabled());
+    QVERIFY(!program.find<QToolButton>(QStringLiteral("cmd_apply"))->isEnabled());
+    QVERIFY(!program.login().isExpanded());
+
+    program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
+    program.click(QStringLiteral("cmdOK"));
+    QCOMPARE(program.main->schoolName(), QStringLiteral("Royal Vidyalaya"));
+    QCOMPARE(program.main->logoPath(), QString());
+}
+
+void TestApp::toolbarLock()
+{
+    Program program;
+    mdi_Main& main = program.start();
+    main.lockToolbar(QStringLiteral("Command12"));
+    QCOMPARE(program.enabledButtons(), QStringList{"Command12"});
+    main.lockToolbar();
+    QVERIFY(program.enabledButtons().isEmpty());
+    main.unlockToolbar();
+    QCOMPARE(program.enabledButtons(), AllButtons);
+
+    // Every screen-opening button leaves itself enabled, but Duradevs.
+    for (const ToolbarEntry& entry : toolbarEntries()) {
+        const bool opensScreen = entry.top > 0;
+        if (opensScreen)
+            QCOMPARE(entry.leftEnabled, entry.name != QLatin1String("Command1"));
+    }
+
+    main.toolbarButton(QStringLiteral("Command8"))->click(); // About
+    QCOMPARE(program.enabledButtons(), QStringList{"Command8"});
+    auto* about = main.findChild<About*>(QStringLiteral("About"));
+    QVERIFY(about);
+    about->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+    QCOMPARE(program.enabledButtons(), AllButtons);
+}
+
+void TestApp::logOff()
+{
+    Program program;
+    mdi_Main& main = program.start();
+    const QString logo = program.folder.path() + QStringLiteral("/pictures/unknownf.jpg");
+    program.folder.open().execute(QStringLiteral("UPDATE Custom SET Picture = ?"), {logo});
+    program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
+    program.click(QStringLiteral("cmdOK"));
+    QCOMPARE(main.schoolName(), QStringLiteral("Hill Side College"));
+    QCOMPARE(main.logoPath(), QString()); // read at load, before the logo was stored
+
+    main.showSchool(main.schoolName(), logo);
+    auto* image3 = program.find<QLabel>(QStringLiteral("Image3"));
+    QVERIFY(!image3->pixmap().isNull());
+
+    MessageBoxAnswerer answerer({QMessageBox::Cancel, QMessageBox::Ok});
+    main.toolbarButton(QStringLiteral("Command11"))->click();
+    QCOMPARE(describe(answerer.seen()),
+             line("Are You Sure you want to logoff ?", "Quillmark", QMessageBox::Warning));
+    QCOMPARE(main.loginStatus(), AdministratorLogOn);
+    QCOMPARE(main.schoolName(), QStringLiteral("Hill Side College"));
+    QCOMPARE(program.enabledButtons(), AllButtons);
+
+    main.toolbarButton(QStringLiteral("Command11"))->click();
+    QCOMPARE(answerer.seen().size(), 2);
+    QCOMPARE(main.schoolName(), QString());
+    QVERIFY(image3->pixmap().isNull());
+    QCOMPARE(main.logoPath(), logo);
+    QCOMPARE(main.loginStatus(), QString());
+    QVERIFY(program.enabledButtons().isEmpty());
+    QVERIFY(!program.find<QTimer>(QStringLiteral("Timer1"))->isActive());
+    frmLogin1& login = program.login();
+    QVERIFY(login.isVisible());
+    QCOMPARE(login.y(), 33);
+    QCOMPARE(login.x(), (main.screenArea()->width() - login.width()) / 2);
+    QCOMPARE(program.find<QComboBox>(QStringLiteral("cmb_as"))->currentText(), QString());
+}
+
+void TestApp::quit()
+{
+    Program program;
+    mdi_Main& main = program.start();
+    QSignalSpy ended(&main, &mdi_Main::programEnded);
+
+    MessageBoxAnswerer answerer({QMessageBox::No, QMessageBox::Yes});
+    main.toolbarButton(QStringLiteral("Command7"))->setEnabled(true);
+    main.toolbarButton(QStringLiteral("Command7"))->click();
+    QCOMPARE(describe(answerer.seen()),
+             line("Do you really want to Quit this Software?", "QUIT", QMessageBox::Information));
+    QVERIFY(main.isVisible());
+    QCOMPARE(ended.count(), 0);
+
+    main.toolbarButton(QStringLiteral("Command7"))->click();
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!main.isVisible());
+
+    // Esc on the login screen ends the program without a question.
+    Program second;
+    mdi_Main& other = second.start();
+    QSignalSpy otherEnded(&other, &mdi_Main::programEnded);
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::keyClick(second.find<QLineEdit>(QStringLiteral("txt_pass")), Qt::Key_Escape);
+    QCOMPARE(otherEnded.count(), 1);
+    QCOMPARE(answerer.seen().size(), 2); // no question for Esc
+}
+
+void TestApp::clockText()
+{
+    Program program;
+    program.start();
+    auto* clock = program.find<QLabel>(QStringLiteral("lblDate"));
+    QCOMPARE(clock->text(), QString()); // empty before the first tick
+    Clock::set(QDateTime(QDate(2016, 7, 5), QTime(14, 3, 4)));
+    QTRY_COMPARE_WITH_TIMEOUT(clock->text(), QStringLiteral("05 Jul 2016  02:03:04 PM"), 2500);
+}
+
+void TestApp::aboutFadesInAndOut()
+{
+    Program program;
+    mdi_Main& main = program.start();
+    main.unlockToolbar();
+    main.toolbarButton(QStringLiteral("Command8"))->click();
+    auto* about = main.findChild<About*>(QStringLiteral("About"));
+    QVERIFY(about);
+    QCOMPARE(qRound(about->windowOpacity() * 255), 1);
+    QSignalSpy applied(about, &About::opacityApplied);
+    QSignalSpy destroyed(about, &QObject::destroyed);
+    QTRY_VERIFY_WITH_TIMEOUT(applied.count() >= 51, 5000); // 5 .. 250, then 250 once more when it stops
+    about->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+    QCOMPARE(program.enabledButtons(), AllButtons);
+    QTRY_COMPARE_WITH_TIMEOUT(destroyed.count(), 1, 5000);
+
+    QList<int> expected;
+    for (int o = 5; o <= 250; o += 5)
+        expected.append(o);
+    expected.append(250);
+    for (int o = 250; o >= 20; o -= 10)
+        expected.append(o);
+    QList<int> seen;
+    for (const QList<QVariant>& args : applied)
+        seen.append(args.first().toInt());
+    QCOMPARE(seen, expected);
+}
+
+void TestApp::welcomeCardOnlyWhenWelcomeIsOn()
+{
+    for (const bool welcome : {false, true}) {
+        Program program(QStringLiteral("Hill Side College"), welcome);
+        mdi_Main& main = program.start();
+        program.fillLogin(QStringLiteral("User"), QStringLiteral("clerk7"), QStringLiteral("pw 7"));
+
+        // Watch for the card while the login runs it.
+        QStringList cardUsers;
+        bool mainDisabledMeanwhile = false;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == QLatin1String("Frm_welcome") && window->isVisible()) {
+                    const QString user = window->findChild<QLabel*>(QStringLiteral("lbl_user"))->text();
+                    if (!cardUsers.contains(user))
+                        cardUsers.append(user);
+                    mainDisabledMeanwhile = mainDisabledMeanwhile || !main.isEnabled();
+                }
+        });
+        watch.start();
+        program.click(QStringLiteral("cmdOK"));
+        watch.stop();
+
+        QCOMPARE(cardUsers, welcome ? QStringList{"Nimal Perera"} : QStringList{});
+        QCOMPARE(mainDisabledMeanwhile, welcome);
+        QVERIFY(main.isEnabled());
+        QCOMPARE(main.loginStatus(), UserLogOn);
+    }
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"
