@@ -1,0 +1,265 @@
+#include "ReportPreview.h"
+
+#include "app/MessageBox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace rb {
+
+// The pages one under the other on a grey desk; only pages that intersect
+// the area being painted are drawn.
+class ReportPageView : public QWidget
+{
+public:
+    ReportPageView(const report::ReportRenderer& renderer, const report::PageFormat& format, QWidget* parent)
+        : QWidget(parent)
+        , m_renderer(renderer)
+        , m_format(format)
+    {
+        setObjectName(QStringLiteral("ReportPages"));
+        setAutoFillBackground(true);
+        QPalette desk = palette();
+        desk.setColor(QPalette::Window, QColor(128, 128, 128));
+        setPalette(desk);
+        setZoom(1.0);
+    }
+
+    void setZoom(double zoom)
+    {
+        m_zoom = zoom;
+        const QSizeF paper = m_format.pageLayout.fullRectPoints().size();
+        m_pageSize =
+            QSize(qRound(paper.width() * pixelsPerPoint()), qRound(paper.height() * pixelsPerPoint()));
+        resize(m_pageSize.width() + 2 * Gap, m_renderer.pageCount() * (m_pageSize.height() + Gap) + Gap);
+        update();
+    }
+
+    double zoom() const { return m_zoom; }
+    QSize pageSize() const { return m_pageSize; }
+    int pageTop(int index) const { return Gap + index * (m_pageSize.height() + Gap); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        const QRect area = event->rect();
+        const QRectF paint = m_format.pageLayout.paintRectPoints();
+        const double devicePerTwip = pixelsPerPoint() / 20.0 * m_format.scale;
+        for (int i = 0; i < m_renderer.pageCount(); ++i) {
+            const QRect page(Gap, pageTop(i), m_pageSize.width(), m_pageSize.height());
+            if (page.bottom() < area.top())
+                continue;
+            if (page.top() > area.bottom())
+                break;
+            painter.fillRect(page.translated(3, 3), QColor(64, 64, 64));
+            painter.fillRect(page, Qt::white);
+            painter.save();
+            painter.setClipRect(page);
+            const QPointF origin(page.left() + paint.left() * pixelsPerPoint(),
+                                 page.top() + paint.top() * pixelsPerPoint());
+            m_renderer.paintPage(painter, i, origin, devicePerTwip);
+            painter.restore();
+        }
+    }
+
+private:
+    static constexpr int Gap = 16;
+    double pixelsPerPoint() const { return m_zoom * logicalDpiX() / 72.0; }
+
+    const report::ReportRenderer& m_renderer;
+    const report::PageFormat& m_format;
+    double m_zoom = 1.0;
+    QSize m_pageSize;
+};
+
+namespace {
+
+// Paper margins a printer cannot print on, in points.
+QMarginsF minimumMarginsInPoints(const QPageLayout& layout)
+{
+    const QMarginsF minimum = layout.minimumMargins();
+    switch (layout.units()) {
+    case QPageLayout::Millimeter:
+        return minimum * (72.0 / 25.4);
+    case QPageLayout::Inch:
+        return minimum * 72.0;
+    case QPageLayout::Pica:
+        return minimum * 12.0;
+    case QPageLayout::Didot:
+        return minimum * (72.0 / 67.54);
+    case QPageLayout::Cicero:
+        return minimum * (72.0 * 12 / 67.54);
+    case QPageLayout::Point:
+        break;
+    }
+    return minimum;
+}
+
+QString scaleNotice(const report::PageFormat& format)
+{
+    return QStringLiteral("This report is wider than the paper allows: it is shown and printed at %1% of its "
+                          "size.")
+        .arg(qRound(format.scale * 100));
+}
+
+} // namespace
+
+ReportPreview::ReportPreview(report::Report report, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_report(std::make_unique<report::Report>(std::move(report)))
+    , m_paper(defaultPaper())
+{
+    setObjectName(QStringLiteral("ReportPreview"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::NonModal);
+    setWindowTitle(m_report->layout.previewTitle);
+
+    m_format = report::choosePageFormat(m_report->layout, m_paper);
+    m_renderer = std::make_unique<report::ReportRenderer>(*m_report, m_format.pageHeight);
+
+    auto* toolbar = new QToolBar(this);
+    toolbar->setObjectName(QStringLiteral("PreviewToolbar"));
+    QAction* print = toolbar->addAction(QStringLiteral("Print..."));
+    print->setObjectName(QStringLiteral("PrintAction"));
+    connect(print, &QAction::triggered, this, &ReportPreview::printReport);
+    QAction* pdf = toolbar->addAction(QStringLiteral("Export to PDF..."));
+    pdf->setObjectName(QStringLiteral("ExportPdfAction"));
+    connect(pdf, &QAction::triggered, this, &ReportPreview::chooseAndExport);
+    toolbar->addSeparator();
+    m_zoom = new QComboBox(toolbar);
+    m_zoom->setObjectName(QStringLiteral("ZoomBox"));
+    m_zoom->addItem(QStringLiteral("Fit width"), 0.0);
+    for (int percent : {50, 75, 100, 125, 150, 200})
+        m_zoom->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
+    m_zoom->setCurrentIndex(m_zoom->findData(1.0));
+    connect(m_zoom, &QComboBox::currentIndexChanged, this, &ReportPreview::applyZoom);
+    toolbar->addWidget(m_zoom);
+    toolbar->addSeparator();
+    auto* pages = new QLabel(toolbar);
+    pages->setObjectName(QStringLiteral("PageCount"));
+    const int count = m_renderer->pageCount();
+    pages->setText(count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count));
+    toolbar->addWidget(pages);
+    toolbar->addSeparator();
+    QAction* close = toolbar->addAction(QStringLiteral("Close"));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar);
+    if (m_format.scaled()) {
+        auto* notice = new QLabel(scaleNotice(m_format), this);
+        notice->setObjectName(QStringLiteral("ScaleNotice"));
+        notice->setStyleSheet(QStringLiteral("background: #fff3c0; padding: 4px;"));
+        layout->addWidget(notice);
+    }
+    m_scroll = new QScrollArea(this);
+    m_view = new ReportPageView(*m_renderer, m_format, m_scroll);
+    m_scroll->setWidget(m_view);
+    m_scroll->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(m_scroll);
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1000);
+    resize(std::min(m_view->width() + 40, available.width() * 9 / 10), available.height() * 9 / 10);
+}
+
+ReportPreview::~ReportPreview() = default;
+
+ReportPreview* ReportPreview::open(report::Report report, QWidget* parent)
+{
+    auto* preview = new ReportPreview(std::move(report), parent);
+    preview->show();
+    preview->raise();
+    return preview;
+}
+
+QPageSize ReportPreview::defaultPaper()
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!printer.isNull()) {
+        const QPageSize size = printer.defaultPageSize();
+        if (size.isValid())
+            return size;
+    }
+    return QPageSize(QPageSize::A4);
+}
+
+int ReportPreview::pageCount() const
+{
+    return m_renderer->pageCount();
+}
+
+void ReportPreview::applyZoom()
+{
+    double zoom = m_zoom->currentData().toDouble();
+    if (zoom <= 0.0) {
+        const double width = m_scroll->viewport()->width() - 40;
+        zoom = m_view->zoom() * width / std::max(1, m_view->pageSize().width());
+    }
+    m_view->setZoom(zoom);
+}
+
+bool ReportPreview::exportPdf(const QString& path)
+{
+    QString error;
+    if (report::exportPdf(*m_report, path, m_paper, &error))
+        return true;
+    showMessage(this, error, QStringLiteral("Export to PDF"), MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+}
+
+void ReportPreview::chooseAndExport()
+{
+    const QString suggested = QDir::home().filePath(m_report->layout.previewTitle + QStringLiteral(".pdf"));
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export to PDF"), suggested,
+                                                QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    exportPdf(path);
+}
+
+void ReportPreview::printReport()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_report->layout.previewTitle);
+    printer.setPageLayout(m_format.pageLayout);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Print %1").arg(m_report->layout.previewTitle));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The paper may have been changed in the dialog: fit the layout to it.
+    const QPageLayout chosen = printer.pageLayout();
+    const report::PageFormat format =
+        report::choosePageFormat(m_report->layout, chosen.pageSize(), minimumMarginsInPoints(chosen));
+    if (format.scaled() && !m_format.scaled()) {
+        const auto answer = showMessage(this, scaleNotice(format) + QStringLiteral("\nPrint it anyway?"),
+                                        QStringLiteral("Print %1").arg(m_report->layout.previewTitle),
+                                        MsgButtons::OkCancel, MsgIcon::Warning);
+        if (answer != QMessageBox::Ok)
+            return;
+    }
+    if (!report::printAll(*m_report, printer, format))
+        showMessage(this, QStringLiteral("The report could not be printed."),
+                    QStringLiteral("Print %1").arg(m_report->layout.previewTitle), MsgButtons::Ok,
+                    MsgIcon::Critical);
+}
+
+} // namespace rb

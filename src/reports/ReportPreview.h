@@ -1,0 +1,58 @@
+#pragma once
+
+#include "reports/engine/ReportRenderer.h"
+
+#include <QPageSize>
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+
+namespace rb {
+
+class ReportPageView;
+
+// The print preview of one report: a window of its own, not modal, titled
+// with the layout's preview title. Pages are drawn when they come into view,
+// so the first page shows at once however long the report. Prints through
+// the system's print dialog and exports to a PDF file the user chooses.
+class ReportPreview : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ReportPreview(report::Report report, QWidget* parent = nullptr);
+    ~ReportPreview() override;
+
+    // Opens a preview of the report and returns at once. The window deletes
+    // itself when closed.
+    static ReportPreview* open(report::Report report, QWidget* parent);
+
+    // The paper of the default printer, or A4 when there is none.
+    static QPageSize defaultPaper();
+
+    const report::Report& report() const { return *m_report; }
+    const report::PageFormat& pageFormat() const { return m_format; }
+    int pageCount() const;
+
+    // Writes the report to a PDF file on the preview's paper; a failure is
+    // shown to the user and returns false.
+    bool exportPdf(const QString& path);
+
+private:
+    void printReport();
+    void chooseAndExport();
+    void applyZoom();
+
+    std::unique_ptr<report::Report> m_report;
+    QPageSize m_paper;
+    report::PageFormat m_format;
+    std::unique_ptr<report::ReportRenderer> m_renderer;
+    QScrollArea* m_scroll = nullptr;
+    ReportPageView* m_view = nullptr;
+    QComboBox* m_zoom = nullptr;
+};
+
+} // namespace rb

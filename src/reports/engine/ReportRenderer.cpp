@@ -1,0 +1,365 @@
+#include "ReportRenderer.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace rb::report {
+namespace {
+
+constexpr double TwipsPerPoint = 20.0;
+constexpr int LineWidthTwips = 15; // one pixel on a 96 DPI screen
+
+struct FontEntry
+{
+    FontSpec spec;
+    QFont font;
+    QFontMetricsF metrics;
+    double lineStep; // distance between the baselines of wrapped lines
+};
+
+Qt::Alignment toQt(Align align)
+{
+    switch (align) {
+    case Align::Centre:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Draws a text inside its box: wrapped at word boundaries (inside a word only
+// when the word alone is wider than the box), and cut after the last line
+// that fits the box's height. Lines that do not fit are not drawn at all, so
+// they appear neither on paper nor in an exported file's text.
+void drawTextBox(QPainter& painter, const QRectF& box, const QString& text, Align align,
+                 const FontEntry& font)
+{
+    if (text.isEmpty() || box.width() <= 0)
+        return;
+    const QFontMetricsF& metrics = font.metrics;
+    const bool oneLine = !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+    if (oneLine) {
+        const double advance = metrics.horizontalAdvance(text);
+        if (advance <= box.width()) {
+            double x = box.left();
+            if (align == Align::Centre)
+                x += (box.width() - advance) / 2;
+            else if (align == Align::Right)
+                x += box.width() - advance;
+            painter.setFont(font.font);
+            painter.drawText(QPointF(x, box.top() + metrics.ascent()), text);
+            return;
+        }
+    }
+
+    QString prepared = text;
+    prepared.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    prepared.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    prepared.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(prepared, font.font, painter.device());
+    QTextOption option(toQt(align));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    int kept = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(box.width());
+        // The first line is always kept, even in a box lower than one line.
+        if (kept > 0 && y + font.lineStep > box.height())
+            break;
+        line.setPosition(QPointF(0, y));
+        y += font.lineStep;
+        ++kept;
+    }
+    layout.endLayout();
+    for (int i = 0; i < kept; ++i)
+        layout.lineAt(i).draw(&painter, box.topLeft());
+}
+
+QString expandCodes(const QString& text, const QDate& printDate, int pageNumber, const QLocale& locale)
+{
+    if (!text.contains(QLatin1Char('%')))
+        return text;
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('%') && i + 1 < text.size()) {
+            const QChar code = text[i + 1];
+            if (code == QLatin1Char('D')) {
+                result += locale.toString(printDate, QLocale::LongFormat);
+                ++i;
+                continue;
+            }
+            if (code == QLatin1Char('d')) {
+                result += locale.toString(printDate, QLocale::ShortFormat);
+                ++i;
+                continue;
+            }
+            if (code == QLatin1Char('p')) {
+                result += QString::number(pageNumber);
+                ++i;
+                continue;
+            }
+        }
+        result += text[i];
+    }
+    return result;
+}
+
+} // namespace
+
+std::vector<PagePlan> paginate(const Layout& layout, int rowCount, int pageHeight)
+{
+    const int reportHeader = layout.band(Section::ReportHeader).height;
+    const int pageHeader = layout.band(Section::PageHeader).height;
+    const int detail = layout.band(Section::Detail).height;
+    const int reportFooter = layout.band(Section::ReportFooter).height;
+    const int bottom = pageHeight - layout.band(Section::PageFooter).height;
+
+    std::vector<PagePlan> pages;
+    PagePlan page;
+    page.reportHeader = true;
+    page.detailTop = reportHeader + pageHeader;
+    int y = page.detailTop;
+    auto startPage = [&] {
+        pages.push_back(page);
+        page = PagePlan{};
+        page.detailTop = pageHeader;
+        y = pageHeader;
+    };
+
+    for (int row = 0; row < rowCount; ++row) {
+        if (page.rowCount > 0 && y + detail > bottom)
+            startPage();
+        if (page.rowCount == 0)
+            page.firstRow = row;
+        ++page.rowCount;
+        y += detail;
+    }
+    if (y > page.detailTop && y + reportFooter > bottom)
+        startPage();
+    if (page.rowCount == 0)
+        page.firstRow = rowCount;
+    page.reportFooter = true;
+    page.reportFooterTop = y;
+    pages.push_back(page);
+    return pages;
+}
+
+PageFormat choosePageFormat(const Layout& layout, const QPageSize& paper, const QMarginsF& deviceMinimum)
+{
+    const QSizeF points = paper.size(QPageSize::Point);
+    const int side = std::max(MinimumMargin, layout.margin);
+    const int vertical = layout.margin >= 0 ? layout.margin : DefaultVerticalMargin;
+    const int minLeft = std::max(side, int(std::ceil(deviceMinimum.left() * TwipsPerPoint)));
+    const int minRight = std::max(side, int(std::ceil(deviceMinimum.right() * TwipsPerPoint)));
+    const int top = std::max(vertical, int(std::ceil(deviceMinimum.top() * TwipsPerPoint)));
+    const int bottom = std::max(vertical, int(std::ceil(deviceMinimum.bottom() * TwipsPerPoint)));
+
+    auto make = [&](QPageLayout::Orientation orientation, double paperWidth, double paperHeight) {
+        PageFormat format;
+        const double available = paperWidth - minLeft - minRight;
+        double left = minLeft;
+        if (layout.width <= available) {
+            left = std::max<double>(minLeft, (paperWidth - layout.width) / 2);
+            if (paperWidth - layout.width - left < minRight)
+                left = paperWidth - layout.width - minRight;
+        } else {
+            format.scale = available / layout.width;
+        }
+        const double right = paperWidth - left - layout.width * format.scale;
+        const QMarginsF margins(left / TwipsPerPoint, top / TwipsPerPoint, right / TwipsPerPoint,
+                                bottom / TwipsPerPoint);
+        format.pageLayout = QPageLayout(paper, orientation, margins, QPageLayout::Point, deviceMinimum);
+        format.pageHeight = int((paperHeight - top - bottom) / format.scale);
+        return format;
+    };
+
+    const double width = points.width() * TwipsPerPoint;
+    const double height = points.height() * TwipsPerPoint;
+    const PageFormat portrait = make(QPageLayout::Portrait, width, height);
+    if (!portrait.scaled())
+        return portrait;
+    const PageFormat landscape = make(QPageLayout::Landscape, height, width);
+    return landscape.scaled() ? portrait : landscape;
+}
+
+struct ReportRenderer::Context
+{
+    QPainter& painter;
+    QPointF origin;
+    double devicePerTwip;
+    double fontScale;
+    int pageNumber;
+    const PagePlan& page;
+    QLocale locale;
+    std::vector<FontEntry> fonts;
+
+    const FontEntry& font(const FontSpec& spec)
+    {
+        for (const FontEntry& entry : fonts) {
+            if (entry.spec == spec)
+                return entry;
+        }
+        QFont font(spec.family);
+        font.setPointSizeF(spec.pointSize * fontScale);
+        font.setBold(spec.bold);
+        font.setItalic(spec.italic);
+        const QFontMetricsF metrics(font, painter.device());
+        // Some fonts declare a line height far above their glyphs (1.4 em and
+        // more); wrapped lines are set at 1.15 em so that a heading box of
+        // two or three lines holds its lines.
+        const double em = font.pointSizeF() * painter.device()->logicalDpiY() / 72.0;
+        fonts.push_back(FontEntry{spec, font, metrics, std::min(metrics.lineSpacing(), em * 1.15)});
+        return fonts.back();
+    }
+
+    QRectF box(const Control& control, int bandTop) const
+    {
+        return QRectF(origin.x() + control.left * devicePerTwip,
+                      origin.y() + (bandTop + control.top) * devicePerTwip, control.width * devicePerTwip,
+                      control.height * devicePerTwip);
+    }
+};
+
+ReportRenderer::ReportRenderer(const Report& report, int pageHeight)
+    : m_report(report)
+    , m_pageHeight(pageHeight)
+    , m_pages(paginate(report.layout, report.rows.count(), pageHeight))
+{
+}
+
+void ReportRenderer::paintPage(QPainter& painter, int index, const QPointF& origin,
+                               double devicePerTwip) const
+{
+    const PagePlan& page = m_pages.at(std::size_t(index));
+    const double dpi = painter.device()->logicalDpiY();
+    Context context{painter,   origin, devicePerTwip,     devicePerTwip * 1440.0 / dpi,
+                    index + 1, page,   QLocale::system(), {}};
+    context.fonts.reserve(16);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+
+    const Layout& layout = m_report.layout;
+    // Fields outside the detail band show the first row of their page.
+    const int pageRow =
+        page.rowCount > 0 ? page.firstRow : std::min(page.firstRow, m_report.rows.count() - 1);
+    int top = 0;
+    if (page.reportHeader) {
+        paintBand(context, Section::ReportHeader, pageRow, top);
+        top += layout.band(Section::ReportHeader).height;
+    }
+    paintBand(context, Section::PageHeader, pageRow, top);
+    const int detail = layout.band(Section::Detail).height;
+    if (detail > 0) {
+        for (int i = 0; i < page.rowCount; ++i)
+            paintBand(context, Section::Detail, page.firstRow + i, page.detailTop + i * detail);
+    }
+    if (page.reportFooter)
+        paintBand(context, Section::ReportFooter, m_report.rows.count() - 1, page.reportFooterTop);
+    paintBand(context, Section::PageFooter, pageRow, m_pageHeight - layout.band(Section::PageFooter).height);
+    painter.restore();
+}
+
+void ReportRenderer::paintBand(Context& context, Section section, int row, int top) const
+{
+    QPainter& painter = context.painter;
+    const ReportRows& rows = m_report.rows;
+    for (const Control& control : m_report.layout.band(section).controls) {
+        if (!control.visible)
+            continue;
+        const QRectF box = context.box(control, top);
+        switch (control.kind) {
+        case ControlKind::Label:
+        case ControlKind::Field: {
+            if (control.backColor.isValid())
+                painter.fillRect(box, control.backColor);
+            QString text;
+            if (control.kind == ControlKind::Label) {
+                text = expandCodes(control.text, m_report.printDate, context.pageNumber, context.locale);
+            } else if (row >= 0 && row < rows.count()) {
+                const int column = rows.columnIndex(control.column);
+                if (column >= 0)
+                    text = rows.text(row, column, context.locale);
+            }
+            if (text.isEmpty())
+                break;
+            painter.setPen(control.foreColor);
+            drawTextBox(painter, box, text, control.align, context.font(control.font));
+            break;
+        }
+        case ControlKind::Line: {
+            QPen pen(control.foreColor, std::max(1.0, LineWidthTwips * context.devicePerTwip));
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(box.topLeft(), box.bottomRight());
+            break;
+        }
+        case ControlKind::Shape: {
+            QPen pen(control.foreColor, std::max(1.0, LineWidthTwips * context.devicePerTwip));
+            painter.setPen(pen);
+            painter.setBrush(control.backColor.isValid() ? QBrush(control.backColor) : QBrush());
+            painter.drawRect(box);
+            painter.setBrush(QBrush());
+            break;
+        }
+        case ControlKind::Image: {
+            if (control.image.isNull())
+                break;
+            QRectF target = box;
+            if (control.fit == ImageFit::Zoom) {
+                const QSizeF size = QSizeF(control.image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+                target = QRectF(box.left() + (box.width() - size.width()) / 2,
+                                box.top() + (box.height() - size.height()) / 2, size.width(), size.height());
+            }
+            painter.drawImage(target, control.image);
+            break;
+        }
+        }
+    }
+}
+
+bool printAll(const Report& report, QPagedPaintDevice& device, const PageFormat& format)
+{
+    device.setPageLayout(format.pageLayout);
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return false;
+    const ReportRenderer renderer(report, format.pageHeight);
+    const double devicePerTwip = device.logicalDpiX() / 1440.0 * format.scale;
+    for (int i = 0; i < renderer.pageCount(); ++i) {
+        if (i > 0)
+            device.newPage();
+        renderer.paintPage(painter, i, QPointF(0, 0), devicePerTwip);
+    }
+    return painter.end();
+}
+
+bool exportPdf(const Report& report, const QString& path, const QPageSize& paper, QString* error)
+{
+    QPdfWriter writer(path);
+    writer.setTitle(report.layout.previewTitle);
+    writer.setCreator(QStringLiteral("Rollbook"));
+    if (!printAll(report, writer, choosePageFormat(report.layout, paper))) {
+        if (error)
+            *error = QStringLiteral("The file %1 could not be written.").arg(path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace rb::report

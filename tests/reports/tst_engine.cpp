@@ -1,0 +1,475 @@
+#include "PdfText.h"
+#include "data/Clock.h"
+#include "reports/ReportPreview.h"
+#include "reports/engine/LayoutCatalogue.h"
+#include "reports/engine/ReportRenderer.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <stdexcept>
+
+using namespace rb;
+using namespace rb::report;
+using rb::test::pdfPages;
+
+namespace {
+
+const QStringList ListColumns = {"TeaNo", "Title", "FName", "TGrade", "NIC", "ApoSub", "PresSub", "DOB"};
+
+// Teachers numbered 1..count, named so that each name is found alone in a text.
+ReportRows teachers(int count)
+{
+    std::vector<QVariantList> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({i, "Mr.", QStringLiteral("Name%1x").arg(i, 4, 10, QLatin1Char('0')), "SLTS 2-I",
+                        "N/A", "Maths", "Maths", "1980-07-31"});
+    return ReportRows(ListColumns, std::move(rows), {"DOB"});
+}
+
+Report filledList(ReportRows rows)
+{
+    Layout layout = layoutByName("DR2");
+    layout.setText("Section4", "Label12", "Hill Side College");
+    layout.setText("Section4", "Label13", "Duradev Details");
+    layout.setText("Section4", "Label14", QStringLiteral("%1 Record(s)").arg(rows.count()));
+    layout.setText("Section4", "Label8", "All Duradevs - Hill Side College");
+    return makeReport(std::move(layout), std::move(rows));
+}
+
+// A layout with a label in every band, for the placement of bands.
+Layout bandProbe(int reportHeader, int pageHeader, int detail, int pageFooter, int reportFooter)
+{
+    Layout layout;
+    layout.name = layout.previewTitle = "Probe";
+    layout.width = 9000;
+    const std::array<int, SectionCount> heights = {reportHeader, pageHeader, detail, pageFooter,
+                                                   reportFooter};
+    const std::array<QString, SectionCount> texts = {"REPORTHEAD", "PAGEHEAD", {}, "FOOT%p", "REPORTEND"};
+    for (int i = 0; i < SectionCount; ++i) {
+        Band& band = layout.bands[std::size_t(i)];
+        band.height = heights[std::size_t(i)];
+        Control c;
+        c.kind = Section(i) == Section::Detail ? ControlKind::Field : ControlKind::Label;
+        c.name = "Probe";
+        c.width = 4000;
+        c.height = 285;
+        c.text = texts[std::size_t(i)];
+        c.column = "FName";
+        band.controls.push_back(c);
+    }
+    return layout;
+}
+
+QString exportToText(const Report& report, QStringList* pages = nullptr)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    QString error;
+    if (!exportPdf(report, path, QPageSize(QPageSize::A4), &error))
+        return "export failed: " + error;
+    const QStringList text = pdfPages(path);
+    if (pages)
+        *pages = text;
+    return text.join('\f');
+}
+
+} // namespace
+
+class TestEngine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Clock::set(QDateTime(QDate(2016, 3, 7), QTime(10, 0))); }
+    void cleanup() { Clock::set({}); }
+
+    void paginate_data();
+    void paginate();
+    void longListRepeatsPageBandsInPdf();
+    void reportFooterFollowsLastRow();
+    void emptyListShowsFrame();
+    void wrapsAndCutsTexts();
+    void hiddenControlsAreNotPrinted();
+    void colouredFieldIsDrawnInItsColour();
+    void printCodesAndFieldForms();
+    void fillOperationsAddressBandAndControl();
+    void logoLoading_data();
+    void logoLoading();
+    void pageFormatFitsLayoutWidth_data();
+    void pageFormatFitsLayoutWidth();
+    void catalogueControlsStayInsideTheirBands();
+    void catalogueFieldsDoNotOverlap();
+    void previewIsNonModalAndTitled();
+};
+
+// Band heights 1000 / 500 / 300 / 200 / 400 on a page of 3000 twips: the
+// first page takes 4 rows under the report header, later pages 7.
+void TestEngine::paginate_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<int>>("rowsPerPage");
+    QTest::addColumn<int>("footerTop");
+
+    QTest::newRow("no rows: headers and footer on one page") << 0 << QList<int>{0} << 1500;
+    QTest::newRow("footer fits under the last row") << 3 << QList<int>{3} << 2400;
+    QTest::newRow("footer moves to a page of its own") << 4 << QList<int>{4, 0} << 500;
+    QTest::newRow("second page full, footer moves") << 11 << QList<int>{4, 7, 0} << 500;
+    QTest::newRow("a row beyond two pages") << 12 << QList<int>{4, 7, 1} << 800;
+}
+
+void TestEngine::paginate()
+{
+    QFETCH(int, rows);
+    QFETCH(QList<int>, rowsPerPage);
+    QFETCH(int, footerTop);
+
+    const std::vector<PagePlan> pages = report::paginate(bandProbe(1000, 500, 300, 200, 400), rows, 3000);
+    QList<int> counts;
+    int next = 0;
+    for (const PagePlan& page : pages) {
+        counts.append(page.rowCount);
+        if (page.rowCount > 0)
+            QCOMPARE(page.firstRow, next);
+        next += page.rowCount;
+        QCOMPARE(page.reportHeader, &page == &pages.front());
+        QCOMPARE(page.reportFooter, &page == &pages.back());
+    }
+    QCOMPARE(counts, rowsPerPage);
+    QCOMPARE(pages.back().reportFooterTop, footerTop);
+    QCOMPARE(pages.front().detailTop, 1500);
+    if (pages.size() > 1)
+        QCOMPARE(pages[1].detailTop, 500);
+}
+
+void TestEngine::longListRepeatsPageBandsInPdf()
+{
+    const int count = 130; // more than two A4 pages of DR2
+    QStringList pages;
+    exportToText(filledList(teachers(count)), &pages);
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+
+    int expected = 1;
+    for (int p = 0; p < pages.size(); ++p) {
+        const QString& text = pages[p];
+        QVERIFY2(text.contains("Duradev Name") && text.contains("Appointed"), qPrintable(text.left(400)));
+        QVERIFY(text.contains("Rollbook"));
+        const QRegularExpression pageNumber("Page Number\\s+(\\d+)");
+        QCOMPARE(pageNumber.match(text).captured(1).toInt(), p + 1);
+        QCOMPARE(text.contains("Hill Side College"), p == 0);
+        QCOMPARE(text.contains("Record(s)"), p == 0);
+        // Rows in order, each once.
+        const QRegularExpression name("Name(\\d{4})x");
+        auto it = name.globalMatch(text);
+        while (it.hasNext())
+            QCOMPARE(it.next().captured(1).toInt(), expected++);
+    }
+    QVERIFY(pages.first().contains("130 Record(s)"));
+    QCOMPARE(expected, count + 1);
+}
+
+void TestEngine::reportFooterFollowsLastRow()
+{
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < 120; ++i)
+        rows.push_back({QStringLiteral("Row%1z").arg(i)});
+    const Report report =
+        makeReport(bandProbe(1000, 500, 285, 285, 400), ReportRows({"FName"}, std::move(rows)));
+    QStringList pages;
+    exportToText(report, &pages);
+    QVERIFY(pages.size() >= 3);
+    for (int p = 0; p < pages.size(); ++p) {
+        QCOMPARE(pages[p].contains("REPORTHEAD"), p == 0);
+        QVERIFY(pages[p].contains("PAGEHEAD"));
+        QVERIFY(pages[p].contains(QStringLiteral("FOOT%1").arg(p + 1)));
+        QCOMPARE(pages[p].contains("REPORTEND"), p == pages.size() - 1);
+    }
+    const QString& last = pages.last();
+    QVERIFY(last.indexOf("Row119z") < last.indexOf("REPORTEND"));
+}
+
+void TestEngine::emptyListShowsFrame()
+{
+    QStringList pages;
+    exportToText(filledList(teachers(0)), &pages);
+    QCOMPARE(pages.size(), 1);
+    const QString& text = pages.first();
+    QVERIFY(text.contains("0 Record(s)"));
+    QVERIFY(text.contains("Hill Side College"));
+    QVERIFY(text.contains("Duradev Details"));
+    QVERIFY(text.contains("Duradev Grade"));
+    QVERIFY(text.contains("Present"));
+    QVERIFY(text.contains("Page Number"));
+    QVERIFY(!text.contains("Name0"));
+}
+
+void TestEngine::wrapsAndCutsTexts()
+{
+    Layout layout = bandProbe(0, 0, 285, 0, 900);
+    // Two lines of 8 point text fit 480 twips; the third does not.
+    Control wrapped = layout.band(Section::ReportFooter).controls.front();
+    wrapped.name = "Wrapped";
+    wrapped.width = 1440;
+    wrapped.height = 480;
+    wrapped.text = "alpha bravo charlie delta echo foxtrot golf hotel india juliet kilo lima mike";
+    layout.band(Section::ReportFooter).controls = {wrapped};
+    Control single = wrapped;
+    single.name = "Single";
+    single.top = 600;
+    single.height = 285;
+    single.width = 600;
+    single.text = "Supercalifragilisticexpialidocious";
+    layout.band(Section::ReportFooter).controls.push_back(single);
+
+    // A long name in a list keeps one line.
+    std::vector<QVariantList> rows = {
+        {"Wickramasinghe Arachchige Dona Kusumawathie Seneviratne Jayasundara"}};
+    const QString text = exportToText(makeReport(layout, ReportRows({"FName"}, std::move(rows))));
+
+    QVERIFY2(text.contains("alpha") && text.contains("delta"), qPrintable(text));
+    QVERIFY2(!text.contains("mike") && !text.contains("lima"), qPrintable(text));
+    QVERIFY(text.contains("Wickramasinghe"));
+    QVERIFY2(!text.contains("Jayasundara"), qPrintable(text));
+    // A word wider than its box is broken inside the box and cut after one line.
+    QVERIFY(text.contains("Super"));
+    QVERIFY(!text.contains("docious"));
+}
+
+void TestEngine::hiddenControlsAreNotPrinted()
+{
+    Layout layout = layoutByName("DR61");
+    layout.setVisible("Section2", "Label3", false);
+    layout.setVisible("Section2", "Label4", false);
+    layout.setText("Section4", "Label7", "Duradevs' List");
+    const QString text = exportToText(makeReport(layout, teachers(3)));
+    QVERIFY(text.contains("Duradev Name"));
+    QVERIFY(text.contains("Duradevs' List"));
+    QVERIFY(!text.contains("Signature"));
+    QVERIFY(!text.contains("Date  ") && !text.contains(" Date\n"));
+
+    // The catalogue itself is not changed by filling a copy.
+    QVERIFY(layoutByName("DR61").control("Section2", "Label4").visible);
+    QCOMPARE(layoutByName("DR61").control("Section4", "Label7").text, QString("Signature Sheet"));
+}
+
+void TestEngine::colouredFieldIsDrawnInItsColour()
+{
+    std::vector<QVariantList> rows = {
+        {"Mr.", "Perera", 7, "1970-01-15", "SLTS 1", "N/A", "1995-02-01", "2005-03-01"}};
+    const ReportRows data({"Title", "FName", "TeaNo", "DOB", "TGrade", "NIC", "FApoDate", "ADTSchool"},
+                          std::move(rows), {"DOB", "FApoDate", "ADTSchool"});
+
+    // Counts strongly red pixels inside a detail control's box on page 1.
+    auto redPixels = [&](const Layout& layout, const QString& control) {
+        const Report report = makeReport(layout, data);
+        const ReportRenderer renderer(report, 15000);
+        QImage image(1200, 1400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const double scale = 1200.0 / 10000.0;
+        renderer.paintPage(painter, 0, QPointF(0, 0), scale);
+        painter.end();
+        const Control& c = report.layout.control("Section1", control);
+        const int top = layout.band(Section::ReportHeader).height + layout.band(Section::PageHeader).height;
+        int red = 0;
+        for (int y = int(top * scale); y < int((top + c.height) * scale); ++y) {
+            for (int x = int(c.left * scale); x < int((c.left + c.width) * scale); ++x) {
+                const QColor px = image.pixelColor(x, y);
+                red += px.red() > 200 && px.green() < 90 && px.blue() < 90;
+            }
+        }
+        return red;
+    };
+
+    Layout plain = layoutByName("DR171");
+    QCOMPARE(redPixels(plain, "Text4"), 0);
+    Layout coloured = layoutByName("DR171");
+    coloured.setForeColor("Section1", "Text4", colourByName("red"));
+    QVERIFY(redPixels(coloured, "Text4") > 5);
+    QCOMPARE(redPixels(coloured, "Text2"), 0);
+}
+
+void TestEngine::printCodesAndFieldForms()
+{
+    Layout layout = bandProbe(600, 0, 285, 285, 0);
+    Control& head = layout.band(Section::ReportHeader).controls.front();
+    head.text = "L[%D] S[%d] P[%p]";
+    head.width = 8000;
+    std::vector<QVariantList> rows = {{"1965-03-07", 42, QVariant()}, {QVariant(), 43, "x"}};
+    layout.band(Section::Detail).controls.front().column = "dob";
+    Control number = layout.band(Section::Detail).controls.front();
+    number.column = "TEANO";
+    number.left = 5000;
+    layout.band(Section::Detail).controls.push_back(number);
+    const QString text =
+        exportToText(makeReport(layout, ReportRows({"DOB", "TeaNo", "Other"}, std::move(rows), {"DOB"})));
+
+    const QLocale locale = QLocale::system();
+    const QDate printed(2016, 3, 7);
+    QVERIFY2(text.contains("L[" + locale.toString(printed, QLocale::LongFormat) + "]"), qPrintable(text));
+    QVERIFY(text.contains("S[" + locale.toString(printed, QLocale::ShortFormat) + "]"));
+    QVERIFY(text.contains("P[1]"));
+    QVERIFY(text.contains(locale.toString(QDate(1965, 3, 7), QLocale::ShortFormat)));
+    QVERIFY(!text.contains("1965-03-07"));
+    QVERIFY(text.contains("42") && text.contains("43"));
+}
+
+void TestEngine::fillOperationsAddressBandAndControl()
+{
+    Layout layout = layoutByName("dr19");
+    layout.setText("section2", "label8", "Sex");
+    layout.setColumn("Section1", "Text4", "Sex");
+    QCOMPARE(layout.control("Section2", "Label8").text, QString("Sex"));
+    QCOMPARE(layout.control("Section1", "Text4").column, QString("Sex"));
+    // The same control name in another band is another control.
+    QVERIFY(layout.findControl("Section4", "Label8") == nullptr);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, layout.setText("Section4", "Label8", "x"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, layout.setVisible("Section9", "Label8", false));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, layoutByName("DR99"));
+    QCOMPARE(layoutNames(),
+             QStringList({"DR2", "DR3", "DR4", "DR5", "DR7", "DR8", "DR19", "DR191", "DR61", "DR171"}));
+    QCOMPARE(colourByName("Orange-brown"), QColor(192, 64, 0));
+    QCOMPARE(colourByName("dark red"), QColor(192, 0, 0));
+    QVERIFY(!colourByName("mauve").isValid());
+}
+
+void TestEngine::logoLoading_data()
+{
+    QTest::addColumn<QString>("file"); // written into the temporary folder; "" for none
+    QTest::addColumn<QString>("path"); // %1: the temporary folder
+    QTest::addColumn<bool>("loaded");
+
+    QTest::newRow("picture") << "logo.png"
+                             << "%1/logo.png" << true;
+    QTest::newRow("empty path") << ""
+                                << "" << false;
+    QTest::newRow("N/A") << ""
+                         << "N/A" << false;
+    QTest::newRow("missing file") << ""
+                                  << "%1/nothing.png" << false;
+    QTest::newRow("not a picture") << "logo.jpg"
+                                   << "%1/logo.jpg" << false;
+}
+
+void TestEngine::logoLoading()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, path);
+    QFETCH(bool, loaded);
+    QTemporaryDir dir;
+    if (file == "logo.png") {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(dir.filePath(file)));
+    } else if (!file.isEmpty()) {
+        QFile text(dir.filePath(file));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("this is not a picture");
+    }
+    Layout layout = layoutByName("DR2");
+    layout.setImage("Section4", "Image3", QImage(5, 5, QImage::Format_RGB32)); // an earlier picture
+    const QString resolved = path.contains("%1") ? path.arg(dir.path()) : path;
+    QCOMPARE(layout.loadImage("Section4", "Image3", resolved), loaded);
+    QCOMPARE(!layout.control("Section4", "Image3").image.isNull(), loaded);
+}
+
+void TestEngine::pageFormatFitsLayoutWidth_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<bool>("scaled");
+
+    for (const QString& name : layoutNames()) {
+        QTest::addRow("%s on A4", qPrintable(name)) << name << int(QPageSize::A4) << false << false;
+        QTest::addRow("%s on Letter", qPrintable(name)) << name << int(QPageSize::Letter) << false << false;
+    }
+    QTest::newRow("A5 turns to landscape") << "DR171" << int(QPageSize::A5) << true << false;
+    QTest::newRow("A6 is too small either way") << "DR171" << int(QPageSize::A6) << false << true;
+}
+
+void TestEngine::pageFormatFitsLayoutWidth()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, paper);
+    QFETCH(bool, landscape);
+    QFETCH(bool, scaled);
+
+    const Layout design = layoutByName(layout);
+    const PageFormat format = choosePageFormat(design, QPageSize(QPageSize::PageSizeId(paper)));
+    QCOMPARE(format.pageLayout.orientation() == QPageLayout::Landscape, landscape);
+    QCOMPARE(format.scaled(), scaled);
+    const QMarginsF margins = format.pageLayout.margins(QPageLayout::Point);
+    const double paperWidth = format.pageLayout.fullRectPoints().width();
+    QVERIFY(margins.left() * 20 >= MinimumMargin - 1);
+    QVERIFY(margins.right() * 20 >= MinimumMargin - 1);
+    // What is printed across the page is the whole layout, at the scale told.
+    QVERIFY(qAbs(paperWidth - margins.left() - margins.right() - design.width * format.scale / 20.0) < 0.5);
+    if (!scaled)
+        QVERIFY(qAbs(margins.left() - margins.right()) < 0.5);
+}
+
+// Every control of the catalogue lies inside the layout's width and inside
+// its band's height, so nothing is printed over a neighbouring band.
+void TestEngine::catalogueControlsStayInsideTheirBands()
+{
+    for (const QString& name : layoutNames()) {
+        const Layout layout = layoutByName(name);
+        for (int s = 0; s < SectionCount; ++s) {
+            const Band& band = layout.bands[std::size_t(s)];
+            for (const Control& c : band.controls) {
+                const QString where = name + "." + sectionName(Section(s)) + "." + c.name;
+                QVERIFY2(c.left >= 0 && c.left + c.width <= layout.width, qPrintable(where));
+                QVERIFY2(c.top >= 0 && c.top + c.height <= band.height, qPrintable(where));
+            }
+        }
+    }
+}
+
+// A long value is cut at its own box, never printed over the next column.
+void TestEngine::catalogueFieldsDoNotOverlap()
+{
+    const int tolerance = 5; // twips
+    for (const QString& name : layoutNames()) {
+        const Layout layout = layoutByName(name);
+        std::vector<Control> fields;
+        for (const Control& c : layout.band(Section::Detail).controls) {
+            if (c.kind == ControlKind::Field)
+                fields.push_back(c);
+        }
+        std::sort(fields.begin(), fields.end(),
+                  [](const Control& a, const Control& b) { return a.left < b.left; });
+        for (std::size_t i = 1; i < fields.size(); ++i) {
+            const Control& before = fields[i - 1];
+            QVERIFY2(before.left + before.width <= fields[i].left + tolerance,
+                     qPrintable(name + ": " + before.name + " runs into " + fields[i].name));
+        }
+    }
+}
+
+void TestEngine::previewIsNonModalAndTitled()
+{
+    QWidget owner;
+    QPointer<ReportPreview> preview = ReportPreview::open(filledList(teachers(130)), &owner);
+    QVERIFY(preview->isVisible());
+    QVERIFY(!preview->isModal());
+    QVERIFY(preview->isWindow());
+    QCOMPARE(preview->windowTitle(), QString("DR2"));
+    QCOMPARE(preview->pageCount(), 3);
+    QVERIFY(preview->findChild<QObject*>("ScaleNotice") == nullptr);
+
+    QTemporaryDir dir;
+    QVERIFY(preview->exportPdf(dir.filePath("out.pdf")));
+    QCOMPARE(pdfPages(dir.filePath("out.pdf")).size(), 3);
+    preview->close();
+    QTRY_VERIFY(preview.isNull());
+}
+
+int runEngineTests(int argc, char** argv)
+{
+    TestEngine test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_engine.moc"

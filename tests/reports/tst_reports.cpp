@@ -1,0 +1,14 @@
+#include <QApplication>
+#include <QtTest>
+
+int runEngineTests(int argc, char** argv);
+int runScreenTests(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    failed += runEngineTests(argc, argv);
+    failed += runScreenTests(argc, argv);
+    return failed;
+}
