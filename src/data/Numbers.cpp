@@ -1,0 +1,114 @@
+#include "Numbers.h"
+
+namespace rb {
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The parts of a number text, as written.
+struct NumberText
+{
+    bool negative = false;
+    QString digits;   // integer digits followed by fraction digits
+    int fraction = 0; // how many of `digits` follow the decimal point
+    qint64 exponent = 0;
+};
+
+std::optional<NumberText> parse(const QString& text)
+{
+    qsizetype i = 0;
+    const qsizetype end = text.size();
+    auto at = [&](qsizetype k) { return k < end ? text[k] : QChar(); };
+
+    while (i < end && isBlank(text[i]))
+        ++i;
+    NumberText number;
+    if (at(i) == QLatin1Char('+') || at(i) == QLatin1Char('-'))
+        number.negative = text[i++] == QLatin1Char('-');
+    bool point = false;
+    for (; i < end; ++i) {
+        if (isDigit(text[i])) {
+            number.digits += text[i];
+            if (point)
+                ++number.fraction;
+        } else if (text[i] == QLatin1Char('.') && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (number.digits.isEmpty())
+        return std::nullopt;
+    if (at(i) == QLatin1Char('e') || at(i) == QLatin1Char('E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (at(i) == QLatin1Char('+') || at(i) == QLatin1Char('-'))
+            negativeExponent = text[i++] == QLatin1Char('-');
+        if (!isDigit(at(i)))
+            return std::nullopt;
+        for (; i < end && isDigit(text[i]); ++i) {
+            // Beyond a few digits every exponent means "far too large or small".
+            if (number.exponent < 100000)
+                number.exponent = number.exponent * 10 + text[i].digitValue();
+        }
+        if (negativeExponent)
+            number.exponent = -number.exponent;
+    }
+    while (i < end && isBlank(text[i]))
+        ++i;
+    if (i != end)
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+bool readsAsNumber(const QString& text)
+{
+    return parse(text).has_value();
+}
+
+std::optional<qint64> wholeNumberIn(const QString& text, qint64 min, qint64 max)
+{
+    const std::optional<NumberText> number = parse(text);
+    if (!number)
+        return std::nullopt;
+
+    // Exact decimal arithmetic: value = digits x 10^(exponent - fraction).
+    QString digits = number->digits;
+    qint64 scale = number->exponent - number->fraction;
+    while (scale < 0 && digits.endsWith(QLatin1Char('0'))) {
+        digits.chop(1);
+        ++scale;
+    }
+    qsizetype firstNonZero = 0;
+    while (firstNonZero < digits.size() && digits[firstNonZero] == QLatin1Char('0'))
+        ++firstNonZero;
+    digits = digits.mid(firstNonZero);
+    if (digits.isEmpty())
+        return (min <= 0 && 0 <= max) ? std::optional<qint64>(0) : std::nullopt;
+    if (scale < 0)
+        return std::nullopt; // a fraction remains
+    if (digits.size() + scale > 18)
+        return std::nullopt; // beyond any range asked for here
+    qint64 value = 0;
+    for (QChar c : digits)
+        value = value * 10 + c.digitValue();
+    for (qint64 k = 0; k < scale; ++k)
+        value *= 10;
+    if (number->negative)
+        value = -value;
+    if (value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace rb

@@ -1,0 +1,105 @@
+// The teacher's photograph: a path stored in the row, the image shown
+// stretched to its square, and a default picture by sex.
+#include "EntryBoxes.h"
+#include "RecordScreen.h"
+#include "app/AppContext.h"
+#include "app/MessageBox.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+
+namespace rb {
+namespace {
+
+// The one filter entry of the picture dialog. File names match it whatever
+// their letter case (PHOTO.JPG counts).
+const QString PictureFilter = QStringLiteral("Files Images (*.jpg *.jpeg *.gif)");
+
+} // namespace
+
+void RecordScreen::clearPicture()
+{
+    m_image->clear();
+}
+
+bool RecordScreen::showPictureFile(const QString& path)
+{
+    QPixmap picture;
+    if (!picture.load(path))
+        return false;
+    m_image->setPixmap(picture);
+    return true;
+}
+
+void RecordScreen::ShowPicture()
+{
+    const QString path = lineBox("txtPicture")->text();
+    if (path.isEmpty()) {
+        clearPicture();
+        return;
+    }
+    // A teacher without a picture, or whose picture file has gone, is shown
+    // with the default picture; a damaged file leaves the square empty.
+    if (path == NotGiven)
+        ShowDefaultPicture();
+    else if (showPictureFile(path))
+        return;
+    else if (QFileInfo::exists(path))
+        clearPicture();
+    else
+        ShowDefaultPicture();
+}
+
+void RecordScreen::ShowDefaultPicture()
+{
+    // The sex as stored, letter for letter: "FEMALE" or "Male " get no default.
+    const QString sex = comboBox("cmbSex")->currentText();
+    const bool female = sex == QLatin1String("Female");
+    if (!(female || sex == QLatin1String("Male")) ||
+        !showPictureFile(m_app.programFolder().defaultPicture(female)))
+        clearPicture();
+}
+
+void RecordScreen::browsePicture()
+{
+    QLineEdit* pathBox = lineBox("txtPicture");
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("PictureDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(PictureFilter);
+    // Without QDir::CaseSensitive the name filter ignores letter case.
+    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        pathBox->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+
+    const QString path = pathBox->text();
+    if (path.isEmpty() || path == NotGiven) {
+        ShowPicture();
+        return;
+    }
+    if (showPictureFile(path))
+        return;
+    if (!QFileInfo::exists(path)) {
+        showMessage(this, QStringLiteral("Edit picture path"), QStringLiteral("Path Error"), MsgButtons::Ok,
+                    MsgIcon::Information);
+    } else {
+        showMessage(this, QStringLiteral("The file \"%1\" cannot be shown as a picture.").arg(path), {},
+                    MsgButtons::Ok, MsgIcon::Information);
+    }
+    if (!m_config.pathErrorClearsPicture)
+        return;
+    clearPicture();
+}
+
+void RecordScreen::deletePicture()
+{
+    clearPicture();
+    lineBox("txtPicture")->clear();
+}
+
+} // namespace rb

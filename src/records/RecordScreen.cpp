@@ -1,0 +1,316 @@
+// Loading the register, showing a teacher, browse and entry mode, navigation.
+#include "RecordScreen.h"
+
+#include "EntryBoxes.h"
+#include "RegisterModel.h"
+#include "app/AppContext.h"
+#include "app/MessageBox.h"
+#include "data/Database.h"
+#include "data/Numbers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace rb {
+namespace {
+
+enum Tab { DetailView = 0, IndividualView = 1 };
+
+QSet<int> dateColumns(const RegisterConfig& config)
+{
+    QSet<int> columns;
+    for (int i = 0; i < config.fields.size(); ++i)
+        if (config.fields[i].kind == FieldKind::Date)
+            columns.insert(i);
+    return columns;
+}
+
+} // namespace
+
+RecordScreen::RecordScreen(AppContext& app, const RegisterConfig& config, QWidget* parent)
+    : QWidget(parent)
+    , m_app(app)
+    , m_config(config)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_model = new RegisterModel(m_register, dateColumns(config), this);
+    buildLayout();
+    fillLists();
+    installEntryRules();
+    loadScreen();
+
+    connect(m_cmdFirst, &QAbstractButton::clicked, this, &RecordScreen::moveFirst);
+    connect(m_cmdPrevious, &QAbstractButton::clicked, this, &RecordScreen::movePrevious);
+    connect(m_cmdNext, &QAbstractButton::clicked, this, &RecordScreen::moveNext);
+    connect(m_cmdLast, &QAbstractButton::clicked, this, &RecordScreen::moveLast);
+    connect(m_cmdNew, &QAbstractButton::clicked, this, &RecordScreen::newRecord);
+    connect(m_cmdEdit, &QAbstractButton::clicked, this, &RecordScreen::editRecord);
+    connect(m_cmdCancel, &QAbstractButton::clicked, this, &RecordScreen::cancelEntry);
+    connect(m_cmdClose, &QAbstractButton::clicked, this, &RecordScreen::closeScreen);
+    connect(m_cmdSave, &QAbstractButton::clicked, this, &RecordScreen::save);
+    connect(m_cmdDelete, &QAbstractButton::clicked, this, &RecordScreen::deleteRecord);
+    connect(m_cmdBrowse, &QAbstractButton::clicked, this, &RecordScreen::browsePicture);
+    connect(m_cmdPreview, &QAbstractButton::clicked, this, &RecordScreen::deletePicture);
+    connect(m_command2, &QAbstractButton::clicked, this, [this] { m_tabs->setCurrentIndex(DetailView); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, &RecordScreen::onTabChanged);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &RecordScreen::onGridRowChosen);
+}
+
+RecordScreen::~RecordScreen() = default;
+
+void RecordScreen::loadScreen()
+{
+    m_connection.emplace(openDatabase(m_app.programFolder()));
+    m_model->beginReload();
+    m_register.open(*m_connection, m_config.selectAll, {}, UpdateTarget{m_config.table, m_config.keyColumn});
+    m_model->endReload();
+    ShowRecord();
+    LockFields(true);
+    SetBrowseButtons(true);
+    m_tabs->setCurrentIndex(IndividualView);
+    m_label37->setText(QString::number(m_register.recordCount()));
+    m_frame9->hide();
+    m_frame10->hide();
+    ShowPicture();
+}
+
+QWidget* RecordScreen::control(const QString& name) const
+{
+    QWidget* widget = m_controls.value(name);
+    Q_ASSERT_X(widget, "RecordScreen::control", qPrintable(name));
+    return widget;
+}
+
+QLineEdit* RecordScreen::lineBox(const char* name) const
+{
+    return qobject_cast<QLineEdit*>(control(QString::fromLatin1(name)));
+}
+
+EntryCombo* RecordScreen::comboBox(const char* name) const
+{
+    return qobject_cast<EntryCombo*>(control(QString::fromLatin1(name)));
+}
+
+void RecordScreen::ShowRecord()
+{
+    if (!m_register.bof() && !m_register.eof()) {
+        for (int column = 0; column < m_fieldControls.size(); ++column) {
+            QWidget* widget = m_fieldControls[column];
+            const QVariant value = m_register.field(column);
+            if (auto* picker = qobject_cast<DatePicker*>(widget))
+                picker->setStoredValue(value);
+            else
+                setBoxText(widget, value.toString());
+        }
+    }
+    ShowCounter();
+}
+
+void RecordScreen::ShowCounter()
+{
+    m_lblTotal->setText(QString::number(m_register.recordCount()));
+    const int position = m_register.absolutePosition();
+    m_lblRec->setText(position > 0 ? QString::number(position) : QStringLiteral("0"));
+}
+
+void RecordScreen::LockFields(bool locked)
+{
+    for (QWidget* box : m_entryBoxes)
+        setBoxReadOnly(box, locked);
+}
+
+void RecordScreen::ClearFields()
+{
+    for (QWidget* box : m_entryBoxes)
+        setBoxText(box, {});
+    control(QStringLiteral("txtTeNo"))->setFocus();
+}
+
+void RecordScreen::SetBrowseButtons(bool e)
+{
+    const bool administrator = !m_app.isOperator();
+    for (QAbstractButton* button : {m_cmdFirst, m_cmdPrevious, m_cmdNext, m_cmdLast})
+        button->setEnabled(e);
+    m_cmdNew->setEnabled(e && administrator);
+    m_cmdEdit->setEnabled(e && administrator);
+    // Nothing to delete in an empty register.
+    m_cmdDelete->setEnabled(e && administrator && m_register.recordCount() > 0);
+    for (QAbstractButton* button : {m_cmdSave, m_cmdCancel, m_cmdBrowse, m_cmdPreview})
+        button->setEnabled(!e);
+}
+
+QString RecordScreen::NextDuradevNumber()
+{
+    // The highest stored number, read afresh rather than from the snapshot.
+    const QVariant highest = m_connection->scalar(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 DESC LIMIT 1").arg(m_config.keyColumn, m_config.table));
+    if (highest.isNull())
+        return QStringLiteral("1");
+    const std::optional<qint64> number =
+        wholeNumberIn(highest.toString(), LowestTeacherNumber, HighestTeacherNumber - 1);
+    return number ? QString::number(*number + 1) : QString();
+}
+
+void RecordScreen::requeryRegister()
+{
+    m_model->beginReload();
+    try {
+        m_register.requery();
+    } catch (...) {
+        m_model->endReload();
+        throw;
+    }
+    m_model->endReload();
+}
+
+void RecordScreen::returnToPosition(int position)
+{
+    if (m_register.recordCount() == 0)
+        return;
+    m_register.setAbsolutePosition(std::clamp(position, 1, m_register.recordCount()));
+}
+
+void RecordScreen::beep()
+{
+    QApplication::beep();
+    Q_EMIT beeped();
+}
+
+void RecordScreen::afterMove()
+{
+    ShowCounter();
+    ShowRecord();
+    ShowPicture();
+}
+
+void RecordScreen::moveFirst()
+{
+    if (m_register.recordCount() == 0)
+        return;
+    m_register.moveFirst();
+    afterMove();
+}
+
+void RecordScreen::moveLast()
+{
+    if (m_register.recordCount() == 0)
+        return;
+    m_register.moveLast();
+    afterMove();
+}
+
+void RecordScreen::moveNext()
+{
+    if (m_register.recordCount() == 0)
+        return;
+    if (!m_register.eof())
+        m_register.moveNext();
+    if (m_register.eof()) {
+        beep();
+        m_register.moveLast();
+    }
+    afterMove();
+}
+
+void RecordScreen::movePrevious()
+{
+    if (m_register.recordCount() == 0)
+        return;
+    if (!m_register.bof())
+        m_register.movePrevious();
+    if (m_register.bof()) {
+        beep();
+        m_register.moveFirst();
+    }
+    afterMove();
+}
+
+void RecordScreen::setLeavingControlsEnabled(bool enabled)
+{
+    if (!m_config.entryModeLocksLeaving)
+        return;
+    for (QWidget* widget : {m_frame8, static_cast<QWidget*>(m_command1), static_cast<QWidget*>(m_command2),
+                            static_cast<QWidget*>(m_cmdClose)})
+        widget->setEnabled(enabled);
+    // The grid would move the current row under the typed values.
+    m_tabs->setTabEnabled(DetailView, enabled);
+}
+
+void RecordScreen::newRecord()
+{
+    LockFields(false);
+    ClearFields();
+    m_addingRecord = true;
+    SetBrowseButtons(false);
+    clearPicture();
+    setLeavingControlsEnabled(false);
+    if (!m_config.proposeNumber)
+        return;
+    QString number;
+    try {
+        number = NextDuradevNumber();
+    } catch (const DbError&) {
+        // The number is left for the user to type.
+    }
+    lineBox("txtTeNo")->setText(number);
+    control(number.isEmpty() ? QStringLiteral("txtTeNo") : QStringLiteral("txtFName"))->setFocus();
+}
+
+void RecordScreen::editRecord()
+{
+    LockFields(false);
+    m_addingRecord = false;
+    SetBrowseButtons(false);
+    setLeavingControlsEnabled(false);
+}
+
+void RecordScreen::cancelEntry()
+{
+    if (showMessage(this, QStringLiteral("Do you really want to cancel this update?"),
+                    QStringLiteral("CANCEL"), MsgButtons::YesNo, MsgIcon::Warning) != QMessageBox::Yes)
+        return;
+    m_register.cancelUpdate();
+    if (m_register.recordCount() > 0) {
+        m_register.moveFirst();
+        ShowRecord();
+    } else {
+        // Nothing to show: the discarded values must not look like a stored teacher.
+        for (QWidget* box : m_entryBoxes)
+            setBoxText(box, {});
+        ShowCounter();
+    }
+    ShowPicture();
+    LockFields(true);
+    SetBrowseButtons(true);
+    setLeavingControlsEnabled(true);
+}
+
+void RecordScreen::closeScreen()
+{
+    m_app.unlockToolbar();
+    close();
+}
+
+void RecordScreen::onTabChanged(int index)
+{
+    ShowRecord();
+    ShowCounter();
+    if (index == DetailView && m_register.absolutePosition() > 0) {
+        const QSignalBlocker blocker(m_grid->selectionModel());
+        m_grid->selectRow(m_register.absolutePosition() - 1);
+    }
+}
+
+void RecordScreen::onGridRowChosen(const QModelIndex& current)
+{
+    if (current.isValid() && current.row() < m_register.recordCount())
+        m_register.setAbsolutePosition(current.row() + 1);
+}
+
+} // namespace rb

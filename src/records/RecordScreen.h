@@ -1,0 +1,163 @@
+#pragma once
+
+#include "RegisterConfig.h"
+#include "data/Connection.h"
+#include "data/RecordSet.h"
+
+#include <QHash>
+#include <QWidget>
+#include <optional>
+
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QTabWidget;
+class QTableView;
+
+namespace rb {
+
+class AppContext;
+class DatePicker;
+class DbError;
+class EntryCombo;
+class RegisterModel;
+
+// The register screen: one teacher at a time on "Individual view", the whole
+// register in a grid on "Detail view", both over one register view (a
+// snapshot of the table with one current position). The table, its columns
+// and the differences between the two registers come from a RegisterConfig.
+//
+// Opening the database happens in the constructor; a failure raises DbError
+// and no screen is made. Close unlocks the main window's toolbar and closes
+// the screen, which deletes itself.
+class RecordScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RecordScreen(AppContext& app, const RegisterConfig& config = servingRegister(),
+                          QWidget* parent = nullptr);
+    ~RecordScreen() override;
+
+    // The routines of the screen.
+    void ShowRecord();
+    void ShowCounter();
+    void LockFields(bool locked);
+    void ClearFields();
+    void SetBrowseButtons(bool e);
+    void ShowPicture();
+    void ShowDefaultPicture();
+    // The proposed number of a new teacher as text; empty when none can be formed.
+    QString NextDuradevNumber();
+
+    bool AddingRecord() const { return m_addingRecord; }
+    const RegisterConfig& config() const { return m_config; }
+    const RecordSet& registerView() const { return m_register; }
+
+Q_SIGNALS:
+    // Sounded with the system beep (navigation past either end).
+    void beeped();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Layout (RecordScreenLayout.cpp).
+    void buildLayout();
+    QWidget* buildIndividualView();
+    QWidget* buildDetailView();
+    QGroupBox* buildIdentityFrame();
+    QGroupBox* buildPictureFrame();
+    QGroupBox* buildFamilyFrame();
+    QGroupBox* buildPersonalFrame();
+    QGroupBox* buildSelfFrame();
+    QGroupBox* buildHistoryFrame();
+    QWidget* buildCommandRow();
+    QWidget* makeFieldControl(const FieldSpec& field);
+    void fillLists();
+
+    // Register view, modes and navigation (RecordScreenModes.cpp).
+    void loadScreen();
+    void requeryRegister();
+    void returnToPosition(int position);
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    void afterMove();
+    void newRecord();
+    void editRecord();
+    void cancelEntry();
+    void closeScreen();
+    void setLeavingControlsEnabled(bool enabled);
+    void onTabChanged(int index);
+    void onGridRowChosen(const QModelIndex& current);
+    void beep();
+
+    // Save and Delete (RecordScreenSave.cpp).
+    void save();
+    bool checkMandatoryBoxes();
+    std::optional<qint64> checkedTeacherNumber();
+    QVariantList rowValues(qint64 number) const;
+    void writeRow(const QVariantList& values);
+    void deleteRecord();
+    void showFailure(const DbError& error);
+
+    // Typing rules (RecordEntryRules.cpp).
+    void installEntryRules();
+    bool pressEnter(QWidget* from);
+    void filterNumberBox(QLineEdit* box, bool trim);
+    void onCivilChosen(int index);
+
+    // Picture (RecordPicture.cpp).
+    void clearPicture();
+    bool showPictureFile(const QString& path);
+    void browsePicture();
+    void deletePicture();
+
+    QWidget* control(const QString& name) const;
+    QLineEdit* lineBox(const char* name) const;
+    EntryCombo* comboBox(const char* name) const;
+
+    AppContext& m_app;
+    const RegisterConfig& m_config;
+    std::optional<Connection> m_connection;
+    RecordSet m_register;
+    RegisterModel* m_model = nullptr;
+    bool m_addingRecord = false;
+
+    QHash<QString, QWidget*> m_controls; // field controls by objectName
+    QList<QWidget*> m_fieldControls;     // field controls by column position
+    QList<QWidget*> m_entryBoxes;        // the text and combo boxes
+
+    QTabWidget* m_tabs = nullptr;
+    QTableView* m_grid = nullptr;
+    QLabel* m_headerName = nullptr;
+    QLabel* m_headerNumber = nullptr;
+    QLabel* m_lblRec = nullptr;
+    QLabel* m_lblTotal = nullptr;
+    QLabel* m_label37 = nullptr;
+    QLabel* m_image = nullptr;
+    QWidget* m_frame8 = nullptr;
+    QWidget* m_frame9 = nullptr;
+    QWidget* m_frame10 = nullptr;
+    QAbstractButton* m_cmdFirst = nullptr;
+    QAbstractButton* m_cmdPrevious = nullptr;
+    QAbstractButton* m_cmdNext = nullptr;
+    QAbstractButton* m_cmdLast = nullptr;
+    QAbstractButton* m_cmdNew = nullptr;
+    QAbstractButton* m_cmdEdit = nullptr;
+    QAbstractButton* m_cmdDelete = nullptr;
+    QAbstractButton* m_cmdSave = nullptr;
+    QAbstractButton* m_cmdCancel = nullptr;
+    QAbstractButton* m_cmdClose = nullptr;
+    QAbstractButton* m_cmdBrowse = nullptr;
+    QAbstractButton* m_cmdPreview = nullptr;
+    QAbstractButton* m_cmdBio = nullptr;
+    QAbstractButton* m_command1 = nullptr;
+    QAbstractButton* m_command2 = nullptr;
+};
+
+} // namespace rb

@@ -1,0 +1,175 @@
+// Save and Delete of a teacher record.
+#include "EntryBoxes.h"
+#include "RecordScreen.h"
+#include "app/AppContext.h"
+#include "app/MessageBox.h"
+#include "data/DbError.h"
+#include "data/Numbers.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+namespace rb {
+
+bool RecordScreen::checkMandatoryBoxes()
+{
+    for (const MandatoryStep& step : m_config.mandatory) {
+        QWidget* box = control(QString::fromLatin1(step.control));
+        if (!boxText(box).isEmpty())
+            continue;
+        if (step.fill) {
+            setBoxText(box, QString::fromLatin1(step.text));
+            continue;
+        }
+        showMessage(this, QString::fromLatin1(step.text));
+        box->setFocus();
+        return false;
+    }
+    for (const QString& name : m_config.naFillers) {
+        QWidget* box = control(name);
+        if (boxText(box).isEmpty())
+            setBoxText(box, NotGiven);
+    }
+    return true;
+}
+
+// The teacher number is stored as a whole number; a number box may hold
+// "12.5" or "1e9", which must not be stored as anything but what it shows.
+std::optional<qint64> RecordScreen::checkedTeacherNumber()
+{
+    QLineEdit* box = lineBox("txtTeNo");
+    const std::optional<qint64> number =
+        wholeNumberIn(box->text(), LowestTeacherNumber, HighestTeacherNumber);
+    if (!number) {
+        showMessage(this,
+                    QStringLiteral("The Duradev No must be a whole number from %1 to %2.")
+                        .arg(LowestTeacherNumber)
+                        .arg(HighestTeacherNumber),
+                    {}, MsgButtons::Ok, MsgIcon::Warning);
+        box->setFocus();
+        box->selectAll();
+    }
+    return number;
+}
+
+QVariantList RecordScreen::rowValues(qint64 number) const
+{
+    QVariantList values;
+    values.append(number);
+    for (int column = 1; column < m_config.writtenColumns; ++column) {
+        const QWidget* widget = m_fieldControls[column];
+        if (const auto* picker = qobject_cast<const DatePicker*>(widget))
+            values.append(picker->storedValue());
+        else
+            values.append(boxText(widget).trimmed());
+    }
+    return values;
+}
+
+void RecordScreen::writeRow(const QVariantList& values)
+{
+    if (m_addingRecord) {
+        QStringList columns;
+        QStringList marks;
+        for (int column = 0; column < values.size(); ++column) {
+            columns.append(QStringLiteral("\"%1\"").arg(QString::fromLatin1(m_config.fields[column].column)));
+            marks.append(QStringLiteral("?"));
+        }
+        m_connection->execute(
+            QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                .arg(m_config.table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+            values);
+    } else {
+        for (int column = 0; column < values.size(); ++column)
+            m_register.setField(column, values[column]);
+        m_register.update();
+    }
+}
+
+void RecordScreen::save()
+{
+    LockFields(false);
+    if (!checkMandatoryBoxes())
+        return;
+    const std::optional<qint64> number = checkedTeacherNumber();
+    if (!number)
+        return;
+
+    const int position = m_register.absolutePosition();
+    try {
+        writeRow(rowValues(*number));
+    } catch (const DbError& error) {
+        if (error.isDuplicateKey()) {
+            if (m_config.duplicateAsksCancel) {
+                showMessage(this, QStringLiteral("Member No already exist,please enter anothe No."),
+                            QStringLiteral("School ID exist"), MsgButtons::Ok, MsgIcon::Information);
+                cancelEntry();
+            } else {
+                showMessage(this, QStringLiteral("Member No already exist,please enter anothe No."),
+                            QStringLiteral("School ID exist"), MsgButtons::Ok, MsgIcon::Critical);
+                control(QStringLiteral("txtTeNo"))->setFocus();
+            }
+        } else {
+            showFailure(error);
+        }
+        return;
+    }
+
+    try {
+        requeryRegister();
+        returnToPosition(position);
+    } catch (const DbError& error) {
+        showFailure(error);
+    }
+    showMessage(this, QStringLiteral("Record has been suceefully saved."), QStringLiteral("Saving Record"),
+                MsgButtons::Ok, MsgIcon::Information);
+    ShowRecord();
+    ShowPicture();
+    LockFields(true);
+    SetBrowseButtons(true);
+    setLeavingControlsEnabled(true);
+    ShowCounter();
+}
+
+void RecordScreen::deleteRecord()
+{
+    if (showMessage(this, QStringLiteral("Are you sure you wan't to delete Datarecord ?"),
+                    QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
+                    MsgIcon::Warning) != QMessageBox::Yes)
+        return;
+    try {
+        // The teacher shown is the current row; its stored key selects it.
+        const QVariant key = m_register.field(m_config.keyColumn);
+        m_connection->execute(
+            QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(m_config.table, m_config.keyColumn),
+            {key});
+        requeryRegister();
+    } catch (const DbError& error) {
+        showFailure(error);
+        return;
+    }
+    showMessage(this, QStringLiteral("Record deleted sucessfully."), QStringLiteral("Delete"), MsgButtons::Ok,
+                MsgIcon::Information);
+    if (m_register.recordCount() == 0) {
+        ClearFields();
+        clearPicture();
+        ShowCounter();
+        showMessage(this, QStringLiteral("The previous record was last record,Now no record left."),
+                    QStringLiteral("Last record"), MsgButtons::Ok, MsgIcon::Information);
+        m_cmdDelete->setEnabled(false);
+        return;
+    }
+    m_register.moveNext();
+    if (m_register.eof())
+        m_register.moveLast();
+    ShowCounter();
+    ShowRecord();
+    ShowPicture();
+}
+
+void RecordScreen::showFailure(const DbError& error)
+{
+    showMessage(this, error.numberAndDescription());
+}
+
+} // namespace rb

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace rb {
+
+// One control of a record screen and the column it shows, in the order of the
+// table's columns (which is also the order rows are read and written in).
+enum class FieldKind { Text, MultiLineText, Combo, Date };
+
+struct FieldSpec
+{
+    const char* column;  // column name, fixed in code
+    const char* control; // objectName of the control
+    FieldKind kind;
+    int limit = 0; // largest number of characters a text box accepts; 0: none
+};
+
+// A step of Save's check of the mandatory boxes: an empty box either stops the
+// save with `text` as the message, or is filled with `text` and the save goes on.
+struct MandatoryStep
+{
+    const char* control;
+    const char* text;
+    bool fill = false;
+};
+
+// Everything that differs between the register of serving teachers and the
+// register of transferred teachers. Both are the same record screen; a new
+// difference belongs here (as data or a flag), not in a copy of the screen.
+struct RegisterConfig
+{
+    QString screenName; // objectName of the screen
+    QString caption;
+    QString table;
+    QString keyColumn;
+    QString selectAll; // the register view's query
+    QList<FieldSpec> fields;
+    int writtenColumns = 39; // Save writes the first this many fields
+
+    // Captions and limits that differ.
+    QString nameCaption;
+    bool numberRightAligned = true;
+    bool birthDateHint = true;
+    // Lists that differ.
+    QStringList eduQualifications;
+    QStringList proQualifications;
+    QStringList childOccupations;
+
+    // Typing and Save.
+    bool enterChain = true;            // Enter walks the fixed chain with its checks, phone boxes filtered
+    bool proposeNumber = true;         // New proposes the next teacher number
+    bool entryModeLocksLeaving = true; // entry mode disables pension, transfer, search and close
+    QList<MandatoryStep> mandatory;
+    QStringList naFillers;           // boxes filled with "N/A" when empty, after the mandatory steps
+    bool duplicateAsksCancel = true; // else: stop icon and the focus in the teacher number
+    bool pathErrorClearsPicture = true;
+};
+
+const RegisterConfig& servingRegister();
+
+// Lists shared by both registers (each value exactly as offered, blanks included).
+namespace lists {
+QStringList titles();
+QStringList sexes();
+QStringList religions();
+QStringList civilStatuses();
+QStringList ethnicGroups();
+QStringList grades();
+} // namespace lists
+
+inline const QString NotGiven = QStringLiteral("N/A");
+
+// The teacher number is a 16-bit whole number, as the numbers proposed by New.
+inline constexpr qint64 LowestTeacherNumber = -32768;
+inline constexpr qint64 HighestTeacherNumber = 32767;
+
+} // namespace rb

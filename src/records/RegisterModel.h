@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QSet>
+
+namespace rb {
+
+class RecordSet;
+
+// The results grid's view of a register: reads cells straight from the
+// record set's snapshot, so the grid and the record view show one set of rows
+// and nothing is copied per cell.
+class RegisterModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    RegisterModel(const RecordSet& rows, QSet<int> dateColumns, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // Bracket every change of the record set's rows (re-read, search).
+    void beginReload() { beginResetModel(); }
+    void endReload() { endResetModel(); }
+
+private:
+    const RecordSet& m_rows;
+    QSet<int> m_dateColumns;
+};
+
+} // namespace rb

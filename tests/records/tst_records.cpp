@@ -1,0 +1,837 @@
+#include "FileDialogAnswerer.h"
+#include "data/RecordSet.h"
+#include "data/Schema.h"
+#include "records/EntryBoxes.h"
+#include "records/RecordScreen.h"
+#include "support/FakeAppContext.h"
+#include "support/MessageBoxAnswerer.h"
+#include "support/TempProgramFolder.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+using namespace rb;
+using rb::test::FakeAppContext;
+using rb::test::MessageBoxAnswerer;
+using rb::test::TempProgramFolder;
+using Answer = QMessageBox::StandardButton;
+
+namespace {
+
+// A teacher row with every column filled as the screen would store it.
+QVariantMap teacher(int number, const QString& name = {})
+{
+    QVariantMap row;
+    for (const QString& column : schema::columnNames(schema::teBioColumns()))
+        row.insert(column, QStringLiteral("N/A"));
+    row[QStringLiteral("TeaNo")] = number;
+    row[QStringLiteral("FName")] = name.isEmpty() ? QStringLiteral("Teacher %1").arg(number) : name;
+    row[QStringLiteral("Title")] = QStringLiteral("Mr.");
+    row[QStringLiteral("Sex")] = QStringLiteral("Male");
+    row[QStringLiteral("Phone")] = QStringLiteral("00");
+    row[QStringLiteral("Mobile")] = QStringLiteral("00");
+    row[QStringLiteral("SalNo")] = QStringLiteral("S%1").arg(number);
+    for (const char* date : {"DOB", "FApoDate", "ADTSchool", "SalInc"})
+        row[QString::fromLatin1(date)] = QStringLiteral("1970-10-15");
+    return row;
+}
+
+void insertRow(Connection& db, const QVariantMap& row)
+{
+    QStringList marks;
+    for (int i = 0; i < row.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    db.execute(QStringLiteral("INSERT INTO TeBio (%1) VALUES (%2)")
+                   .arg(row.keys().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+               row.values());
+}
+
+// The stored rows as "number:name", ordered by number.
+QStringList storedTeachers(Connection& db)
+{
+    RecordSet rows;
+    rows.open(db, QStringLiteral("SELECT TeaNo, FName FROM TeBio ORDER BY TeaNo"));
+    QStringList list;
+    for (int i = 0; i < rows.recordCount(); ++i)
+        list.append(rows.rowAt(i)[0].toString() + QLatin1Char(':') + rows.rowAt(i)[1].toString());
+    return list;
+}
+
+QVariantMap storedRow(Connection& db, int number)
+{
+    RecordSet rows;
+    rows.open(db, QStringLiteral("SELECT * FROM TeBio WHERE TeaNo = ?"), {number});
+    QVariantMap map;
+    if (rows.recordCount() == 1)
+        for (int i = 0; i < rows.fieldCount(); ++i)
+            map.insert(rows.fieldNames()[i], rows.field(i));
+    return map;
+}
+
+// Every text and combo box of the screen, in column order.
+const QStringList& entryBoxNames()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const FieldSpec& field : servingRegister().fields)
+            if (field.kind != FieldKind::Date)
+                list.append(QString::fromLatin1(field.control));
+        return list;
+    }();
+    return names;
+}
+
+const QStringList DatePickers = {"dptDOB", "dtpEntDate", "dtpThisSch", "dtpSalInc"};
+
+// The screen under test with its own program folder and database.
+class Fixture
+{
+public:
+    explicit Fixture(const QList<QVariantMap>& rows = {}, bool operatorLogOn = false)
+    {
+        app.status = operatorLogOn ? UserLogOn : AdministratorLogOn;
+        for (const QVariantMap& row : rows)
+            insertRow(db, row);
+        screen = new RecordScreen(app, servingRegister(), app.screenArea());
+        app.screenArea()->show();
+        QApplication::setActiveWindow(app.screenArea());
+        (void)QTest::qWaitForWindowActive(app.screenArea());
+    }
+
+    QWidget* box(const QString& name) const { return screen->findChild<QWidget*>(name); }
+    QLineEdit* line(const QString& name) const { return screen->findChild<QLineEdit*>(name); }
+    QComboBox* combo(const QString& name) const { return screen->findChild<QComboBox*>(name); }
+    QString text(const QString& name) const { return boxText(box(name)); }
+    void set(const QString& name, const QString& value) const { setBoxText(box(name), value); }
+    QString label(const QString& name) const { return screen->findChild<QLabel*>(name)->text(); }
+    QString counter() const { return label("lbl_rec") + QStringLiteral(" of ") + label("lbl_total"); }
+    void click(const QString& name) const
+    {
+        QAbstractButton* button = screen->findChild<QAbstractButton*>(name);
+        QVERIFY2(button, qPrintable(name));
+        QVERIFY2(button->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
+        button->click();
+    }
+    bool enabled(const QString& name) const { return screen->findChild<QWidget*>(name)->isEnabled(); }
+    // The box that has the focus, or gets it when the window is active again.
+    QString focused() const
+    {
+        QWidget* widget = screen->window()->focusWidget();
+        // A combo box's text box stands for the combo box.
+        while (widget && widget->objectName().isEmpty())
+            widget = widget->parentWidget();
+        return widget ? widget->objectName() : QString();
+    }
+
+    // Fills every box Save requires.
+    void fillMandatory(const QString& number = QStringLiteral("77")) const
+    {
+        set("txtTeNo", number);
+        set("txtSalNo", "S77");
+        set("txtFName", "A. B. Perera");
+        set("txtIName", "Asoka Bandara");
+        set("cmbTitle", "Mr. ");
+        set("txtAdd1", "1 Lake Road");
+        set("txtAdd2", "Kandy");
+        set("txtAdd3", "Central");
+        set("cmbGrade", "SLTS 2-I");
+        set("cmbSex", "Male ");
+        set("cmbEthnic", "Sinhala");
+        set("cmbEdQ", "BSc");
+        set("cmbProQ", "Training");
+        set("cmbCivil", "Married");
+        set("cmbReligion", "Buddhist");
+    }
+
+    TempProgramFolder folder;
+    FakeAppContext app{folder.folder()};
+    Connection db = folder.open();
+    QPointer<RecordScreen> screen;
+};
+
+QList<QVariantMap> teachers(const QList<int>& numbers)
+{
+    QList<QVariantMap> rows;
+    for (int number : numbers)
+        rows.append(teacher(number));
+    return rows;
+}
+
+// Which of the controls of the mode table are usable.
+QStringList modeState(const Fixture& f)
+{
+    QStringList state;
+    bool allLocked = true;
+    bool allOpen = true;
+    for (const QString& name : entryBoxNames()) {
+        const bool readOnly = isBoxReadOnly(f.box(name));
+        allLocked = allLocked && readOnly;
+        allOpen = allOpen && !readOnly;
+    }
+    state.append(allLocked ? QStringLiteral("boxes locked")
+                 : allOpen ? QStringLiteral("boxes open")
+                           : QStringLiteral("boxes mixed"));
+    for (const QString& picker : DatePickers)
+        if (!f.enabled(picker))
+            state.append(picker + QStringLiteral(" disabled"));
+    for (const char* name :
+         {"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast", "cmd_new", "cmd_edit", "cmd_delete", "cmd_save",
+          "cmdCancel", "cmdBrowse", "cmdPreview", "Frame8", "Command1", "Command2", "cmd_close", "cmdBio"})
+        if (f.enabled(QString::fromLatin1(name)))
+            state.append(QString::fromLatin1(name));
+    return state;
+}
+
+const QStringList BrowseMode = {"boxes locked", "cmdFirst",  "cmdPrevious", "cmdNext", "cmdLast",
+                                "cmd_new",      "cmd_edit",  "cmd_delete",  "Frame8",  "Command1",
+                                "Command2",     "cmd_close", "cmdBio"};
+const QStringList OperatorBrowseMode = {"boxes locked", "cmdFirst", "cmdPrevious", "cmdNext",   "cmdLast",
+                                        "Frame8",       "Command1", "Command2",    "cmd_close", "cmdBio"};
+const QStringList EntryMode = {"boxes open", "cmd_save", "cmdCancel", "cmdBrowse", "cmdPreview", "cmdBio"};
+
+} // namespace
+
+class TestRecords : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadShowsFirstTeacherByNumber();
+    void proposedNumber_data();
+    void proposedNumber();
+    void navigationBeepsAtEitherEnd();
+    void modeTable_data();
+    void modeTable();
+    void enterChainWalksTheBoxes();
+    void enterChecks_data();
+    void enterChecks();
+    void typingFilters_data();
+    void typingFilters();
+    void unmarriedFromListOnly();
+    void saveStopsAndFills_data();
+    void saveStopsAndFills();
+    void duplicateNumber_data();
+    void duplicateNumber();
+    void saveKeepsPosition();
+    void deleteRemovesOnlyTheTeacherShown();
+    void deleteLastTeacher();
+    void pictureRules_data();
+    void pictureRules();
+    void browseAndDeletePicture();
+    void closeUnlocksToolbar();
+};
+
+void TestRecords::loadShowsFirstTeacherByNumber()
+{
+    Fixture f(teachers({5, 2, 9}));
+    QCOMPARE(f.screen->objectName(), QStringLiteral("frmMembers"));
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("2"));
+    QCOMPARE(f.text("txtFName"), QStringLiteral("Teacher 2"));
+    QCOMPARE(f.counter(), QStringLiteral("1 of 3"));
+    QCOMPARE(f.label("lblHeaderNumber"), QStringLiteral("2"));
+    QCOMPARE(f.label("lblHeaderName"), QStringLiteral("Teacher 2"));
+    QCOMPARE(f.screen->findChild<QTabWidget*>()->tabText(f.screen->findChild<QTabWidget*>()->currentIndex()),
+             QStringLiteral("Individual view"));
+    QCOMPARE(f.screen->findChild<DatePicker*>("dptDOB")->date(), QDate(1970, 10, 15));
+
+    // The grid shows the same rows, headed by the column names.
+    QAbstractItemModel* grid = f.screen->findChild<QTableView*>("DataGrid")->model();
+    QCOMPARE(grid->rowCount(), 3);
+    QCOMPARE(grid->columnCount(), 39);
+    QCOMPARE(grid->headerData(0, Qt::Horizontal).toString(), QStringLiteral("TeaNo"));
+    QCOMPARE(grid->headerData(38, Qt::Horizontal).toString(), QStringLiteral("SalNo"));
+    QCOMPARE(grid->index(2, 0).data().toInt(), 9);
+    QCOMPARE(f.label("Label37"), QStringLiteral("3"));
+
+    // Choosing a grid row makes it the current teacher of the record view.
+    auto* tabs = f.screen->findChild<QTabWidget*>();
+    tabs->setCurrentIndex(0);
+    f.screen->findChild<QTableView*>("DataGrid")->selectRow(2);
+    tabs->setCurrentIndex(1);
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("9"));
+    QCOMPARE(f.counter(), QStringLiteral("3 of 3"));
+}
+
+void TestRecords::proposedNumber_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("empty register") << QList<int>{} << "1"
+                                    << "txtFName";
+    QTest::newRow("highest plus one") << QList<int>{41, 3, 17} << "42"
+                                      << "txtFName";
+    QTest::newRow("no number after 32767") << QList<int>{32767} << ""
+                                           << "txtTeNo";
+}
+
+void TestRecords::proposedNumber()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(QString, proposed);
+    QFETCH(QString, focus);
+    Fixture f(teachers(numbers));
+    const QDate shownBirthDate = f.screen->findChild<DatePicker*>("dptDOB")->date();
+    f.click("cmd_new");
+    QCOMPARE(f.text("txtTeNo"), proposed);
+    QCOMPARE(f.focused(), focus);
+    QCOMPARE(f.text("txtFName"), QString());
+    // The dates of the teacher shown before stay.
+    QCOMPARE(f.screen->findChild<DatePicker*>("dptDOB")->date(), shownBirthDate);
+}
+
+void TestRecords::navigationBeepsAtEitherEnd()
+{
+    Fixture f(teachers({5, 2, 9}));
+    MessageBoxAnswerer answerer;
+    QSignalSpy beeps(f.screen.data(), &RecordScreen::beeped);
+
+    f.click("cmdPrevious");
+    QCOMPARE(beeps.count(), 1);
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("2"));
+    f.click("cmdNext");
+    f.click("cmdNext");
+    QCOMPARE(beeps.count(), 1);
+    QCOMPARE(f.counter(), QStringLiteral("3 of 3"));
+    f.click("cmdNext");
+    QCOMPARE(beeps.count(), 2);
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("9"));
+    QCOMPARE(f.counter(), QStringLiteral("3 of 3"));
+    f.click("cmdFirst");
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("2"));
+    f.click("cmdLast");
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("9"));
+    QCOMPARE(beeps.count(), 2);
+    QVERIFY(answerer.seen().isEmpty());
+}
+
+void TestRecords::modeTable_data()
+{
+    QTest::addColumn<bool>("operatorLogOn");
+    QTest::addColumn<QStringList>("clicks"); // "Yes"/"No" answer the cancel question
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("administrator at load") << false << QStringList{} << BrowseMode;
+    QTest::newRow("operator at load") << true << QStringList{} << OperatorBrowseMode;
+    QTest::newRow("operator after navigation") << true << QStringList{"cmdNext"} << OperatorBrowseMode;
+    QTest::newRow("new") << false << QStringList{"cmd_new"} << EntryMode;
+    QTest::newRow("edit") << false << QStringList{"cmd_edit"} << EntryMode;
+    QTest::newRow("edit, save") << false << QStringList{"cmd_edit", "cmd_save"} << BrowseMode;
+    QTest::newRow("new, cancel, yes") << false << QStringList{"cmd_new", "cmdCancel", "Yes"} << BrowseMode;
+    QTest::newRow("new, cancel, no") << false << QStringList{"cmd_new", "cmdCancel", "No"} << EntryMode;
+}
+
+void TestRecords::modeTable()
+{
+    QFETCH(bool, operatorLogOn);
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, expected);
+    Fixture f(teachers({5, 2, 9}), operatorLogOn);
+    MessageBoxAnswerer answerer;
+    for (int i = 0; i < clicks.size(); ++i) {
+        if (i + 1 < clicks.size() && (clicks[i + 1] == "Yes" || clicks[i + 1] == "No"))
+            answerer.queue(clicks[i + 1] == "Yes" ? Answer::Yes : Answer::No);
+        if (clicks[i] != "Yes" && clicks[i] != "No")
+            f.click(clicks[i]);
+    }
+    QCOMPARE(modeState(f), expected);
+    if (clicks.contains("cmdCancel"))
+        QCOMPARE(answerer.seen().first().text, QStringLiteral("Do you really want to cancel this update?"));
+}
+
+void TestRecords::enterChainWalksTheBoxes()
+{
+    Fixture f(teachers({1}));
+    MessageBoxAnswerer answerer;
+    f.click("cmd_new");
+    f.set("txtNIC", "651234567V");
+    f.set("txtPhone", "0812345678");
+    f.set("txtMobile", "0771234567");
+    const QStringList first = {"txtTeNo", "txtSalNo",  "txtFName",    "cmbTitle",  "txtIName",
+                               "txtAdd1", "txtAdd2",   "txtAdd3",     "cmbGrade",  "cmbSex",
+                               "txtNIC",  "cmbEthnic", "txtPhone",    "txtMobile", "cmbEdQ",
+                               "cmbProQ", "cmbCivil",  "cmbReligion", "dptDOB"};
+    const QStringList second = {"txtEmail", "txtHouse", "txtWHName", "txtWHOcc",   "txtChi1",
+                                "cmbChil1", "txtChi2",  "cmbChil2",  "txtChi3",    "cmbChil3",
+                                "txtChi4",  "cmbChil4", "txtApSub",  "txtPresSub", "txtComName"};
+    for (const QStringList& chain : {first, second}) {
+        f.set("txtChi1", "Nimal"); // a named child keeps its occupation box as it is
+        f.box(chain.first())->setFocus();
+        for (int i = 1; i < chain.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(f.focused(), chain[i]);
+        }
+    }
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(f.text("cmbChil1"), QString());
+    QCOMPARE(f.text("cmbChil2"), QStringLiteral("N/A"));
+
+    // The next box's whole text is selected, ready to be typed over.
+    f.set("txtAdd2", "Kandy");
+    f.box("txtAdd1")->setFocus();
+    QTest::keyClick(f.box("txtAdd1"), Qt::Key_Return);
+    QCOMPARE(f.line("txtAdd2")->selectedText(), QStringLiteral("Kandy"));
+    // Enter adds nothing to a box.
+    QCOMPARE(f.text("txtAdd1"), QString());
+}
+
+void TestRecords::enterChecks_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("textAfter");
+    QTest::newRow("number empty") << "txtTeNo"
+                                  << ""
+                                  << "Please Use Numbers Only"
+                                  << "txtTeNo"
+                                  << "";
+    QTest::newRow("number") << "txtTeNo"
+                            << "12"
+                            << ""
+                            << "txtSalNo"
+                            << "12";
+    QTest::newRow("NIC of 9") << "txtNIC"
+                              << "65123456V"
+                              << "Please Check NIC No"
+                              << "txtNIC"
+                              << "65123456V";
+    QTest::newRow("NIC of 10") << "txtNIC"
+                               << "651234567V"
+                               << ""
+                               << "cmbEthnic"
+                               << "651234567V";
+    QTest::newRow("NIC empty") << "txtNIC"
+                               << ""
+                               << ""
+                               << "cmbEthnic"
+                               << "";
+    QTest::newRow("phone of 9") << "txtPhone"
+                                << "081234567"
+                                << "Please Check Phone No"
+                                << "txtPhone"
+                                << "081234567";
+    QTest::newRow("phone empty") << "txtPhone"
+                                 << ""
+                                 << ""
+                                 << "txtMobile"
+                                 << "";
+    QTest::newRow("mobile of 3") << "txtMobile"
+                                 << "077"
+                                 << "Please Check Mobile No"
+                                 << "txtMobile"
+                                 << "077";
+}
+
+void TestRecords::enterChecks()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(QString, textAfter);
+    Fixture f(teachers({1}));
+    MessageBoxAnswerer answerer;
+    f.click("cmd_new");
+    f.set(box, text);
+    f.box(box)->setFocus();
+    QTest::keyClick(f.box(box), Qt::Key_Return);
+    QCOMPARE(answerer.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty()) {
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Rollbook"));
+        QCOMPARE(answerer.seen().first().icon, QMessageBox::NoIcon);
+    }
+    QCOMPARE(f.focused(), focus);
+    QCOMPARE(f.text(box), textAfter);
+}
+
+void TestRecords::typingFilters_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letter after phone digits") << "txtPhone"
+                                               << "12a"
+                                               << "";
+    QTest::newRow("blank before phone digits") << "txtPhone"
+                                               << " 12"
+                                               << "12";
+    QTest::newRow("mobile digits") << "txtMobile"
+                                   << "0771234567"
+                                   << "0771234567";
+    QTest::newRow("mobile sign only") << "txtMobile"
+                                      << "+"
+                                      << "";
+    QTest::newRow("number with letter") << "txtTeNo"
+                                        << "4x"
+                                        << "";
+    QTest::newRow("number") << "txtTeNo"
+                            << "41"
+                            << "41";
+    QTest::newRow("number with fraction") << "txtTeNo"
+                                          << "4.5"
+                                          << "4.5";
+    QTest::newRow("NIC is not filtered") << "txtNIC"
+                                         << "65x"
+                                         << "65x";
+}
+
+void TestRecords::typingFilters()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    Fixture f(teachers({1}));
+    f.click("cmd_new");
+    f.line(box)->clear();
+    f.line(box)->setFocus();
+    QTest::keyClicks(f.line(box), typed);
+    QCOMPARE(f.text(box), expected);
+    QCOMPARE(f.line(box)->cursorPosition(), int(expected.size()));
+    if (box == "txtTeNo")
+        QCOMPARE(f.label("lblHeaderNumber"), expected);
+
+    // The name label follows every keystroke.
+    f.line("txtFName")->setFocus();
+    QTest::keyClicks(f.line("txtFName"), "Per");
+    QCOMPARE(f.label("lblHeaderName"), QStringLiteral("Per"));
+}
+
+void TestRecords::unmarriedFromListOnly()
+{
+    Fixture f(teachers({1}));
+    f.click("cmd_new");
+    QComboBox* civil = f.combo("cmbCivil");
+    civil->setFocus();
+    QTest::keyClicks(civil, "Unmarried");
+    QTest::keyClick(civil, Qt::Key_Return);
+    QCOMPARE(f.text("txtWHName"), QString());
+    QCOMPARE(f.text("txtWHOcc"), QString());
+
+    QTest::keyClick(f.box("cmbReligion"), Qt::Key_Return); // leaves the typed word behind
+    QCOMPARE(f.text("txtWHName"), QString());
+
+    // From the list with the arrow keys ...
+    civil->setCurrentIndex(0);
+    civil->setFocus();
+    QTest::keyClick(civil, Qt::Key_Down);
+    QCOMPARE(f.text("cmbCivil"), QStringLiteral("Unmarried"));
+    QCOMPARE(f.text("txtWHName"), QStringLiteral("N/A"));
+    QCOMPARE(f.text("txtWHOcc"), QStringLiteral("N/A"));
+
+    // ... or from the open list.
+    f.set("txtWHName", "");
+    civil->setCurrentIndex(0);
+    civil->showPopup();
+    civil->view()->setCurrentIndex(civil->model()->index(1, 0));
+    QTest::keyClick(civil->view(), Qt::Key_Return);
+    QCOMPARE(f.text("txtWHName"), QStringLiteral("N/A"));
+}
+
+void TestRecords::saveStopsAndFills_data()
+{
+    QTest::addColumn<QStringList>("changes"); // "box=text" applied after the mandatory boxes are filled
+    QTest::addColumn<QString>("message");     // empty: saved
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("stored"); // "column=value" of the saved row, or boxes after a stop
+
+    QTest::newRow("number emptied") << QStringList{"txtTeNo=", "txtSalNo="} << "Enter Admission No"
+                                    << "txtTeNo" << QStringList{};
+    QTest::newRow("salary sheet no") << QStringList{"txtSalNo="} << "Enter Salary Sheet No"
+                                     << "txtSalNo" << QStringList{};
+    QTest::newRow("title") << QStringList{"cmbTitle=", "txtAdd1="} << "Enter Title"
+                           << "cmbTitle" << QStringList{};
+    QTest::newRow("ethnic, after NIC filled")
+        << QStringList{"txtNIC=", "cmbEthnic=", "txtPhone="} << "Enter Ethnic"
+        << "cmbEthnic" << QStringList{"txtNIC=N/A", "txtPhone="};
+    QTest::newRow("religion last") << QStringList{"cmbReligion="} << "Enter Religion"
+                                   << "cmbReligion" << QStringList{"txtPhone=00", "txtEmail="};
+    QTest::newRow("fillers and trimming")
+        << QStringList{"txtIName= ", "cmbSex=Male "} << ""
+        << "" << QStringList{"TeaNo=77",  "IName=",        "Sex=Male",   "Title=Mr.",     "NIC=N/A",
+                             "Phone=00",  "Mobile=00",     "Email=N/A",  "House=N/A",     "WHName=N/A",
+                             "Chi4=N/A",  "ChiPo1=N/A",    "ApoSub=N/A", "PreSchool=N/A", "Picture=N/A",
+                             "NName=N/A", "DOB=1970-10-15"};
+    QTest::newRow("whole number written out") << QStringList{"txtTeNo=1.2e2"} << ""
+                                              << "" << QStringList{"TeaNo=120"};
+    QTest::newRow("fraction refused")
+        << QStringList{"txtTeNo=12.5"} << "The Duradev No must be a whole number from -32768 to 32767."
+        << "txtTeNo" << QStringList{};
+    QTest::newRow("too large refused")
+        << QStringList{"txtTeNo=40000"} << "The Duradev No must be a whole number from -32768 to 32767."
+        << "txtTeNo" << QStringList{};
+}
+
+void TestRecords::saveStopsAndFills()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, stored);
+    Fixture f(teachers({1}));
+    MessageBoxAnswerer answerer;
+    f.click("cmd_new");
+    f.fillMandatory();
+    for (const QString& change : changes)
+        f.set(change.section('=', 0, 0), change.section('=', 1));
+    f.click("cmd_save");
+
+    if (message.isEmpty()) {
+        QCOMPARE(answerer.texts(), QStringList{"Record has been suceefully saved."});
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Saving Record"));
+        QCOMPARE(answerer.seen().first().icon, QMessageBox::Information);
+        QCOMPARE(modeState(f), BrowseMode);
+        const int number = stored.first().section('=', 1).toInt();
+        const QVariantMap row = storedRow(f.db, number);
+        QVERIFY2(!row.isEmpty(), "no row stored");
+        for (const QString& pair : stored)
+            QCOMPARE(row.value(pair.section('=', 0, 0)).toString(), pair.section('=', 1));
+    } else {
+        QCOMPARE(answerer.texts(), QStringList{message});
+        QCOMPARE(f.focused(), focus);
+        QCOMPARE(modeState(f), EntryMode);
+        QCOMPARE(storedTeachers(f.db), QStringList{"1:Teacher 1"});
+        for (const QString& pair : stored)
+            QCOMPARE(f.text(pair.section('=', 0, 0)), pair.section('=', 1));
+    }
+}
+
+void TestRecords::duplicateNumber_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("new, cancel") << true << true;
+    QTest::newRow("new, keep typing") << true << false;
+    QTest::newRow("edit, cancel") << false << true;
+    QTest::newRow("edit, keep typing") << false << false;
+}
+
+void TestRecords::duplicateNumber()
+{
+    QFETCH(bool, adding);
+    QFETCH(bool, cancel);
+    Fixture f(teachers({5, 8}));
+    const QVariantMap before = storedRow(f.db, 8);
+    MessageBoxAnswerer answerer({Answer::Ok, cancel ? Answer::Yes : Answer::No});
+    if (!adding)
+        f.click("cmdNext");
+    f.click(adding ? "cmd_new" : "cmd_edit");
+    f.fillMandatory("5");
+    f.click("cmd_save");
+
+    QCOMPARE(answerer.texts(), (QStringList{"Member No already exist,please enter anothe No.",
+                                            "Do you really want to cancel this update?"}));
+    QCOMPARE(answerer.seen()[0].title, QStringLiteral("School ID exist"));
+    QCOMPARE(answerer.seen()[0].icon, QMessageBox::Information);
+    QCOMPARE(storedTeachers(f.db), (QStringList{"5:Teacher 5", "8:Teacher 8"}));
+    QCOMPARE(storedRow(f.db, 8), before);
+    if (cancel) {
+        QCOMPARE(modeState(f), BrowseMode);
+        QCOMPARE(f.text("txtTeNo"), QStringLiteral("5"));
+        QCOMPARE(f.text("txtFName"), QStringLiteral("Teacher 5"));
+    } else {
+        QCOMPARE(modeState(f), EntryMode);
+        QCOMPARE(f.text("txtFName"), QStringLiteral("A. B. Perera"));
+        // A corrected number then saves.
+        answerer.clear();
+        f.set("txtTeNo", "6");
+        f.click("cmd_save");
+        QCOMPARE(answerer.texts(), QStringList{"Record has been suceefully saved."});
+        QCOMPARE(storedTeachers(f.db), adding ? (QStringList{"5:Teacher 5", "6:A. B. Perera", "8:Teacher 8"})
+                                              : (QStringList{"5:Teacher 5", "6:A. B. Perera"}));
+    }
+}
+
+void TestRecords::saveKeepsPosition()
+{
+    Fixture f(teachers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    MessageBoxAnswerer answerer;
+    f.click("cmdNext");
+    f.click("cmdNext");
+    f.click("cmd_edit");
+    f.set("txtFName", "  Renamed  ");
+    f.click("cmd_save");
+    QCOMPARE(f.counter(), QStringLiteral("3 of 10"));
+    QCOMPARE(f.text("txtFName"), QStringLiteral("Renamed"));
+    QCOMPARE(storedRow(f.db, 3).value("FName").toString(), QStringLiteral("Renamed"));
+    QCOMPARE(storedRow(f.db, 4).value("FName").toString(), QStringLiteral("Teacher 4"));
+
+    f.click("cmd_new");
+    f.fillMandatory("55");
+    f.click("cmd_save");
+    QCOMPARE(f.counter(), QStringLiteral("3 of 11"));
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("3"));
+    QCOMPARE(storedRow(f.db, 55).value("FName").toString(), QStringLiteral("A. B. Perera"));
+    QCOMPARE(f.screen->findChild<QTableView*>("DataGrid")->model()->rowCount(), 11);
+}
+
+void TestRecords::deleteRemovesOnlyTheTeacherShown()
+{
+    Fixture f({teacher(1), teacher(4, "K. Silva"), teacher(7, "K. Silva")});
+    MessageBoxAnswerer answerer({Answer::No});
+    f.click("cmdNext");
+    f.click("cmd_delete");
+    QCOMPARE(answerer.texts(), QStringList{"Are you sure you wan't to delete Datarecord ?"});
+    QCOMPARE(answerer.seen()[0].title, QStringLiteral("Confirm Delete"));
+    QCOMPARE(answerer.seen()[0].icon, QMessageBox::Warning);
+    QCOMPARE(storedTeachers(f.db).size(), 3);
+
+    answerer.clear();
+    answerer.queue(Answer::Yes);
+    f.click("cmd_delete");
+    QCOMPARE(answerer.texts(),
+             (QStringList{"Are you sure you wan't to delete Datarecord ?", "Record deleted sucessfully."}));
+    QCOMPARE(answerer.seen()[1].title, QStringLiteral("Delete"));
+    QCOMPARE(storedTeachers(f.db), (QStringList{"1:Teacher 1", "7:K. Silva"}));
+    // The second teacher by number is shown.
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("7"));
+    QCOMPARE(f.counter(), QStringLiteral("2 of 2"));
+    QCOMPARE(modeState(f), BrowseMode);
+}
+
+void TestRecords::deleteLastTeacher()
+{
+    Fixture f(teachers({3}));
+    MessageBoxAnswerer answerer({Answer::Yes});
+    f.click("cmd_delete");
+    QCOMPARE(answerer.texts(),
+             (QStringList{"Are you sure you wan't to delete Datarecord ?", "Record deleted sucessfully.",
+                          "The previous record was last record,Now no record left."}));
+    QCOMPARE(answerer.seen()[2].title, QStringLiteral("Last record"));
+    QCOMPARE(answerer.seen()[2].icon, QMessageBox::Information);
+    QVERIFY(storedTeachers(f.db).isEmpty());
+    for (const QString& name : entryBoxNames())
+        QCOMPARE(f.text(name), QString());
+    QCOMPARE(f.counter(), QStringLiteral("0 of 0"));
+    QVERIFY(!f.enabled("cmd_delete"));
+    QVERIFY(f.screen->findChild<QLabel*>("Image2")->pixmap().isNull());
+
+    // Delete comes back with the next saved teacher.
+    answerer.clear();
+    f.click("cmd_new");
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("1"));
+    f.fillMandatory("1");
+    f.click("cmd_save");
+    QCOMPARE(f.counter(), QStringLiteral("1 of 1"));
+    QVERIFY(f.enabled("cmd_delete"));
+}
+
+void TestRecords::pictureRules_data()
+{
+    QTest::addColumn<QString>("picture"); // "own": a file in the program folder; "gone": a moved file
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("shown"); // "own", "female", "male" or "none"
+    QTest::newRow("none, female") << "N/A"
+                                  << "Female"
+                                  << "female";
+    QTest::newRow("none, male") << "N/A"
+                                << "Male"
+                                << "male";
+    QTest::newRow("own picture") << "own"
+                                 << "Female"
+                                 << "own";
+    QTest::newRow("moved away, male") << "gone"
+                                      << "Male"
+                                      << "male";
+    QTest::newRow("moved away, sex in capitals") << "gone"
+                                                 << "MALE"
+                                                 << "none";
+    QTest::newRow("none, trailing blank") << "N/A"
+                                          << "Male "
+                                          << "none";
+}
+
+void TestRecords::pictureRules()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, sex);
+    QFETCH(QString, shown);
+    TempProgramFolder pictures(TempProgramFolder::Contents::Empty);
+    QImage own(40, 20, QImage::Format_RGB32);
+    own.fill(Qt::darkCyan);
+    const QString ownPath = pictures.path() + QStringLiteral("/own.png");
+    QVERIFY(own.save(ownPath));
+
+    QVariantMap row = teacher(1);
+    row["Sex"] = sex;
+    row["Picture"] = picture == "own"    ? ownPath
+                     : picture == "gone" ? pictures.path() + QStringLiteral("/moved.jpg")
+                                         : picture;
+    Fixture f({row});
+    const QPixmap pixmap = f.screen->findChild<QLabel*>("Image2")->pixmap();
+    if (shown == "none") {
+        QVERIFY(pixmap.isNull());
+        return;
+    }
+    const QString expected =
+        shown == "own" ? ownPath : f.app.programFolder().defaultPicture(shown == "female");
+    QCOMPARE(pixmap.toImage(), QPixmap(expected).toImage());
+}
+
+void TestRecords::browseAndDeletePicture()
+{
+    TempProgramFolder pictures(TempProgramFolder::Contents::Empty);
+    QImage photo(30, 30, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    const QString folder = pictures.path() + QStringLiteral("/photos");
+    QDir().mkpath(folder);
+    QVERIFY(photo.save(folder + QStringLiteral("/PHOTO.JPG"), "JPG"));
+    QVERIFY(photo.save(folder + QStringLiteral("/small.gif"), "PNG"));
+    QFile(folder + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);
+
+    Fixture f(teachers({1}));
+    f.click("cmd_edit");
+    {
+        rb::test::FileDialogAnswerer dialog(folder, QStringLiteral("PHOTO.JPG"));
+        f.click("cmdBrowse");
+        QVERIFY(dialog.answered);
+        QCOMPARE(dialog.nameFilters, QStringList{"Files Images (*.jpg *.jpeg *.gif)"});
+        QCOMPARE(dialog.offered, (QStringList{"PHOTO.JPG", "small.gif"}));
+    }
+    const QString chosen = folder + QStringLiteral("/PHOTO.JPG");
+    QCOMPARE(f.text("txtPicture"), chosen);
+    QVERIFY(!f.screen->findChild<QLabel*>("Image2")->pixmap().isNull());
+
+    MessageBoxAnswerer answerer;
+    f.click("cmd_save");
+    QCOMPARE(storedRow(f.db, 1).value("Picture").toString(), chosen);
+
+    // A typed path into a folder that does not exist.
+    f.click("cmd_edit");
+    f.set("txtPicture", pictures.path() + QStringLiteral("/no such folder/me.jpg"));
+    answerer.clear();
+    {
+        rb::test::FileDialogAnswerer dialog(folder, {});
+        f.click("cmdBrowse");
+    }
+    QCOMPARE(answerer.texts(), QStringList{"Edit picture path"});
+    QCOMPARE(answerer.seen()[0].title, QStringLiteral("Path Error"));
+    QCOMPARE(answerer.seen()[0].icon, QMessageBox::Information);
+    QVERIFY(f.screen->findChild<QLabel*>("Image2")->pixmap().isNull());
+
+    f.click("cmdPreview");
+    QCOMPARE(f.text("txtPicture"), QString());
+    f.click("cmd_save");
+    QCOMPARE(storedRow(f.db, 1).value("Picture").toString(), QStringLiteral("N/A"));
+    QCOMPARE(f.screen->findChild<QLabel*>("Image2")->pixmap().toImage(),
+             QPixmap(f.app.programFolder().defaultPicture(false)).toImage());
+}
+
+void TestRecords::closeUnlocksToolbar()
+{
+    Fixture f(teachers({1}));
+    f.click("cmd_close");
+    QCOMPARE(f.app.toolbarCalls, QStringList{"unlock"});
+    QTRY_VERIFY(f.screen.isNull());
+}
+
+QTEST_MAIN(TestRecords)
+#include "tst_records.moc"
