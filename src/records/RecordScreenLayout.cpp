@@ -145,15 +145,19 @@ QWidget* RecordScreen::buildIndividualView()
     header->addWidget(m_headerNumber);
     header->addStretch();
 
+    auto* personal = new QVBoxLayout;
+    personal->addWidget(buildPersonalFrame());
+    personal->addWidget(buildSelfFrame());
     auto* frames = new QGridLayout;
     frames->addWidget(buildIdentityFrame(), 0, 0);
     frames->addWidget(buildPictureFrame(), 0, 1);
     frames->addWidget(buildFamilyFrame(), 1, 0);
-    frames->addWidget(buildPersonalFrame(), 1, 1);
-    frames->addWidget(buildSelfFrame(), 2, 0);
-    frames->addWidget(buildHistoryFrame(), 2, 1);
+    frames->addLayout(personal, 1, 1);
+    frames->addWidget(buildHistoryFrame(), 2, 0, 1, 2);
+    frames->setColumnStretch(0, 1);
 
     auto* layout = new QVBoxLayout(page);
+    layout->setSpacing(6);
     layout->addLayout(header);
     layout->addLayout(frames);
     layout->addWidget(buildCommandRow());
@@ -165,6 +169,7 @@ QGroupBox* RecordScreen::buildIdentityFrame()
 {
     auto* box = frame("Fra_Author");
     auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(4);
     grid->addWidget(caption(QStringLiteral("Duradev No")), 0, 0);
     grid->addWidget(control(QStringLiteral("txtTeNo")), 0, 1);
     grid->addWidget(caption(QStringLiteral("Salary Sheet No")), 0, 2);
@@ -210,8 +215,8 @@ QGroupBox* RecordScreen::buildPictureFrame()
     buttons->addWidget(m_cmdPreview, 0, Qt::AlignHCenter);
     buttons->addStretch();
     auto* layout = new QHBoxLayout(box);
-    layout->addLayout(buttons);
     layout->addWidget(shape, 0, Qt::AlignCenter);
+    layout->addLayout(buttons);
     return box;
 }
 
@@ -219,6 +224,7 @@ QGroupBox* RecordScreen::buildFamilyFrame()
 {
     auto* box = frame("Frame5", QStringLiteral("Family Members"));
     auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(4);
     int row = 0;
     grid->addWidget(caption(QStringLiteral("Wife/Husband Name")), row, 0);
     grid->addWidget(control(QStringLiteral("txtWHName")), row++, 1, 1, 2);
@@ -246,6 +252,7 @@ QGroupBox* RecordScreen::buildPersonalFrame()
 {
     auto* box = frame("Frame2");
     auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(4);
     const QList<std::pair<const char*, const char*>> pairs = {
         {"Grade", "cmbGrade"},   {"Sex", "cmbSex"},      {"NIC", "txtNIC"},
         {"Ethnic", "cmbEthnic"}, {"Phone", "txtPhone"},  {"Mobile", "txtMobile"},
@@ -267,6 +274,7 @@ QGroupBox* RecordScreen::buildSelfFrame()
 {
     auto* box = frame("Fra_self");
     auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(4);
     grid->addWidget(caption(QStringLiteral("Religion")), 0, 0);
     grid->addWidget(control(QStringLiteral("cmbReligion")), 0, 1);
     grid->addWidget(caption(QStringLiteral("Date of Birth")), 1, 0);
@@ -285,17 +293,20 @@ QGroupBox* RecordScreen::buildSelfFrame()
 QGroupBox* RecordScreen::buildHistoryFrame()
 {
     auto* box = frame("Frame6", QStringLiteral("History"));
-    auto* grid = new QGridLayout(box);
-    grid->addWidget(caption(QStringLiteral("First Appo:  Date")), 0, 0);
-    grid->addWidget(control(QStringLiteral("dtpEntDate")), 0, 1);
-    grid->addWidget(caption(QStringLiteral("This School Appo: Date")), 1, 0);
-    grid->addWidget(control(QStringLiteral("dtpThisSch")), 1, 1);
-    grid->addWidget(caption(QStringLiteral("Previous School")), 2, 0);
-    grid->addWidget(control(QStringLiteral("txtPreSchool")), 2, 1);
-    grid->addWidget(caption(QStringLiteral("Salary Incre: Date")), 3, 0);
-    grid->addWidget(control(QStringLiteral("dtpSalInc")), 3, 1);
+    auto* dates = new QGridLayout;
+    dates->setVerticalSpacing(4);
+    dates->addWidget(caption(QStringLiteral("First Appo:  Date")), 0, 0);
+    dates->addWidget(control(QStringLiteral("dtpEntDate")), 0, 1);
+    dates->addWidget(caption(QStringLiteral("This School Appo: Date")), 0, 2);
+    dates->addWidget(control(QStringLiteral("dtpThisSch")), 0, 3);
+    dates->addWidget(caption(QStringLiteral("Previous School")), 1, 0);
+    dates->addWidget(control(QStringLiteral("txtPreSchool")), 1, 1);
+    dates->addWidget(caption(QStringLiteral("Salary Incre: Date")), 1, 2);
+    dates->addWidget(control(QStringLiteral("dtpSalInc")), 1, 3);
+    dates->setColumnStretch(1, 1);
+    dates->setColumnStretch(3, 1);
 
-    // Pension date: the frame, and the result panel shown over it.
+    // Pension date: the frame, and the result panel shown in its place.
     auto* pension = frame("Frame8", QStringLiteral("Pension"));
     auto* opt57 = new QRadioButton(QStringLiteral("After 57"));
     opt57->setObjectName(QStringLiteral("opt57"));
@@ -303,6 +314,7 @@ QGroupBox* RecordScreen::buildHistoryFrame()
     auto* opt60 = new QRadioButton(QStringLiteral("After 60"));
     opt60->setObjectName(QStringLiteral("opt60"));
     auto* pensionLayout = new QHBoxLayout(pension);
+    pensionLayout->setContentsMargins(6, 2, 6, 2);
     pensionLayout->addWidget(opt57);
     pensionLayout->addWidget(opt60);
     pensionLayout->addWidget(button("cmdPension", QStringLiteral("Pension Date")));
@@ -318,7 +330,7 @@ QGroupBox* RecordScreen::buildHistoryFrame()
     resultLayout->addWidget(button("Command3", QStringLiteral("OK")));
     m_frame9 = result;
 
-    // Leaving the school: its panel lies over the lower part of this frame.
+    // Leaving the school: its panel lies over this part of the frame.
     m_frame10 = new QFrame;
     m_frame10->setObjectName(QStringLiteral("Frame10"));
 
@@ -327,14 +339,18 @@ QGroupBox* RecordScreen::buildHistoryFrame()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_cmdBio);
     buttons->addWidget(m_command1);
-    buttons->addStretch();
 
-    grid->addWidget(pension, 4, 0, 1, 2);
-    grid->addWidget(result, 5, 0, 1, 2);
-    grid->addLayout(buttons, 6, 0, 1, 2);
-    grid->addWidget(m_frame10, 7, 0, 1, 2);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(8, 1);
+    auto* tools = new QVBoxLayout;
+    tools->setSpacing(4);
+    tools->addWidget(pension);
+    tools->addWidget(result);
+    tools->addLayout(buttons);
+    tools->addWidget(m_frame10);
+
+    auto* layout = new QHBoxLayout(box);
+    layout->addLayout(dates, 1);
+    layout->addSpacing(12);
+    layout->addLayout(tools);
     return box;
 }
 
@@ -419,6 +435,7 @@ QWidget* RecordScreen::buildDetailView()
     count->addStretch();
 
     auto* layout = new QVBoxLayout(page);
+    layout->setSpacing(6);
     layout->addWidget(gridCaption);
     layout->addWidget(m_grid, 1);
     layout->addLayout(count);

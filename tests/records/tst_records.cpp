@@ -1,4 +1,5 @@
 #include "FileDialogAnswerer.h"
+#include "data/Numbers.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
 #include "records/EntryBoxes.h"
@@ -204,6 +205,8 @@ class TestRecords : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void numberTexts_data();
+    void numberTexts();
     void loadShowsFirstTeacherByNumber();
     void proposedNumber_data();
     void proposedNumber();
@@ -228,6 +231,41 @@ private Q_SLOTS:
     void browseAndDeletePicture();
     void closeUnlocksToolbar();
 };
+
+void TestRecords::numberTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+    QTest::addColumn<QString>("whole"); // value as a teacher number, empty when refused
+    QTest::newRow("digits") << "41" << true << "41";
+    QTest::newRow("blanks and sign") << "  -7 " << true << "-7";
+    QTest::newRow("fraction of zeros") << "12.00" << true << "12";
+    QTest::newRow("exponent") << "1.5E2" << true << "150";
+    QTest::newRow("leading point") << ".5" << true << "";
+    QTest::newRow("fraction") << "12.5" << true << "";
+    QTest::newRow("past the range") << "32768" << true << "";
+    QTest::newRow("lowest") << "-32768" << true << "-32768";
+    QTest::newRow("huge exponent") << "1e999999999999" << true << "";
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("blank") << " " << false << "";
+    QTest::newRow("sign only") << "-" << false << "";
+    QTest::newRow("point only") << "." << false << "";
+    QTest::newRow("two points") << "1.2.3" << false << "";
+    QTest::newRow("exponent without digits") << "1e" << false << "";
+    QTest::newRow("letter") << "12a" << false << "";
+    QTest::newRow("inner blank") << "1 2" << false << "";
+    QTest::newRow("thousands separator") << "1,000" << false << "";
+}
+
+void TestRecords::numberTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QFETCH(QString, whole);
+    QCOMPARE(readsAsNumber(text), number);
+    const std::optional<qint64> value = wholeNumberIn(text, LowestTeacherNumber, HighestTeacherNumber);
+    QCOMPARE(value ? QString::number(*value) : QString(), whole);
+}
 
 void TestRecords::loadShowsFirstTeacherByNumber()
 {
