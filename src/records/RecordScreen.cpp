@@ -62,7 +62,12 @@ RecordScreen::RecordScreen(AppContext& app, const RegisterConfig& config, QWidge
             &RecordScreen::onGridRowChosen);
 }
 
-RecordScreen::~RecordScreen() = default;
+RecordScreen::~RecordScreen()
+{
+    // The grid's model reads the register view, which goes before the children.
+    m_grid->setModel(nullptr);
+    delete m_model;
+}
 
 void RecordScreen::loadScreen()
 {

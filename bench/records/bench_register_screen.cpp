@@ -1,0 +1,252 @@
+// The register screen over 10,000 teachers: opening it, one navigation step,
+// and Save (insert plus re-read of the register view) beside the bare SQLite
+// statements that Save runs, measured in the same run.
+
+#include "data/Schema.h"
+#include "records/EntryBoxes.h"
+#include "records/RecordScreen.h"
+#include "support/FakeAppContext.h"
+#include "support/TempProgramFolder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <sqlcipher/sqlite3.h>
+
+using namespace rb;
+
+namespace {
+
+constexpr int RegisterSize = 10000;
+constexpr int NewNumber = RegisterSize + 1;
+
+// Closes every message box as soon as it is shown, so that Save's "saved"
+// message costs its display and nothing more.
+class InstantAnswer : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                QMetaObject::invokeMethod(
+                    box, [box] { box->done(QMessageBox::Ok); }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+struct World
+{
+    World()
+    {
+        db.executeScript(QStringLiteral("BEGIN;"));
+        const QStringList columns = schema::columnNames(schema::teBioColumns());
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        Statement insert(db, QStringLiteral("INSERT INTO TeBio (%1) VALUES (%2)")
+                                 .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+        for (int number = 1; number <= RegisterSize; ++number) {
+            insert.reset();
+            insert.bindAll(row(number));
+            insert.step();
+        }
+        db.executeScript(QStringLiteral("COMMIT;"));
+        qApp->installEventFilter(&answer);
+    }
+
+    static QVariantList row(int number)
+    {
+        QVariantList values;
+        for (const schema::Column& column : schema::teBioColumns())
+            values.append(column.kind == schema::ColumnKind::Date ? QVariant(QStringLiteral("1970-10-15"))
+                                                                  : QVariant(QStringLiteral("N/A")));
+        values[0] = number;
+        values[1] = QStringLiteral("Teacher %1").arg(number);
+        values[7] = QStringLiteral("Male");
+        return values;
+    }
+
+    std::unique_ptr<RecordScreen> openScreen()
+    {
+        auto screen = std::make_unique<RecordScreen>(app, servingRegister(), app.screenArea());
+        screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->show();
+        return screen;
+    }
+
+    test::TempProgramFolder folder;
+    test::FakeAppContext app{folder.folder()};
+    Connection db = folder.open();
+    InstantAnswer answer;
+};
+
+World& world()
+{
+    static World instance;
+    return instance;
+}
+
+void click(RecordScreen& screen, const char* name)
+{
+    screen.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+}
+
+// Longest single step, reported beside the median.
+struct Longest
+{
+    double ms = 0;
+    template <typename F> void time(F&& step)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        ms = std::max(
+            ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+};
+
+void BM_OpenScreen(benchmark::State& state)
+{
+    World& w = world();
+    Longest longest;
+    for (auto _ : state) {
+        std::unique_ptr<RecordScreen> screen;
+        longest.time([&] { screen = w.openScreen(); });
+        state.PauseTiming();
+        screen.reset();
+        state.ResumeTiming();
+    }
+    state.counters["longest_ms"] = longest.ms;
+}
+
+void BM_NavigateNext(benchmark::State& state)
+{
+    World& w = world();
+    auto screen = w.openScreen();
+    auto* rec = screen->findChild<QLabel*>(QStringLiteral("lbl_rec"));
+    Longest longest;
+    for (auto _ : state) {
+        longest.time([&] { click(*screen, "cmdNext"); });
+        if (rec->text().toInt() == RegisterSize) {
+            state.PauseTiming();
+            click(*screen, "cmdFirst");
+            state.ResumeTiming();
+        }
+    }
+    state.counters["longest_ms"] = longest.ms;
+}
+
+// New, fill the boxes (untimed), Save: insert, re-read of the register view,
+// the saved message, and the screen showing the teacher again.
+void BM_SaveNewTeacher(benchmark::State& state)
+{
+    World& w = world();
+    auto screen = w.openScreen();
+    Longest longest;
+    for (auto _ : state) {
+        state.PauseTiming();
+        click(*screen, "cmd_new");
+        const QList<std::pair<const char*, const char*>> boxes = {
+            {"txtTeNo", "10001"},    {"txtSalNo", "S1"},       {"txtFName", "A. B. Perera"},
+            {"txtIName", "Asoka"},   {"cmbTitle", "Mr. "},     {"txtAdd1", "Road"},
+            {"txtAdd2", "Town"},     {"txtAdd3", "Province"},  {"cmbGrade", "SLTS I"},
+            {"cmbSex", "Male "},     {"cmbEthnic", "Sinhala"}, {"cmbEdQ", "BSc"},
+            {"cmbProQ", "Training"}, {"cmbCivil", "Married"},  {"cmbReligion", "Buddhist"}};
+        for (const auto& [name, text] : boxes)
+            setBoxText(screen->findChild<QWidget*>(QString::fromLatin1(name)), QString::fromLatin1(text));
+        state.ResumeTiming();
+        longest.time([&] { click(*screen, "cmd_save"); });
+        state.PauseTiming();
+        w.db.execute(QStringLiteral("DELETE FROM TeBio WHERE TeaNo = ?"), {NewNumber});
+        state.ResumeTiming();
+    }
+    state.counters["longest_ms"] = longest.ms;
+}
+
+// The statements Save runs, bare: the insert with bound values, then every
+// column of every row of the register's query.
+void BM_BareInsertAndReadAll(benchmark::State& state)
+{
+    World& w = world();
+    sqlite3* db = w.db.handle();
+    const QStringList columns = schema::columnNames(schema::teBioColumns());
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    const QByteArray insertSql = QStringLiteral("INSERT INTO TeBio (%1) VALUES (%2)")
+                                     .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))
+                                     .toUtf8();
+    const QVariantList values = World::row(NewNumber);
+    QList<QByteArray> texts;
+    for (const QVariant& value : values)
+        texts.append(value.toString().toUtf8());
+
+    for (auto _ : state) {
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db, insertSql.constData(), -1, &insert, nullptr);
+        sqlite3_bind_int64(insert, 1, NewNumber);
+        for (int i = 1; i < texts.size(); ++i)
+            sqlite3_bind_text(insert, i + 1, texts[i].constData(), int(texts[i].size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            state.SkipWithError("insert failed");
+        sqlite3_finalize(insert);
+
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * From TeBio ORDER BY teano", -1, &select, nullptr);
+        std::size_t bytes = 0;
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            const int count = sqlite3_column_count(select);
+            for (int c = 0; c < count; ++c) {
+                if (sqlite3_column_type(select, c) == SQLITE_INTEGER)
+                    bytes += std::size_t(sqlite3_column_int64(select, c) & 1);
+                else
+                    bytes += std::size_t(sqlite3_column_bytes(select, c)) +
+                             (sqlite3_column_text(select, c) ? 1 : 0);
+            }
+        }
+        sqlite3_finalize(select);
+        benchmark::DoNotOptimize(bytes);
+
+        state.PauseTiming();
+        w.db.execute(QStringLiteral("DELETE FROM TeBio WHERE TeaNo = ?"), {NewNumber});
+        state.ResumeTiming();
+    }
+}
+
+// The data layer's share of Save: re-reading the register view alone.
+void BM_RequeryRegisterView(benchmark::State& state)
+{
+    World& w = world();
+    RecordSet view;
+    view.open(w.db, servingRegister().selectAll);
+    for (auto _ : state)
+        view.requery();
+}
+
+void shape(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+}
+
+BENCHMARK(BM_OpenScreen)->Apply(shape)->Iterations(20);
+BENCHMARK(BM_NavigateNext)->Apply(shape)->Iterations(500);
+BENCHMARK(BM_BareInsertAndReadAll)->Apply(shape)->Iterations(30);
+BENCHMARK(BM_RequeryRegisterView)->Apply(shape)->Iterations(30);
+BENCHMARK(BM_SaveNewTeacher)->Apply(shape)->Iterations(30);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
