@@ -94,7 +94,7 @@ Connection Connection::create(const QString& path, const QString& key)
     return openKeyed(path, key, true);
 }
 
-Connection Connection::openKeyed(const QString& path, const QString& key, bool create)
+Connection Connection::openKeyed(const QString& path, const QString& key, bool create, bool rederived)
 {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
@@ -119,6 +119,11 @@ Connection Connection::openKeyed(const QString& path, const QString& key, bool c
 
     // A wrong key only shows at the first read.
     const int probe = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    // A remembered derivation that does not fit is dropped and the key derived anew.
+    if (probe == SQLITE_NOTADB && !create && !rederived && forgetDerivedKey(path, key)) {
+        connection.close();
+        return openKeyed(path, key, create, true);
+    }
     if (probe == SQLITE_NOTADB) {
         if (looksLikeEncryptedDatabase(path))
             throw DbError(

@@ -69,7 +69,7 @@ public:
 
 private:
     explicit Connection(sqlite3* db, QString path);
-    static Connection openKeyed(const QString& path, const QString& key, bool create);
+    static Connection openKeyed(const QString& path, const QString& key, bool create, bool rederived = false);
     void close() noexcept;
 
     sqlite3* m_db = nullptr;

@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "KeyDerivation.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -8,6 +10,7 @@
 namespace rb {
 namespace {
 const QString KeySetting = QStringLiteral("Database/Password");
+const QString DerivedKeySetting = QStringLiteral("Database/DerivedKey");
 constexpr auto OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 } // namespace
 
@@ -22,6 +25,7 @@ QString readDatabaseKey(const ProgramFolder& folder)
                       DbError::Kind::MissingConfig);
     const QSettings settings(config, QSettings::IniFormat);
     const QString key = settings.value(KeySetting).toString();
+    rememberDerivedKey(key, settings.value(DerivedKeySetting).toString());
     if (key.isEmpty())
         throw DbError(
             SQLITE_AUTH,
@@ -31,7 +35,7 @@ QString readDatabaseKey(const ProgramFolder& folder)
     return key;
 }
 
-void writeDatabaseConfig(const QString& path, const QString& key)
+void writeDatabaseConfig(const QString& path, const QString& key, const QString& derivedKey)
 {
     QFile file(path);
     // Created owner-only from the start, so the key is never readable by others.
@@ -42,6 +46,8 @@ void writeDatabaseConfig(const QString& path, const QString& key)
     {
         QSettings settings(path, QSettings::IniFormat);
         settings.setValue(KeySetting, key);
+        if (!derivedKey.isEmpty())
+            settings.setValue(DerivedKeySetting, derivedKey);
         settings.sync();
         if (settings.status() != QSettings::NoError)
             throw DbError(SQLITE_IOERR,

@@ -10,7 +10,8 @@ namespace rb {
 QString readDatabaseKey(const ProgramFolder& folder);
 
 // Writes a new rollbook.conf readable by its owner only; refuses to replace one.
-void writeDatabaseConfig(const QString& path, const QString& key);
+// `derivedKey` (see derivedKeyRecord) spares each start the key derivation.
+void writeDatabaseConfig(const QString& path, const QString& key, const QString& derivedKey = {});
 
 // Opens database/Duradev.db with the configured key, as every screen does.
 Connection openDatabase(const ProgramFolder& folder);

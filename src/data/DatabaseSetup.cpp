@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Database.h"
+#include "KeyDerivation.h"
 #include "Passwords.h"
 #include "Schema.h"
 #include "Settings.h"
@@ -52,17 +53,20 @@ SetupResult createProgramDatabase(const ProgramFolder& folder, std::optional<QSt
                       QStringLiteral("The folder \"%1\" cannot be created.").arg(folder.databaseDir()));
 
     try {
-        Connection connection = Connection::create(databaseFile, result.databaseKey);
-        schema::create(connection);
-        using D = DefaultSettings;
-        connection.execute(
-            QStringLiteral("INSERT INTO Custom (Key, Dayslimit, Fratepday, Maxhold, Pass, Refcopy, "
-                           "Salnew, Salper, Saltemp, Splashtime, Viewe, Welcometime, Welcome, "
-                           "schName, Picture) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
-            {D::Dayslimit, D::Fratepday, D::Maxhold, HashPassword(result.adminPassword), D::Refcopy,
-             D::Salnew, D::Salper, D::Saltemp, D::Splashtime, D::Viewe, D::Welcometime, D::Welcome,
-             PlaceholderSchoolName});
-        writeDatabaseConfig(configFile, result.databaseKey);
+        {
+            Connection connection = Connection::create(databaseFile, result.databaseKey);
+            schema::create(connection);
+            using D = DefaultSettings;
+            connection.execute(
+                QStringLiteral("INSERT INTO Custom (Key, Dayslimit, Fratepday, Maxhold, Pass, Refcopy, "
+                               "Salnew, Salper, Saltemp, Splashtime, Viewe, Welcometime, Welcome, "
+                               "schName, Picture) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
+                {D::Dayslimit, D::Fratepday, D::Maxhold, HashPassword(result.adminPassword), D::Refcopy,
+                 D::Salnew, D::Salper, D::Saltemp, D::Splashtime, D::Viewe, D::Welcometime, D::Welcome,
+                 PlaceholderSchoolName});
+        } // closed, so the file holds its salt
+        writeDatabaseConfig(configFile, result.databaseKey,
+                            derivedKeyRecord(databaseFile, result.databaseKey));
     } catch (...) {
         QFile::remove(databaseFile);
         QFile::remove(configFile);

@@ -10,32 +10,65 @@ namespace {
 constexpr int SaltSize = 16;
 constexpr int KeySize = 32;
 
-} // namespace
-
-QByteArray derivedRawKey(const QString& databasePath, const QString& passphrase)
+// salt + passphrase -> 32-byte key
+QHash<QByteArray, QByteArray>& derivedKeys()
 {
-    const QByteArray pass = passphrase.toUtf8();
+    static QHash<QByteArray, QByteArray> keys;
+    return keys;
+}
+
+QByteArray readSalt(const QString& databasePath)
+{
     QFile file(databasePath);
     if (!file.open(QIODevice::ReadOnly))
-        return pass;
+        return {};
     const QByteArray salt = file.read(SaltSize);
-    if (salt.size() != SaltSize)
-        return pass;
+    return salt.size() == SaltSize ? salt : QByteArray();
+}
 
-    static QHash<QByteArray, QByteArray> derived;
+QByteArray derive(const QByteArray& salt, const QByteArray& pass)
+{
     const QByteArray cacheKey = salt + pass;
-    if (const auto it = derived.constFind(cacheKey); it != derived.constEnd())
+    if (const auto it = derivedKeys().constFind(cacheKey); it != derivedKeys().constEnd())
         return *it;
-
     QByteArray key(KeySize, '\0');
     const int ok = PKCS5_PBKDF2_HMAC_SHA1(
         pass.constData(), int(pass.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
         SaltSize, KdfIterations, KeySize, reinterpret_cast<unsigned char*>(key.data()));
     if (ok != 1)
-        return pass;
-    const QByteArray raw = "x'" + key.toHex() + "'";
-    derived.insert(cacheKey, raw);
-    return raw;
+        return {};
+    derivedKeys().insert(cacheKey, key);
+    return key;
+}
+
+} // namespace
+
+QByteArray derivedRawKey(const QString& databasePath, const QString& passphrase)
+{
+    const QByteArray pass = passphrase.toUtf8();
+    const QByteArray salt = readSalt(databasePath);
+    const QByteArray key = salt.isEmpty() ? QByteArray() : derive(salt, pass);
+    return key.isEmpty() ? pass : "x'" + key.toHex() + "'";
+}
+
+QString derivedKeyRecord(const QString& databasePath, const QString& passphrase)
+{
+    const QByteArray salt = readSalt(databasePath);
+    const QByteArray key = salt.isEmpty() ? QByteArray() : derive(salt, passphrase.toUtf8());
+    return key.isEmpty() ? QString() : QString::fromLatin1((salt + key).toHex());
+}
+
+void rememberDerivedKey(const QString& passphrase, const QString& record)
+{
+    const QByteArray bytes = QByteArray::fromHex(record.toLatin1());
+    if (bytes.size() != SaltSize + KeySize)
+        return;
+    derivedKeys().insert(bytes.left(SaltSize) + passphrase.toUtf8(), bytes.mid(SaltSize));
+}
+
+bool forgetDerivedKey(const QString& databasePath, const QString& passphrase)
+{
+    return derivedKeys().remove(readSalt(databasePath) + passphrase.toUtf8()) > 0;
 }
 
 } // namespace rb

@@ -8,10 +8,19 @@ namespace rb {
 inline constexpr int KdfIterations = 64000;
 
 // Every passphrase-keyed open of an SQLCipher file pays its key derivation
-// (PBKDF2-HMAC-SHA1 over the file's salt). Screens open connections of their
-// own, so the derivation is done once per passphrase and salt, and later
-// opens use SQLCipher's raw-key form x'<64 hex digits>' with the file's salt.
+// (PBKDF2-HMAC-SHA1 over the file's salt, tens of milliseconds). The derived
+// key is therefore computed once per passphrase and salt, and opens use
+// SQLCipher's raw-key form x'<64 hex digits>' with the file's salt.
 // Falls back to the passphrase itself when the file has no readable salt.
 QByteArray derivedRawKey(const QString& databasePath, const QString& passphrase);
+
+// The derived key as stored beside the passphrase in the configuration
+// ("<salt hex><key hex>"), so that a program start need not derive it again.
+QString derivedKeyRecord(const QString& databasePath, const QString& passphrase);
+// Takes a stored record as the derivation for its salt; a record that does
+// not fit the passphrase and file is dropped by the open that finds it wrong.
+void rememberDerivedKey(const QString& passphrase, const QString& record);
+// Drops what was remembered for this file's salt; true when something was.
+bool forgetDerivedKey(const QString& databasePath, const QString& passphrase);
 
 } // namespace rb

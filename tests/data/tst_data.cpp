@@ -65,6 +65,7 @@ private Q_SLOTS:
     void passwords();
     void openFailures_data();
     void openFailures();
+    void staleDerivedKeyIsDerivedAnew();
     void setupWritesSettingsRowAndPrivateConfig();
     void setupToolRefusesToOverwrite();
     void setupToolGeneratesSecrets();
@@ -401,6 +402,19 @@ void TestData::openFailures()
     QCOMPARE(fileDigest(paths.databaseFile()), before); // nothing created or changed
     if (damage == QLatin1String("remove-db"))
         QVERIFY(!QFile::exists(paths.databaseFile()));
+}
+
+void TestData::staleDerivedKeyIsDerivedAnew()
+{
+    TempProgramFolder folder;
+    const ProgramFolder paths = folder.folder();
+    QSettings conf(paths.configFile(), QSettings::IniFormat);
+    const QString record = conf.value(QStringLiteral("Database/DerivedKey")).toString();
+    QCOMPARE(record.size(), 96); // salt and key, in hex
+    // Same salt, wrong key: the open must not fail because of it.
+    conf.setValue(QStringLiteral("Database/DerivedKey"), record.left(32) + QString(64, QLatin1Char('0')));
+    conf.sync();
+    QCOMPARE(openDatabase(paths).scalar(QStringLiteral("SELECT count(*) FROM Custom")).toInt(), 1);
 }
 
 void TestData::setupWritesSettingsRowAndPrivateConfig()
