@@ -1,5 +1,7 @@
 #include "Toolbar.h"
 
+#include "records/RecordScreen.h"
+
 namespace rb {
 
 const QList<ToolbarEntry>& toolbarEntries()
@@ -7,7 +9,10 @@ const QList<ToolbarEntry>& toolbarEntries()
     // Screens not built yet open nothing; the About, Log off and Quit buttons
     // are handled by the main window itself.
     static const QList<ToolbarEntry> entries = {
-        {"Command1", "Duradevs", ":/images/toolbar/duradevs.png", 30, false, false, {}},
+        {"Command1", "Duradevs", ":/images/toolbar/duradevs.png", 30, false, false,
+         [](AppContext& app, QWidget* area) -> QWidget* {
+             return new RecordScreen(app, servingRegister(), area);
+         }},
         {"Command4", "Birth Day", ":/images/toolbar/birthday.png", 150, true, false, {}},
         {"Command5", "Transfer", ":/images/toolbar/transfer.png", 30, true, true, {}},
         {"Command12", "Print", ":/images/toolbar/print.png", 150, true, false, {}},

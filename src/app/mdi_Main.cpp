@@ -210,7 +210,12 @@ void mdi_Main::onToolbarButton(const ToolbarEntry& entry)
     QPointer<QWidget>& screen = m_openScreens[entry.name];
     const QString leftEnabled = entry.leftEnabled ? entry.name : QString();
     if (!screen) {
-        screen = entry.create(*this, m_screenArea);
+        try {
+            screen = entry.create(*this, m_screenArea);
+        } catch (const DbError& error) {
+            showMessage(this, error.numberAndDescription());
+            return;
+        }
         screen->setAttribute(Qt::WA_DeleteOnClose);
         if (entry.topBeforeShow)
             screen->move(screen->x(), twips(entry.top));

@@ -328,6 +328,18 @@ void TestApp::toolbarLock()
             QCOMPARE(entry.leftEnabled, entry.name != QLatin1String("Command1"));
     }
 
+    // Duradevs disables itself too; its screen's Close unlocks the toolbar.
+    main.toolbarButton(QStringLiteral("Command1"))->click();
+    auto* members = main.screenArea()->findChild<QWidget*>(QStringLiteral("frmMembers"));
+    QVERIFY(members && members->isVisible());
+    QCOMPARE(members->y(), 2); // 30 twips
+    QCOMPARE(members->x(), (main.screenArea()->width() - members->width()) / 2);
+    QVERIFY(program.enabledButtons().isEmpty());
+    QSignalSpy closed(members, &QObject::destroyed);
+    members->findChild<QAbstractButton*>(QStringLiteral("cmd_close"))->click();
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(program.enabledButtons(), AllButtons);
+
     main.toolbarButton(QStringLiteral("Command8"))->click(); // About
     QCOMPARE(program.enabledButtons(), QStringList{"Command8"});
     auto* about = main.findChild<About*>(QStringLiteral("About"));
