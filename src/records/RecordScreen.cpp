@@ -41,6 +41,7 @@ RecordScreen::RecordScreen(AppContext& app, const RegisterConfig& config, QWidge
     m_model = new RegisterModel(m_register, dateColumns(config), this);
     buildLayout();
     fillLists();
+    setFixedSize(sizeHint());
     installEntryRules();
     loadScreen();
 

@@ -119,7 +119,6 @@ void RecordScreen::buildLayout()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_tabs);
-    setFixedSize(sizeHint());
 }
 
 QWidget* RecordScreen::buildIndividualView()

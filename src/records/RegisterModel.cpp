@@ -1,5 +1,6 @@
 #include "RegisterModel.h"
 
+#include "EntryBoxes.h"
 #include "data/RecordSet.h"
 
 #include <QDate>
@@ -31,7 +32,7 @@ QVariant RegisterModel::data(const QModelIndex& index, int role) const
     const QVariant value = m_rows.rowAt(index.row()).at(index.column());
     if (m_dateColumns.contains(index.column()) && !value.isNull())
         return QLocale::system().toString(QDate::fromString(value.toString(), Qt::ISODate),
-                                          QLocale::ShortFormat);
+                                          shortDateFormat());
     return value;
 }
 

@@ -207,6 +207,7 @@ class TestRecords : public QObject
 private Q_SLOTS:
     void numberTexts_data();
     void numberTexts();
+    void controlsFollowTheColumns();
     void loadShowsFirstTeacherByNumber();
     void proposedNumber_data();
     void proposedNumber();
@@ -265,6 +266,29 @@ void TestRecords::numberTexts()
     QCOMPARE(readsAsNumber(text), number);
     const std::optional<qint64> value = wholeNumberIn(text, LowestTeacherNumber, HighestTeacherNumber);
     QCOMPARE(value ? QString::number(*value) : QString(), whole);
+}
+
+// Rows are read and written by position: control k shows column k.
+void TestRecords::controlsFollowTheColumns()
+{
+    QStringList controls;
+    for (const FieldSpec& field : servingRegister().fields)
+        controls.append(QString::fromLatin1(field.column));
+    QCOMPARE(controls, schema::columnNames(schema::teBioColumns()));
+    QCOMPARE(entryBoxNames().size(), 35);
+
+    Fixture f(teachers({1}));
+    for (const QString& name : entryBoxNames())
+        QVERIFY2(f.box(name), qPrintable(name));
+    const QList<std::pair<const char*, int>> limits = {
+        {"txtTeNo", 15},    {"txtAdd1", 125},     {"txtPhone", 10}, {"txtMobile", 10}, {"txtNIC", 12},
+        {"txtComName", 25}, {"txtPreSchool", 25}, {"txtHouse", 25}, {"txtSalNo", 15}};
+    for (const auto& [name, limit] : limits)
+        QCOMPARE(f.line(name)->maxLength(), limit);
+    QCOMPARE(f.combo("cmbTitle")->itemText(0), QStringLiteral("Rev. "));
+    QCOMPARE(f.combo("cmbSex")->itemText(0), QStringLiteral("Male "));
+    QCOMPARE(f.combo("cmbChil3")->itemText(4), QStringLiteral("N/A"));
+    QCOMPARE(f.combo("cmbEthnic")->itemText(3), QStringLiteral("SL  Muslim"));
 }
 
 void TestRecords::loadShowsFirstTeacherByNumber()
