@@ -159,7 +159,7 @@ void frmLogin1::buildControls()
     // The school section, shown when expanded.
     m_shape2 = new RoundedOutline(this, QStringLiteral("Shape2"), Qt::gray, 1);
     m_shape2->setGeometry(twipsRect(480, 3840, 4935, 2775));
-    makeLabel(this, QStringLiteral("School Name"), 720, 4080, 1200, QStringLiteral("Label6"));
+    makeLabel(this, QStringLiteral("School Name"), 720, 4080, 1150, QStringLiteral("Label6"));
     m_schoolName = new QLineEdit(this);
     m_schoolName->setObjectName(QStringLiteral("txtSchoolName"));
     m_schoolName->setGeometry(twipsRect(1920, 4080, 3135, 285));
@@ -172,6 +172,8 @@ void frmLogin1::buildControls()
     m_clearLogo = new QPushButton(QStringLiteral("Clear School Logo"), this);
     m_clearLogo->setObjectName(QStringLiteral("Command6"));
     m_clearLogo->setGeometry(twipsRect(1800, 5040, 1695, 376));
+    for (QPushButton* button : {m_selectLogo, m_clearLogo})
+        button->setFont(sansSerif(7.5));
     connect(m_selectLogo, &QPushButton::clicked, this, &frmLogin1::selectLogo);
     connect(m_clearLogo, &QPushButton::clicked, this, &frmLogin1::clearLogo);
 
