@@ -180,6 +180,8 @@ QStringList modeState(const Fixture& f)
     state.append(allLocked ? QStringLiteral("boxes locked")
                  : allOpen ? QStringLiteral("boxes open")
                            : QStringLiteral("boxes mixed"));
+    if (f.screen->findChild<QTabWidget*>()->isTabEnabled(0))
+        state.append(QStringLiteral("Detail view"));
     for (const QString& picker : DatePickers)
         if (!f.enabled(picker))
             state.append(picker + QStringLiteral(" disabled"));
@@ -191,11 +193,12 @@ QStringList modeState(const Fixture& f)
     return state;
 }
 
-const QStringList BrowseMode = {"boxes locked", "cmdFirst",  "cmdPrevious", "cmdNext", "cmdLast",
-                                "cmd_new",      "cmd_edit",  "cmd_delete",  "Frame8",  "Command1",
-                                "Command2",     "cmd_close", "cmdBio"};
-const QStringList OperatorBrowseMode = {"boxes locked", "cmdFirst", "cmdPrevious", "cmdNext",   "cmdLast",
-                                        "Frame8",       "Command1", "Command2",    "cmd_close", "cmdBio"};
+const QStringList BrowseMode = {"boxes locked", "Detail view", "cmdFirst",  "cmdPrevious", "cmdNext",
+                                "cmdLast",      "cmd_new",     "cmd_edit",  "cmd_delete",  "Frame8",
+                                "Command1",     "Command2",    "cmd_close", "cmdBio"};
+const QStringList OperatorBrowseMode = {"boxes locked", "Detail view", "cmdFirst", "cmdPrevious",
+                                        "cmdNext",      "cmdLast",     "Frame8",   "Command1",
+                                        "Command2",     "cmd_close",   "cmdBio"};
 const QStringList EntryMode = {"boxes open", "cmd_save", "cmdCancel", "cmdBrowse", "cmdPreview", "cmdBio"};
 
 } // namespace
@@ -224,6 +227,7 @@ private Q_SLOTS:
     void saveStopsAndFills();
     void duplicateNumber_data();
     void duplicateNumber();
+    void writeFailures();
     void saveKeepsPosition();
     void deleteRemovesOnlyTheTeacherShown();
     void deleteLastTeacher();
@@ -712,6 +716,38 @@ void TestRecords::duplicateNumber()
     }
 }
 
+// Refusals other than a duplicate number: number and description, nothing changed.
+void TestRecords::writeFailures()
+{
+    Fixture f(teachers({1, 2}));
+    f.db.executeScript(QStringLiteral(
+        "CREATE TRIGGER refuse_insert BEFORE INSERT ON TeBio WHEN NEW.FName = 'Refused' "
+        "BEGIN SELECT RAISE(ABORT, 'not this one'); END;"
+        "CREATE TRIGGER refuse_delete BEFORE DELETE ON TeBio BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
+    MessageBoxAnswerer answerer;
+    f.click("cmd_new");
+    f.fillMandatory();
+    f.set("txtFName", "Refused");
+    f.click("cmd_save");
+    QCOMPARE(answerer.texts(), QStringList{"1811not this one"});
+    QCOMPARE(answerer.seen()[0].title, QStringLiteral("Rollbook"));
+    QCOMPARE(modeState(f), EntryMode);
+    QCOMPARE(f.text("txtFName"), QStringLiteral("Refused"));
+    QCOMPARE(storedTeachers(f.db), (QStringList{"1:Teacher 1", "2:Teacher 2"}));
+
+    answerer.clear();
+    answerer.queue(Answer::Yes);
+    f.click("cmdCancel");
+    f.click("cmdNext");
+    answerer.queue(Answer::Yes);
+    f.click("cmd_delete");
+    QCOMPARE(answerer.texts(), (QStringList{"Do you really want to cancel this update?",
+                                            "Are you sure you wan't to delete Datarecord ?", "1811kept"}));
+    QCOMPARE(storedTeachers(f.db), (QStringList{"1:Teacher 1", "2:Teacher 2"}));
+    QCOMPARE(f.counter(), QStringLiteral("2 of 2"));
+    QCOMPARE(modeState(f), BrowseMode);
+}
+
 void TestRecords::saveKeepsPosition()
 {
     Fixture f(teachers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -862,7 +898,19 @@ void TestRecords::browseAndDeletePicture()
     QCOMPARE(f.text("txtPicture"), chosen);
     QVERIFY(!f.screen->findChild<QLabel*>("Image2")->pixmap().isNull());
 
-    MessageBoxAnswerer answerer;
+    // Cancelled: the choice is not stored and the teacher's own picture is back.
+    MessageBoxAnswerer answerer({Answer::Yes});
+    f.click("cmdCancel");
+    QCOMPARE(f.text("txtPicture"), QStringLiteral("N/A"));
+    QCOMPARE(storedRow(f.db, 1).value("Picture").toString(), QStringLiteral("N/A"));
+    QCOMPARE(f.screen->findChild<QLabel*>("Image2")->pixmap().toImage(),
+             QPixmap(f.app.programFolder().defaultPicture(false)).toImage());
+
+    f.click("cmd_edit");
+    {
+        rb::test::FileDialogAnswerer dialog(folder, QStringLiteral("PHOTO.JPG"));
+        f.click("cmdBrowse");
+    }
     f.click("cmd_save");
     QCOMPARE(storedRow(f.db, 1).value("Picture").toString(), chosen);
 
