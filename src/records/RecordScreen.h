@@ -75,7 +75,7 @@ private:
     QGroupBox* buildSelfFrame();
     QGroupBox* buildHistoryFrame();
     QWidget* buildCommandRow();
-    QWidget* makeFieldControl(const FieldSpec& field);
+    QWidget* makeFieldControl(const FieldBinding& field);
     void fillLists();
 
     // Register view, modes and navigation (RecordScreenModes.cpp).

@@ -64,7 +64,7 @@ QLabel* boldLabel(QLabel* label)
 
 } // namespace
 
-QWidget* RecordScreen::makeFieldControl(const FieldSpec& field)
+QWidget* RecordScreen::makeFieldControl(const FieldBinding& field)
 {
     QWidget* widget = nullptr;
     switch (field.kind) {
@@ -101,7 +101,7 @@ void RecordScreen::buildLayout()
 {
     setObjectName(m_config.screenName);
     setWindowTitle(m_config.caption);
-    for (const FieldSpec& field : m_config.fields)
+    for (const FieldBinding& field : m_config.fields)
         makeFieldControl(field);
 
     QLineEdit* number = lineBox("txtTeNo");

@@ -5,7 +5,7 @@ namespace {
 
 using K = FieldKind;
 
-QList<FieldSpec> teacherFields(const char* keyColumn)
+QList<FieldBinding> teacherFields(const char* keyColumn)
 {
     return {
         {keyColumn, "txtTeNo", K::Text, 15},   {"FName", "txtFName", K::Text},

@@ -10,7 +10,7 @@ namespace rb {
 // table's columns (which is also the order rows are read and written in).
 enum class FieldKind { Text, MultiLineText, Combo, Date };
 
-struct FieldSpec
+struct FieldBinding
 {
     const char* column;  // column name, fixed in code
     const char* control; // objectName of the control
@@ -37,7 +37,7 @@ struct RegisterConfig
     QString table;
     QString keyColumn;
     QString selectAll; // the register view's query
-    QList<FieldSpec> fields;
+    QList<FieldBinding> fields;
     int writtenColumns = 39; // Save writes the first this many fields
 
     // Captions and limits that differ.

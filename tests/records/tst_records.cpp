@@ -82,7 +82,7 @@ const QStringList& entryBoxNames()
 {
     static const QStringList names = [] {
         QStringList list;
-        for (const FieldSpec& field : servingRegister().fields)
+        for (const FieldBinding& field : servingRegister().fields)
             if (field.kind != FieldKind::Date)
                 list.append(QString::fromLatin1(field.control));
         return list;
@@ -276,7 +276,7 @@ void TestRecords::numberTexts()
 void TestRecords::controlsFollowTheColumns()
 {
     QStringList controls;
-    for (const FieldSpec& field : servingRegister().fields)
+    for (const FieldBinding& field : servingRegister().fields)
         controls.append(QString::fromLatin1(field.column));
     QCOMPARE(controls, schema::columnNames(schema::teBioColumns()));
     QCOMPARE(entryBoxNames().size(), 35);
