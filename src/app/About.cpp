@@ -19,14 +19,15 @@ About::About(AppContext& app, QWidget* owner)
     setAttribute(Qt::WA_TranslucentBackground);
     resize(twips(7170), twips(3555));
 
-    const QPixmap picture(QStringLiteral(":/images/about.png"));
+    // Our picture is drawn to fit the window; scaled without smoothing so the
+    // key-colour pixels stay exact and the mask matches them.
+    const QPixmap picture = QPixmap(QStringLiteral(":/images/about.png"))
+                                .scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setGeometry(twipsRect(0, 0, 7575, 4200));
+    image->setGeometry(rect());
     image->setPixmap(picture);
-    image->setScaledContents(true);
-    const QPixmap scaled = picture.scaled(image->size());
-    setMask(QBitmap(scaled.createMaskFromColor(KeyColour, Qt::MaskInColor)));
+    setMask(QBitmap(picture.createMaskFromColor(KeyColour, Qt::MaskInColor)));
 
     auto* okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("Command1"));

@@ -434,6 +434,9 @@ void TestApp::aboutFadesInAndOut()
     auto* about = main.findChild<About*>(QStringLiteral("About"));
     QVERIFY(about);
     QCOMPARE(qRound(about->windowOpacity() * 255), 1);
+    // The corners of the picture are in the key colour, and see-through.
+    QVERIFY(!about->mask().contains(QPoint(0, 0)));
+    QVERIFY(about->mask().contains(about->rect().center()));
     QSignalSpy applied(about, &About::opacityApplied);
     QSignalSpy destroyed(about, &QObject::destroyed);
     QTRY_VERIFY_WITH_TIMEOUT(applied.count() >= 51, 5000); // 5 .. 250, then 250 once more when it stops
