@@ -30,6 +30,11 @@ public:
     void reset();
 
     int columnCount() const;
+    // Raw access to the current row, without making values.
+    int columnType(int column) const;
+    qint64 columnInteger(int column) const;
+    double columnReal(int column) const;
+    QByteArrayView columnBytes(int column) const; // valid until the next step
     QString columnName(int column) const;
     QVariant value(int column) const;
     QVariantList row() const;

@@ -20,7 +20,10 @@ void RecordSet::close()
     m_connection = nullptr;
     m_columns.clear();
     m_columnIndex.clear();
-    m_rows.clear();
+    m_rowCount = 0;
+    m_cells = {};
+    m_text = {};
+    m_written.clear();
     m_pending.clear();
     m_position = 0;
 }
@@ -31,19 +34,84 @@ void RecordSet::requery()
         throw DbError(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the object is closed."));
     Statement statement(*m_connection, m_sql);
     statement.bindAll(m_params);
-    std::vector<QVariantList> rows;
-    while (statement.step())
-        rows.push_back(statement.row());
+    const int columns = statement.columnCount();
+    std::vector<Cell> cells;
+    QByteArray text;
+    int rows = 0;
+    while (statement.step()) {
+        storeRow(statement, columns, cells, text);
+        ++rows;
+    }
 
     m_columns.clear();
     m_columnIndex.clear();
-    for (int i = 0; i < statement.columnCount(); ++i) {
+    for (int i = 0; i < columns; ++i) {
         m_columns.append(statement.columnName(i));
         m_columnIndex.insert(m_columns.last().toCaseFolded(), i);
     }
-    m_rows = std::move(rows);
+    m_rowCount = rows;
+    m_cells = std::move(cells);
+    m_text = std::move(text);
+    m_written.clear();
     m_pending.clear();
-    m_position = m_rows.empty() ? 0 : 1;
+    m_position = rows == 0 ? 0 : 1;
+}
+
+void RecordSet::storeRow(const Statement& statement, int columns, std::vector<Cell>& cells,
+                         QByteArray& text) const
+{
+    for (int column = 0; column < columns; ++column) {
+        Cell cell;
+        cell.type = statement.columnType(column);
+        switch (cell.type) {
+        case SQLITE_INTEGER:
+            cell.integer = statement.columnInteger(column);
+            break;
+        case SQLITE_FLOAT:
+            cell.real = statement.columnReal(column);
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const QByteArrayView bytes = statement.columnBytes(column);
+            cell.offset = text.size();
+            cell.length = int(bytes.size());
+            text.append(bytes);
+            break;
+        }
+        default:
+            break;
+        }
+        cells.push_back(cell);
+    }
+}
+
+QVariant RecordSet::valueAt(int row, int column) const
+{
+    if (!m_written.empty())
+        if (const auto it = m_written.find({row, column}); it != m_written.end())
+            return it->second;
+    const Cell& c = cell(row, column);
+    switch (c.type) {
+    case SQLITE_INTEGER:
+        return qlonglong(c.integer);
+    case SQLITE_FLOAT:
+        return c.real;
+    case SQLITE_TEXT:
+        return QString::fromUtf8(m_text.constData() + c.offset, c.length);
+    case SQLITE_BLOB:
+        return QByteArray(m_text.constData() + c.offset, c.length);
+    default:
+        return QVariant();
+    }
+}
+
+QVariantList RecordSet::rowAt(int row) const
+{
+    QVariantList values;
+    values.reserve(fieldCount());
+    for (int column = 0; column < fieldCount(); ++column)
+        values.append(valueAt(row, column));
+    return values;
 }
 
 void RecordSet::setAbsolutePosition(int position)
@@ -56,7 +124,7 @@ void RecordSet::setAbsolutePosition(int position)
 
 void RecordSet::moveFirst()
 {
-    if (m_rows.empty())
+    if (m_rowCount == 0)
         throw DbError::noCurrentRecord();
     m_pending.clear();
     m_position = 1;
@@ -64,7 +132,7 @@ void RecordSet::moveFirst()
 
 void RecordSet::moveLast()
 {
-    if (m_rows.empty())
+    if (m_rowCount == 0)
         throw DbError::noCurrentRecord();
     m_pending.clear();
     m_position = recordCount();
@@ -125,7 +193,7 @@ QVariant RecordSet::field(int column) const
                                         .arg(column));
     if (const auto it = m_pending.find(column); it != m_pending.end())
         return it->second;
-    return m_rows[std::size_t(m_position - 1)][column];
+    return valueAt(m_position - 1, column);
 }
 
 QVariant RecordSet::field(const QString& name) const
@@ -154,7 +222,7 @@ void RecordSet::update()
     if (!m_target)
         throw DbError(SQLITE_READONLY, QStringLiteral("This record set cannot be updated."));
 
-    QVariantList& row = m_rows[std::size_t(m_position - 1)];
+    const int row = m_position - 1;
     const int keyIndex = requireIndex(m_target->keyColumn);
     QStringList assignments;
     QVariantList values;
@@ -162,13 +230,13 @@ void RecordSet::update()
         assignments.append(QStringLiteral("\"%1\" = ?").arg(m_columns[column]));
         values.append(value);
     }
-    values.append(row[keyIndex]);
+    values.append(valueAt(row, keyIndex));
     m_connection->execute(
         QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"%3\" = ?")
             .arg(m_target->table, assignments.join(QStringLiteral(", ")), m_target->keyColumn),
         values);
     for (const auto& [column, value] : m_pending)
-        row[column] = value;
+        m_written[{row, column}] = value;
     m_pending.clear();
 }
 

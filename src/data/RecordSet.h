@@ -33,9 +33,9 @@ public:
     bool isOpen() const { return m_connection != nullptr; }
     void requery();
 
-    bool bof() const { return m_rows.empty() || m_position == 0; }
-    bool eof() const { return m_rows.empty() || m_position > recordCount(); }
-    int recordCount() const { return int(m_rows.size()); }
+    bool bof() const { return m_rowCount == 0 || m_position == 0; }
+    bool eof() const { return m_rowCount == 0 || m_position > recordCount(); }
+    int recordCount() const { return m_rowCount; }
     // 1-based position of the current row; -1 when there is none.
     int absolutePosition() const { return hasCurrent() ? m_position : -1; }
     void setAbsolutePosition(int position);
@@ -59,8 +59,10 @@ public:
     void update();
     void cancelUpdate() { m_pending.clear(); }
 
-    // Direct read access to the snapshot, for item models over it.
-    const QVariantList& rowAt(int index) const { return m_rows.at(std::size_t(index)); }
+    // Read access to any row of the snapshot (0-based), for item models and
+    // reports over it; the current position does not move.
+    QVariant valueAt(int row, int column) const;
+    QVariantList rowAt(int row) const;
 
 private:
     bool hasCurrent() const { return m_position >= 1 && m_position <= recordCount(); }
@@ -73,7 +75,28 @@ private:
     std::optional<UpdateTarget> m_target;
     QStringList m_columns;
     QHash<QString, int> m_columnIndex; // case-folded name -> position
-    std::vector<QVariantList> m_rows;
+    // The snapshot: one cell per row and column, texts kept as UTF-8 in one
+    // buffer and made into values only when read.
+    struct Cell
+    {
+        qsizetype offset = 0; // into m_text, for texts and blobs
+        int length = 0;
+        int type = 0; // SQLite's fundamental type
+        union {
+            qint64 integer = 0;
+            double real;
+        };
+    };
+    const Cell& cell(int row, int column) const
+    {
+        return m_cells[std::size_t(row) * m_columns.size() + column];
+    }
+    void storeRow(const Statement& statement, int columns, std::vector<Cell>& cells, QByteArray& text) const;
+
+    int m_rowCount = 0;
+    std::vector<Cell> m_cells;
+    QByteArray m_text;
+    std::map<std::pair<int, int>, QVariant> m_written; // cells changed by update(), by row and column
     int m_position = 0;
     std::map<int, QVariant> m_pending;
 };

@@ -29,7 +29,7 @@ QVariant RegisterModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    const QVariant value = m_rows.rowAt(index.row()).at(index.column());
+    const QVariant value = m_rows.valueAt(index.row(), index.column());
     if (m_dateColumns.contains(index.column()) && !value.isNull())
         return QLocale::system().toString(QDate::fromString(value.toString(), Qt::ISODate),
                                           shortDateFormat());
