@@ -1,0 +1,520 @@
+#include "FrmReport2.h"
+
+#include "app/AppContext.h"
+#include "app/MessageBox.h"
+#include "app/Twips.h"
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "reports/FieldColumns.h"
+#include "reports/ReportPreview.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QRadioButton>
+
+Q_LOGGING_CATEGORY(lcReports, "rollbook.reports")
+
+namespace rb {
+namespace {
+
+const QColor LightBlue(192, 192, 255);
+const QColor Pink(255, 192, 192);
+const QColor ComboGrey(192, 192, 192);
+const QColor LabelBlue(0, 0, 255);
+const QColor LabelRed(255, 0, 0);
+const QColor LabelDarkRed(192, 0, 0);
+
+const QStringList Grades = {"SLEAS I",   "SLEAS II",  "SLEAS III", "SLPS I",   "SLPS 2-I",
+                            "SLPS 2-II", "SLPS 3",    "SLTS I",    "SLTS 2-I", "SLTS 2-II",
+                            "SLTS 3-I",  "SLTS 3-II", "Other"};
+const QStringList EduQualifications = {"MSc", "MA", "MEd", "BSc", "BCom", "BA", "BEd", "A/L", "O/L"};
+const QStringList ProQualifications = {"MPhil.Ed.",  "M.Ed.",       "PGD in Ed.", "MA in Ed.",
+                                       "Dip.in Ed.", "Dip.in NCoE", "Training",   "Prinset"};
+const QStringList Religions = {"Buddhist", "Hindu", "Islam", "Catholic", "Christian", "Other"};
+const QStringList CivilStatuses = {"Married", "UnMarried"};
+const QStringList Months = {"January", "February",  "March",   "April",    "May",      "June", "July",
+                            "August",  "September", "October", "November", "December", "None"};
+
+template <typename W> W* place(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(twipsRect(left, top, width, height));
+    return widget;
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                     int width = 2160)
+{
+    auto* button = place<QRadioButton>(parent, name, left, top, width, 255);
+    button->setText(caption);
+    return button;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+              int height = 255, const QColor& colour = {}, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto* widget = place<QLabel>(parent, name, left, top, width, height);
+    widget->setText(text);
+    widget->setAlignment(align | Qt::AlignVCenter);
+    if (colour.isValid()) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        widget->setPalette(palette);
+    }
+    return widget;
+}
+
+// A drop-down list the user may also type into; it starts with no text.
+QComboBox* typingList(QWidget* parent, const char* name, int left, int top, int width = 1455,
+                      int height = 315)
+{
+    auto* combo = place<QComboBox>(parent, name, left, top, width, height);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMaxVisibleItems(15);
+    return combo;
+}
+
+void fill(QComboBox* combo, const QStringList& items)
+{
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->clearEditText();
+}
+
+QPushButton* graphicalButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                             int width, int height)
+{
+    auto* button = place<QPushButton>(parent, name, left, top, width, height);
+    button->setText(caption);
+    button->setToolTip(caption.trimmed());
+    button->setCursor(Qt::PointingHandCursor);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, LightBlue);
+    button->setPalette(palette);
+    button->setAutoFillBackground(true);
+    return button;
+}
+
+QPushButton* printButton(QWidget* parent, const char* name, int left, int top)
+{
+    return graphicalButton(parent, name, QStringLiteral("Print Report"), left, top, 1335, 375);
+}
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, colour);
+        palette.setColor(group, QPalette::Button, colour);
+    }
+    // A locked box still shows its text plainly.
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     palette.color(QPalette::Active, QPalette::ButtonText));
+    widget->setPalette(palette);
+}
+
+QLabel* picture(QWidget* parent, const char* name, const char* resource, int left)
+{
+    auto* image = place<QLabel>(parent, name, left, 60, 480, 480);
+    image->setPixmap(QPixmap(QString::fromLatin1(resource)));
+    image->setScaledContents(true);
+    return image;
+}
+
+} // namespace
+
+FrmReport2::FrmReport2(AppContext& app, QWidget* parent)
+    : QWidget(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("FrmReport2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twips(14475), twips(6000));
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    picture(this, "Image3", ":/images/toolbar/duradevs.png", 240);
+    picture(this, "Image5", ":/images/toolbar/print.png", 5040);
+    picture(this, "Image2", ":/images/toolbar/birthday.png", 9840);
+    buildDetailsFrame();
+    buildFieldFrame();
+    buildExperienceFrame();
+    load();
+}
+
+FrmReport2::~FrmReport2() = default;
+
+void FrmReport2::buildDetailsFrame()
+{
+    auto* frame = place<QGroupBox>(this, "Frame2", 120, 600, 4695, 5295);
+    frame->setTitle(QStringLiteral("Details Option"));
+
+    m_optAll = option(frame, "optAll", detailCaption(DetailOption::All), 360, 600);
+    m_optSub = option(frame, "optSub", detailCaption(DetailOption::Subject), 360, 1100);
+    m_label6 = label(frame, "Label6", QStringLiteral("Minimum 3 Characters"), 2520, 960, 1695, 255, LabelRed,
+                     Qt::AlignHCenter);
+    m_txtSub = place<QLineEdit>(frame, "txtSub", 2640, 1200, 1455, 285);
+    m_label2 =
+        label(frame, "Label2", QStringLiteral("(Subject Name)"), 2520, 1485, 1695, 255, {}, Qt::AlignHCenter);
+    m_optReligion = option(frame, "optReligion", detailCaption(DetailOption::Religion), 360, 1840);
+    m_cmbReligion = typingList(frame, "cmbReligion", 2640, 1880);
+    m_optCivil = option(frame, "optCivil", detailCaption(DetailOption::Civil), 360, 2460);
+    m_cmbCivil = typingList(frame, "cmbCivil", 2640, 2465);
+    m_optGrade = option(frame, "optGrade", detailCaption(DetailOption::Grade), 360, 3080);
+    m_cmbGrade = typingList(frame, "cmbGrade", 2640, 3050);
+    m_optEduQua = option(frame, "optEduQua", detailCaption(DetailOption::EduQua), 360, 3580);
+    m_cmbEduQua = typingList(frame, "cmbEduQua", 2640, 3635);
+    m_optProQua = option(frame, "optProQua", detailCaption(DetailOption::ProQua), 360, 4200);
+    m_cmbProQua = typingList(frame, "cmbProQua", 2640, 4220);
+    // "No details option chosen yet": part of the group, never seen.
+    m_option3 = option(frame, "Option3", {}, 3480, 4920, 255);
+    m_option3->hide();
+    auto* command2 = printButton(frame, "Command2", 3120, 4800);
+
+    auto* group = new QButtonGroup(frame);
+    const std::array<std::pair<QRadioButton*, DetailOption>, 7> options = {{
+        {m_optAll, DetailOption::All},
+        {m_optSub, DetailOption::Subject},
+        {m_optReligion, DetailOption::Religion},
+        {m_optCivil, DetailOption::Civil},
+        {m_optGrade, DetailOption::Grade},
+        {m_optEduQua, DetailOption::EduQua},
+        {m_optProQua, DetailOption::ProQua},
+    }};
+    for (const auto& [button, chosen] : options) {
+        group->addButton(button);
+        connect(button, &QRadioButton::toggled, this, [this, chosen = chosen](bool on) {
+            if (on)
+                detailOptionChosen(chosen);
+        });
+    }
+    group->addButton(m_option3);
+    m_option3->setChecked(true);
+
+    connect(m_txtSub, &QLineEdit::textChanged, this, [this] { m_subjectHeading.clear(); });
+    connect(command2, &QPushButton::clicked, this, &FrmReport2::printDetails);
+}
+
+void FrmReport2::buildFieldFrame()
+{
+    auto* frame = place<QGroupBox>(this, "Frame4", 4920, 600, 4695, 5295);
+    frame->setTitle(QStringLiteral("Field Select"));
+
+    m_option1 = option(frame, "Option1", QStringLiteral("Whole Selection"), 240, 600, 1935);
+    m_option2 = option(frame, "Option2", QStringLiteral("Individual Selection"), 2280, 600, 2295);
+    m_option12 = option(frame, "Option12", QStringLiteral("Signature Sheet"), 240, 960, 1935);
+    m_option13 = option(frame, "Option13", QStringLiteral("Duradev List"), 2280, 960, 2295);
+    label(frame, "Label3", QStringLiteral("Fields"), 360, 1560, 720, 315, LabelBlue);
+
+    auto* combo1 = place<QComboBox>(frame, "Combo1", 1200, 1560, 2055, 315);
+    combo1->addItem(QStringLiteral("Duradevl Number"));
+    auto* combo2 = place<QComboBox>(frame, "Combo2", 1200, 2040, 2055, 315);
+    combo2->addItem(QStringLiteral("Duradev Name"));
+    for (QComboBox* shown : {combo1, combo2}) {
+        shown->setEnabled(false);
+        setBackground(shown, ComboGrey);
+    }
+
+    const std::array<const char*, 3> comboNames = {"cmb1", "cmb2", "cmb3"};
+    const std::array<const char*, 3> holderNames = {"Text1", "Text2", "Text3"};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 2400 + 480 * i;
+        // The column holders sit behind the combos and are never seen.
+        m_fieldColumns[std::size_t(i)] =
+            place<QLineEdit>(frame, holderNames[std::size_t(i)], 1440, top, 1455, 285);
+        m_fieldColumns[std::size_t(i)]->hide();
+        QComboBox* combo = typingList(frame, comboNames[std::size_t(i)], 1200, top, 2055, 315);
+        m_fieldCombos[std::size_t(i)] = combo;
+        // Only choosing an item (mouse or arrow keys) changes the column.
+        connect(combo, &QComboBox::activated, this, [this, i] { fieldComboChosen(i); });
+    }
+
+    m_frame1 = place<QGroupBox>(frame, "Frame1", 3360, 2115, 1080, 1140);
+    auto* male = option(m_frame1, "Option7", QStringLiteral("Male"), 60, 120, 960);
+    auto* female = option(m_frame1, "Option8", QStringLiteral("Female"), 60, 480, 960);
+    m_option9 = option(m_frame1, "Option9", QStringLiteral("All"), 60, 840, 960);
+    for (QRadioButton* sex : {male, female, m_option9})
+        sex->setToolTip(sex->text());
+
+    m_command3 = printButton(frame, "Command3", 3120, 4800);
+    m_command4 = printButton(frame, "Command4", 3120, 4800);
+    m_command5 = printButton(frame, "Command5", 3120, 4800);
+
+    auto* group = new QButtonGroup(frame);
+    for (QRadioButton* button : {m_option1, m_option2, m_option12, m_option13}) {
+        group->addButton(button);
+        connect(button, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                fieldOptionChosen();
+        });
+    }
+}
+
+void FrmReport2::buildExperienceFrame()
+{
+    auto* frame = place<QGroupBox>(this, "Frame6", 9720, 600, 4695, 5295);
+    frame->setTitle(QStringLiteral("Experience "));
+
+    auto* frame3 = place<QGroupBox>(frame, "Frame3", 240, 480, 4215, 1215);
+    frame3->setTitle(QStringLiteral("Salary Increment"));
+    m_option10 = option(frame3, "Option10", QStringLiteral("This Month"), 240, 240, 1290);
+    m_option11 = option(frame3, "Option11", QStringLiteral("Select Month"), 240, 600, 1410);
+    m_label9 = label(frame3, "Label9", {}, 1560, 300, 1695, 255, LabelDarkRed);
+    m_cmbSalID = typingList(frame3, "cmbSalID", 1680, 600, 1335, 315);
+    graphicalButton(frame, "Command9", QStringLiteral("Increment Date "), 3000, 1720, 1455, 375);
+
+    m_label8 = label(frame, "Label8", {}, 960, 2400, 3135, 255, LabelBlue, Qt::AlignHCenter);
+    m_option4 = option(frame, "Option4", QStringLiteral("Life Experience "), 360, 2760, 3000);
+    m_option5 = option(frame, "Option5", QStringLiteral("Service Experience "), 360, 3120, 3000);
+    m_option6 = option(frame, "Option6", QStringLiteral("Current School  Experience "), 360, 3600, 3000);
+    m_cmbExp = typingList(frame, "cmbExp", 360, 4080, 855, 315);
+    label(frame, "Label5", QStringLiteral(">="), 1230, 4080, 330, 315);
+    m_label1 = label(frame, "Label1", {}, 1560, 4080, 1455, 255, LabelBlue, Qt::AlignHCenter);
+    label(frame, "Label19", QStringLiteral(" <"), 3030, 4080, 450, 315);
+    m_cmbExp1 = typingList(frame, "cmbExp1", 3480, 4080, 855, 315);
+    printButton(frame, "Command7", 1920, 4800);
+    auto* exit = graphicalButton(frame, "Command1", QStringLiteral("Exit"), 3480, 4800, 1095, 375);
+    connect(exit, &QPushButton::clicked, this, &FrmReport2::exitScreen);
+
+    auto* kinds = new QButtonGroup(frame);
+    for (QRadioButton* button : {m_option4, m_option5, m_option6}) {
+        kinds->addButton(button);
+        connect(button, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                experienceOptionChosen();
+        });
+    }
+    auto* months = new QButtonGroup(frame3);
+    for (QRadioButton* button : {m_option10, m_option11}) {
+        months->addButton(button);
+        connect(button, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                monthOptionChosen();
+        });
+    }
+}
+
+void FrmReport2::load()
+{
+    try {
+        m_db.emplace(openDatabase(m_app.programFolder()));
+        m_records.open(*m_db, QStringLiteral("select * from Tebio order by teano"));
+    } catch (const DbError& error) {
+        // The screen stays usable; a print tells the user what went wrong.
+        qCWarning(lcReports) << "report screen could not open the database:" << error.description();
+        m_db.reset();
+    }
+
+    fill(m_cmbGrade, Grades);
+    fill(m_cmbEduQua, EduQualifications);
+    fill(m_cmbProQua, ProQualifications);
+    fill(m_cmbReligion, Religions);
+    fill(m_cmbCivil, CivilStatuses);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{m_label6, m_txtSub, m_cmbReligion, m_cmbCivil,
+                                                           m_label2, m_cmbEduQua, m_cmbGrade, m_cmbProQua})
+        hidden->hide();
+
+    for (int i = 0; i < 3; ++i)
+        fill(m_fieldCombos[std::size_t(i)], fieldNames(i));
+    fill(m_cmbSalID, Months);
+    m_cmbSalID->setEditText(QStringLiteral("Month"));
+    m_cmbSalID->hide();
+
+    m_txtSub->clear();
+    m_cmbReligion->clearEditText();
+
+    for (int i = 0; i < 3; ++i) {
+        m_fieldCombos[std::size_t(i)]->setCurrentIndex(i);
+        fieldComboChosen(i);
+    }
+
+    m_option1->setChecked(true); // Whole Selection: Command3 shown, the combos unlocked
+
+    m_option4->setChecked(true);
+    fill(m_cmbExp, [] {
+        QStringList years;
+        for (int i = 0; i <= 65; ++i)
+            years.append(QString::number(i));
+        return years;
+    }());
+    fill(m_cmbExp1, [] {
+        QStringList years;
+        for (int i = 1; i <= 65; ++i)
+            years.append(QString::number(i));
+        return years;
+    }());
+
+    m_label9->setText(QLocale::system().toString(Clock::today(), QStringLiteral("MMMM")));
+    m_option10->setChecked(true);
+}
+
+DetailOption FrmReport2::detailOption() const
+{
+    if (m_optAll->isChecked())
+        return DetailOption::All;
+    if (m_optSub->isChecked())
+        return DetailOption::Subject;
+    if (m_optReligion->isChecked())
+        return DetailOption::Religion;
+    if (m_optCivil->isChecked())
+        return DetailOption::Civil;
+    if (m_optGrade->isChecked())
+        return DetailOption::Grade;
+    if (m_optEduQua->isChecked())
+        return DetailOption::EduQua;
+    if (m_optProQua->isChecked())
+        return DetailOption::ProQua;
+    return DetailOption::None;
+}
+
+void FrmReport2::detailOptionChosen(DetailOption option)
+{
+    const bool subject = option == DetailOption::Subject;
+    m_label6->setVisible(subject);
+    m_txtSub->setVisible(subject);
+    m_label2->setVisible(subject);
+    m_cmbReligion->setVisible(option == DetailOption::Religion);
+    m_cmbCivil->setVisible(option == DetailOption::Civil);
+    m_cmbGrade->setVisible(option == DetailOption::Grade);
+    m_cmbEduQua->setVisible(option == DetailOption::EduQua);
+    m_cmbProQua->setVisible(option == DetailOption::ProQua);
+
+    if (subject) {
+        m_txtSub->setFocus();
+        m_txtSub->selectAll();
+        m_cmbReligion->clearEditText();
+        return;
+    }
+    if (option == DetailOption::Religion)
+        m_txtSub->clear();
+    m_subjectHeading.clear();
+}
+
+void FrmReport2::printDetails()
+{
+    const DetailOption option = detailOption();
+    QString text;
+    switch (option) {
+    case DetailOption::Subject:
+        text = m_txtSub->text();
+        break;
+    case DetailOption::Religion:
+        text = m_cmbReligion->currentText();
+        break;
+    case DetailOption::Civil:
+        text = m_cmbCivil->currentText();
+        break;
+    case DetailOption::Grade:
+        text = m_cmbGrade->currentText();
+        break;
+    case DetailOption::EduQua:
+        text = m_cmbEduQua->currentText();
+        break;
+    case DetailOption::ProQua:
+        text = m_cmbProQua->currentText();
+        break;
+    case DetailOption::All:
+    case DetailOption::None:
+        break;
+    }
+    if (const std::optional<DetailMessage> warning = checkDetailPrint(option, text)) {
+        showMessage(this, warning->text, warning->title, MsgButtons::Ok, MsgIcon::Warning);
+        return;
+    }
+
+    try {
+        if (!m_db)
+            m_db.emplace(openDatabase(m_app.programFolder()));
+        report::Report list = makeDetailReport(*m_db, m_records, option, text, m_subjectHeading,
+                                               m_app.schoolName(), m_app.logoPath());
+        m_lastPreview = ReportPreview::open(std::move(list), window());
+    } catch (const DbError& error) {
+        // An empty list here would read as "no teachers": say what happened instead.
+        showMessage(this,
+                    QStringLiteral("The list could not be read from the database.\n") + error.description(),
+                    detailCaption(option), MsgButtons::Ok, MsgIcon::Critical);
+    }
+}
+
+void FrmReport2::setComboLocked(QComboBox* combo, bool locked)
+{
+    combo->setEnabled(!locked);
+    setBackground(combo,
+                  locked ? Pink : QApplication::palette(combo).color(QPalette::Active, QPalette::Base));
+}
+
+void FrmReport2::fieldOptionChosen()
+{
+    const bool whole = m_option1->isChecked();
+    const bool individual = m_option2->isChecked();
+    m_command3->setVisible(whole);
+    m_command5->setVisible(individual);
+    m_command4->setVisible(!whole && !individual);
+    setComboLocked(m_fieldCombos[0], !whole && !individual);
+    setComboLocked(m_fieldCombos[1], !whole);
+    setComboLocked(m_fieldCombos[2], !whole);
+    if (individual) {
+        if (m_fieldCombos[0]->currentText() == QLatin1String("Sex")) {
+            m_frame1->show();
+            m_option9->setChecked(true);
+        }
+    } else {
+        m_frame1->hide();
+    }
+}
+
+void FrmReport2::fieldComboChosen(int index)
+{
+    QComboBox* combo = m_fieldCombos[std::size_t(index)];
+    const QString column = fieldColumn(combo->currentText());
+    if (!column.isEmpty())
+        m_fieldColumns[std::size_t(index)]->setText(column);
+    if (index == 0 && m_option2->isChecked() && combo->currentText() == QLatin1String("Sex")) {
+        m_frame1->show();
+        m_option9->setChecked(true);
+    } else {
+        m_frame1->hide();
+    }
+}
+
+void FrmReport2::experienceOptionChosen()
+{
+    const std::array<std::pair<QRadioButton*, const char*>, 3> kinds = {{
+        {m_option4, "Life Exp:"},
+        {m_option5, "Service Exp:"},
+        {m_option6, "Curr: School Exp:"},
+    }};
+    for (const auto& [button, shortName] : kinds) {
+        if (button->isChecked()) {
+            m_label8->setText(button->text());
+            m_label1->setText(QString::fromLatin1(shortName));
+        }
+    }
+}
+
+void FrmReport2::monthOptionChosen()
+{
+    const bool select = m_option11->isChecked();
+    m_cmbSalID->setVisible(select);
+    m_label9->setVisible(!select);
+}
+
+void FrmReport2::exitScreen()
+{
+    m_app.unlockToolbar();
+    close();
+}
+
+} // namespace rb

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "data/Connection.h"
+#include "data/RecordSet.h"
+#include "reports/DetailReports.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace rb {
+
+class AppContext;
+class ReportPreview;
+
+// The report selection screen: three frames of options, each with its own
+// print button ("Details Option", "Field Select", "Experience "), and Exit.
+// A borderless child of the main window's screen area; the opener places it
+// and locks the toolbar, Exit unlocks it and closes the screen.
+class FrmReport2 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FrmReport2(AppContext& app, QWidget* parent = nullptr);
+    ~FrmReport2() override;
+
+    // The subject named in the subtitle of the present-subject list.
+    const QString& subjectHeading() const { return m_subjectHeading; }
+    // The preview this screen opened last, while it is open.
+    ReportPreview* lastPreview() const { return m_lastPreview; }
+
+private:
+    void buildDetailsFrame();
+    void buildFieldFrame();
+    void buildExperienceFrame();
+    void load();
+
+    DetailOption detailOption() const;
+    void detailOptionChosen(DetailOption option);
+    void printDetails(); // Command2
+
+    void fieldOptionChosen();
+    void fieldComboChosen(int index); // 0..2: cmb1..cmb3
+    void setComboLocked(QComboBox* combo, bool locked);
+
+    void experienceOptionChosen();
+    void monthOptionChosen();
+    void exitScreen(); // Command1
+
+    AppContext& m_app;
+    std::optional<Connection> m_db;
+    RecordSet m_records;
+    QString m_subjectHeading;
+    QPointer<ReportPreview> m_lastPreview;
+
+    // Details Option
+    QRadioButton* m_optAll = nullptr;
+    QRadioButton* m_optSub = nullptr;
+    QRadioButton* m_optReligion = nullptr;
+    QRadioButton* m_optCivil = nullptr;
+    QRadioButton* m_optGrade = nullptr;
+    QRadioButton* m_optEduQua = nullptr;
+    QRadioButton* m_optProQua = nullptr;
+    QRadioButton* m_option3 = nullptr;
+    QLabel* m_label6 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QLineEdit* m_txtSub = nullptr;
+    QComboBox* m_cmbReligion = nullptr;
+    QComboBox* m_cmbCivil = nullptr;
+    QComboBox* m_cmbGrade = nullptr;
+    QComboBox* m_cmbEduQua = nullptr;
+    QComboBox* m_cmbProQua = nullptr;
+
+    // Field Select
+    QRadioButton* m_option1 = nullptr;
+    QRadioButton* m_option2 = nullptr;
+    QRadioButton* m_option12 = nullptr;
+    QRadioButton* m_option13 = nullptr;
+    std::array<QComboBox*, 3> m_fieldCombos{};
+    std::array<QLineEdit*, 3> m_fieldColumns{}; // Text1..Text3
+    QGroupBox* m_frame1 = nullptr;
+    QRadioButton* m_option9 = nullptr; // "All"
+    QPushButton* m_command3 = nullptr;
+    QPushButton* m_command4 = nullptr;
+    QPushButton* m_command5 = nullptr;
+
+    // Experience
+    QRadioButton* m_option4 = nullptr;
+    QRadioButton* m_option5 = nullptr;
+    QRadioButton* m_option6 = nullptr;
+    QRadioButton* m_option10 = nullptr;
+    QRadioButton* m_option11 = nullptr;
+    QLabel* m_label8 = nullptr;
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label9 = nullptr;
+    QComboBox* m_cmbSalID = nullptr;
+    QComboBox* m_cmbExp = nullptr;
+    QComboBox* m_cmbExp1 = nullptr;
+};
+
+} // namespace rb
