@@ -50,7 +50,7 @@ template <typename W> W* place(QWidget* parent, const char* name, int left, int 
 }
 
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                     int width = 2160)
+                     int width = 2280)
 {
     auto* button = place<QRadioButton>(parent, name, left, top, width, 255);
     button->setText(caption);
@@ -141,9 +141,14 @@ FrmReport2::FrmReport2(AppContext& app, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(14475), twips(6000));
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     setFont(font);
+    // Frame captions sit on the frame's top line, so that controls placed
+    // near the top of a frame stay clear of the caption.
+    setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid #a0a0a0; margin-top: 6px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
 
     picture(this, "Image3", ":/images/toolbar/duradevs.png", 240);
     picture(this, "Image5", ":/images/toolbar/print.png", 5040);
@@ -151,6 +156,10 @@ FrmReport2::FrmReport2(AppContext& app, QWidget* parent)
     buildDetailsFrame();
     buildFieldFrame();
     buildExperienceFrame();
+    // Style-sheet polishing does not pass the screen's font on to its
+    // controls: give it to each of them.
+    for (QWidget* control : findChildren<QWidget*>())
+        control->setFont(font);
     load();
 }
 
@@ -163,7 +172,7 @@ void FrmReport2::buildDetailsFrame()
 
     m_optAll = option(frame, "optAll", detailCaption(DetailOption::All), 360, 600);
     m_optSub = option(frame, "optSub", detailCaption(DetailOption::Subject), 360, 1100);
-    m_label6 = label(frame, "Label6", QStringLiteral("Minimum 3 Characters"), 2520, 960, 1695, 255, LabelRed,
+    m_label6 = label(frame, "Label6", QStringLiteral("Minimum 3 Characters"), 2520, 960, 1935, 255, LabelRed,
                      Qt::AlignHCenter);
     m_txtSub = place<QLineEdit>(frame, "txtSub", 2640, 1200, 1455, 285);
     m_label2 =

@@ -3,6 +3,7 @@
 #include "data/Connection.h"
 #include "data/RecordSet.h"
 #include "reports/DetailReports.h"
+#include "reports/ReportPreview.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -19,7 +20,6 @@ class QRadioButton;
 namespace rb {
 
 class AppContext;
-class ReportPreview;
 
 // The report selection screen: three frames of options, each with its own
 // print button ("Details Option", "Field Select", "Experience "), and Exit.
