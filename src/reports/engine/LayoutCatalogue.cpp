@@ -16,9 +16,9 @@ using S = Section;
 const FontSpec SchoolFont{QStringLiteral("Arial"), 14.0, true};
 const FontSpec TitleFont{QStringLiteral("Arial"), 10.0, true};
 const FontSpec SubtitleFont{QStringLiteral("Arial"), 9.0, true};
-const FontSpec CountFont{QStringLiteral("Arial"), 9.0};
+const FontSpec CountFont{QStringLiteral("Arial"), 8.0};
 const FontSpec HeadingFont{QStringLiteral("Arial"), 7.5, true};
-const FontSpec BodyFont{QStringLiteral("Arial"), 8.0};
+const FontSpec BodyFont{QStringLiteral("Arial"), 7.5};
 
 struct ControlSpec
 {
@@ -297,8 +297,9 @@ std::vector<LayoutSpec> catalogue()
                              heading("Heading7", "Education Qualification", 8064, 1152, 435),
                              headingRule(0, 9216, 576),
                              field("TeaNo", "TeaNo", 0, 1008, C, colours::Red),
-                             field("Title", "Title", 1008, 288), // ends where the name begins
-                             field("FName", "FName", 1296, 2445),
+                             field("Title", "Title", 1008, 435),
+                             // Begins after the title, as in the other lists, and ends where it did.
+                             field("FName", "FName", 1440, 2304),
                              field("FApoDate", "FApoDate", 3744, 1152),
                              field("PresSub", "PresSub", 5040, 864), // ends where the next column begins
                              field("DOB", "DOB", 5904, 864),         // ends where the next column begins
