@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <optional>
 
 class QButtonGroup;
