@@ -1,6 +1,7 @@
 // The register screen over 10,000 teachers: opening it, one navigation step,
 // and Save (insert plus re-read of the register view) beside the bare SQLite
-// statements that Save runs, measured in the same run.
+// statements that Save runs, measured in the same run. Search as you type over
+// 10,000 and 100,000 teachers beside the same query run bare.
 
 #include "data/Schema.h"
 #include "records/EntryBoxes.h"
@@ -10,8 +11,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
@@ -41,7 +46,7 @@ protected:
 
 struct World
 {
-    World()
+    explicit World(int size = RegisterSize)
     {
         db.executeScript(QStringLiteral("BEGIN;"));
         const QStringList columns = schema::columnNames(schema::teBioColumns());
@@ -50,7 +55,7 @@ struct World
             marks.append(QStringLiteral("?"));
         Statement insert(db, QStringLiteral("INSERT INTO TeBio (%1) VALUES (%2)")
                                  .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-        for (int number = 1; number <= RegisterSize; ++number) {
+        for (int number = 1; number <= size; ++number) {
             insert.reset();
             insert.bindAll(row(number));
             insert.step();
@@ -125,6 +130,31 @@ World& world()
     static World instance;
     return instance;
 }
+
+World& worldOf(int size)
+{
+    if (size == RegisterSize)
+        return world();
+    static World large(size);
+    return large;
+}
+
+// Resident memory of this process in kilobytes.
+double residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble();
+    return 0;
+}
+
+// Three-letter texts typed in turn. The first pair is in every name, so each
+// search returns the whole register (the heaviest result to read and show);
+// the second finds about one teacher in a hundred.
+const char* const SearchTexts[2][2] = {{"her", "ach"}, {"r12", "r34"}};
 
 void click(RecordScreen& screen, const char* name)
 {
@@ -262,6 +292,54 @@ void BM_RequeryRegisterView(benchmark::State& state)
         view.requery();
 }
 
+// From the change of the search text to the grid painted with the result.
+void BM_SearchAsYouType(benchmark::State& state)
+{
+    World& w = worldOf(int(state.range(0)));
+    auto screen = w.openScreen();
+    screen->findChild<QRadioButton*>(QStringLiteral("OpName"))->setChecked(true);
+    auto* box = screen->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+    auto* grid = screen->findChild<QTableView*>(QStringLiteral("DataGrid"));
+    grid->resize(900, 400);
+    Longest longest;
+    int turn = 0;
+    for (auto _ : state) {
+        const QString text = QString::fromLatin1(SearchTexts[state.range(1)][turn++ % 2]);
+        longest.time([&] {
+            box->setText(text);
+            grid->viewport()->repaint();
+        });
+    }
+    state.counters["rows"] = grid->model()->rowCount();
+    state.counters["longest_ms"] = longest.ms;
+    state.counters["rss_mb"] = residentKb() / 1024;
+}
+
+// The search's query alone: every column of the matching rows, in key order.
+void BM_BareSearchQuery(benchmark::State& state)
+{
+    World& w = worldOf(int(state.range(0)));
+    sqlite3* db = w.db.handle();
+    int turn = 0;
+    for (auto _ : state) {
+        const QByteArray pattern = QByteArray("%") + SearchTexts[state.range(1)][turn++ % 2] + "%";
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT * FROM \"TeBio\" WHERE fold(\"FName\") LIKE fold(?) ORDER BY \"TeaNo\"",
+                           -1, &select, nullptr);
+        sqlite3_bind_text(select, 1, pattern.constData(), int(pattern.size()), SQLITE_TRANSIENT);
+        std::size_t bytes = 0;
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            const int count = sqlite3_column_count(select);
+            for (int c = 0; c < count; ++c)
+                bytes +=
+                    std::size_t(sqlite3_column_bytes(select, c)) + (sqlite3_column_text(select, c) ? 1 : 0);
+        }
+        sqlite3_finalize(select);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
 void shape(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
@@ -272,6 +350,9 @@ BENCHMARK(BM_NavigateNext)->Apply(shape)->Iterations(500);
 BENCHMARK(BM_BareInsertAndReadAll)->Apply(shape)->Iterations(30);
 BENCHMARK(BM_RequeryRegisterView)->Apply(shape)->Iterations(30);
 BENCHMARK(BM_SaveNewTeacher)->Apply(shape)->Iterations(30);
+// Arguments: register size; 0 for the whole-register result, 1 for the selective one.
+BENCHMARK(BM_BareSearchQuery)->Apply(shape)->ArgsProduct({{RegisterSize, 100000}, {0, 1}})->Iterations(10);
+BENCHMARK(BM_SearchAsYouType)->Apply(shape)->ArgsProduct({{RegisterSize, 100000}, {0, 1}})->Iterations(10);
 
 } // namespace
 

@@ -9,7 +9,15 @@ namespace rb {
 // SQLite's LIKE, lower() and NOCASE fold ASCII only. Queries that must ignore
 // case in every script compare fold(column) with fold(?), where fold() is the
 // Unicode case folding registered here on each connection.
+//
+// Also registered: shortdate(column), the text of an ISO date column in the
+// workstation's short date form (the form the screens show dates in), so that
+// queries can match a date by the text the user sees. NULL stays NULL; a value
+// that is not an ISO date is returned as it is.
 void registerCaseFolding(sqlite3* db);
+
+// The workstation's short date form with the year in four digits.
+QString systemShortDateFormat();
 
 // The SQL text of a case-insensitive comparison of a column with a bound value.
 inline QString foldedEquals(const QString& column)

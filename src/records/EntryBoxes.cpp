@@ -1,12 +1,12 @@
 #include "EntryBoxes.h"
 
+#include "data/CaseFolding.h"
 #include "data/Clock.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace rb {
@@ -149,11 +149,8 @@ void selectWholeText(QWidget* box)
 
 QString shortDateFormat()
 {
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    // A two-digit year cannot tell 1965 from 2065.
-    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
-    format.replace(shortYear, QStringLiteral("yyyy"));
-    return format;
+    // The same form as the date-of-birth search matches against.
+    return systemShortDateFormat();
 }
 
 } // namespace rb

@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMediaPlayer>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -67,6 +68,8 @@ RecordScreen::~RecordScreen()
 {
     // The grid's model reads the register view, which goes before the children.
     m_grid->setModel(nullptr);
+    // The player goes before the video widget it draws into.
+    delete m_player;
     delete m_model;
 }
 
@@ -82,7 +85,8 @@ void RecordScreen::loadScreen()
     m_tabs->setCurrentIndex(IndividualView);
     m_label37->setText(QString::number(m_register.recordCount()));
     m_frame9->hide();
-    m_frame10->hide();
+    // The leaving panel, or the whole pension box of the transferred register.
+    (m_config.historyTools == HistoryTools::Leaving ? m_frame10 : m_frame8)->hide();
     ShowPicture();
 }
 
@@ -311,6 +315,7 @@ void RecordScreen::onTabChanged(int index)
         const QSignalBlocker blocker(m_grid->selectionModel());
         m_grid->selectRow(m_register.absolutePosition() - 1);
     }
+    playAnimation();
 }
 
 void RecordScreen::onGridRowChosen(const QModelIndex& current)

@@ -9,7 +9,10 @@
 #include <optional>
 
 class QAbstractButton;
+class QBoxLayout;
 class QGroupBox;
+class QMediaPlayer;
+class QRadioButton;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -75,6 +78,9 @@ private:
     QGroupBox* buildSelfFrame();
     QGroupBox* buildHistoryFrame();
     QWidget* buildCommandRow();
+    QWidget* buildSearchFrame();
+    void buildLeavingTools(QBoxLayout* tools);
+    void buildReturnTools(QBoxLayout* tools);
     QWidget* makeFieldControl(const FieldBinding& field);
     void fillLists();
 
@@ -95,6 +101,26 @@ private:
     void onTabChanged(int index);
     void onGridRowChosen(const QModelIndex& current);
     void beep();
+    // After a teacher was removed and the register view re-read: the second
+    // teacher, or the empty register with Delete disabled.
+    bool showAfterRemoval(); // false: the register is empty
+    // The stored key of the teacher shown, when the number box still holds it.
+    std::optional<QVariant> shownStoredKey();
+
+    // Search, results grid and animation (RecordSearch.cpp).
+    void runSearch();
+    void cancelSearch();
+    void pickGridRow(const QModelIndex& index);
+    void playAnimation();
+    void stopAnimation();
+    void reopenRegister(const QString& sql, const QVariantList& params);
+    // Makes the row with this stored key current, if the register view holds it.
+    void goToKey(const QVariant& key);
+
+    // Pension date, leaving the school and coming back (RecordLeaving.cpp).
+    void showPensionDate();
+    void leaveSchool();
+    void returnToSchool();
 
     // Save and Delete (RecordScreenSave.cpp).
     void save();
@@ -139,6 +165,12 @@ private:
     QLabel* m_lblRec = nullptr;
     QLabel* m_lblTotal = nullptr;
     QLabel* m_label37 = nullptr;
+    QLabel* m_label27 = nullptr;
+    QLineEdit* m_txtSearch = nullptr;
+    QList<QRadioButton*> m_searchOptions; // in the order of the config's options
+    QWidget* m_animationArea = nullptr;
+    QWidget* m_video = nullptr;
+    QMediaPlayer* m_player = nullptr;
     QLabel* m_image = nullptr;
     QWidget* m_frame8 = nullptr;
     QWidget* m_frame9 = nullptr;

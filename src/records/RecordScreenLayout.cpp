@@ -1,5 +1,6 @@
 // Controls of the register screen and where they sit.
 #include "EntryBoxes.h"
+#include "LayoutParts.h"
 #include "RecordScreen.h"
 #include "RegisterModel.h"
 
@@ -21,17 +22,10 @@
 namespace rb {
 namespace {
 
-QLabel* caption(const QString& text)
-{
-    return new QLabel(text);
-}
-
-QGroupBox* frame(const char* name, const QString& title = {})
-{
-    auto* box = new QGroupBox(title);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
+using layout::bold;
+using layout::button;
+using layout::caption;
+using layout::frame;
 
 QToolButton* pictureButton(const char* name, QStyle::StandardPixmap icon, const QString& text,
                            const QString& tip)
@@ -45,21 +39,6 @@ QToolButton* pictureButton(const char* name, QStyle::StandardPixmap icon, const 
     button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(false);
     return button;
-}
-
-QPushButton* button(const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLabel* boldLabel(QLabel* label)
-{
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 } // namespace
@@ -127,11 +106,11 @@ QWidget* RecordScreen::buildIndividualView()
     page->setObjectName(QStringLiteral("IndividualView"));
 
     // Header: the name and number being typed or shown.
-    m_headerName = boldLabel(new QLabel);
+    m_headerName = bold(new QLabel);
     m_headerName->setObjectName(QStringLiteral("lblHeaderName"));
     m_headerName->setFrameShape(QFrame::Box);
     m_headerName->setMinimumWidth(380);
-    m_headerNumber = boldLabel(new QLabel);
+    m_headerNumber = bold(new QLabel);
     m_headerNumber->setObjectName(QStringLiteral("lblHeaderNumber"));
     m_headerNumber->setFrameShape(QFrame::Box);
     m_headerNumber->setAlignment(Qt::AlignCenter);
@@ -289,70 +268,6 @@ QGroupBox* RecordScreen::buildSelfFrame()
     return box;
 }
 
-QGroupBox* RecordScreen::buildHistoryFrame()
-{
-    auto* box = frame("Frame6", QStringLiteral("History"));
-    auto* dates = new QGridLayout;
-    dates->setVerticalSpacing(4);
-    dates->addWidget(caption(QStringLiteral("First Appo:  Date")), 0, 0);
-    dates->addWidget(control(QStringLiteral("dtpEntDate")), 0, 1);
-    dates->addWidget(caption(QStringLiteral("This School Appo: Date")), 0, 2);
-    dates->addWidget(control(QStringLiteral("dtpThisSch")), 0, 3);
-    dates->addWidget(caption(QStringLiteral("Previous School")), 1, 0);
-    dates->addWidget(control(QStringLiteral("txtPreSchool")), 1, 1);
-    dates->addWidget(caption(QStringLiteral("Salary Incre: Date")), 1, 2);
-    dates->addWidget(control(QStringLiteral("dtpSalInc")), 1, 3);
-    dates->setColumnStretch(1, 1);
-    dates->setColumnStretch(3, 1);
-
-    // Pension date: the frame, and the result panel shown in its place.
-    auto* pension = frame("Frame8", QStringLiteral("Pension"));
-    auto* opt57 = new QRadioButton(QStringLiteral("After 57"));
-    opt57->setObjectName(QStringLiteral("opt57"));
-    opt57->setChecked(true);
-    auto* opt60 = new QRadioButton(QStringLiteral("After 60"));
-    opt60->setObjectName(QStringLiteral("opt60"));
-    auto* pensionLayout = new QHBoxLayout(pension);
-    pensionLayout->setContentsMargins(6, 2, 6, 2);
-    pensionLayout->addWidget(opt57);
-    pensionLayout->addWidget(opt60);
-    pensionLayout->addWidget(button("cmdPension", QStringLiteral("Pension Date")));
-    m_frame8 = pension;
-
-    auto* result = new QFrame;
-    result->setObjectName(QStringLiteral("Frame9"));
-    auto* label27 = boldLabel(new QLabel);
-    label27->setObjectName(QStringLiteral("Label27"));
-    label27->setAlignment(Qt::AlignCenter);
-    auto* resultLayout = new QHBoxLayout(result);
-    resultLayout->addWidget(label27, 1);
-    resultLayout->addWidget(button("Command3", QStringLiteral("OK")));
-    m_frame9 = result;
-
-    // Leaving the school: its panel lies over this part of the frame.
-    m_frame10 = new QFrame;
-    m_frame10->setObjectName(QStringLiteral("Frame10"));
-
-    m_cmdBio = button("cmdBio", QStringLiteral("Bio data"));
-    m_command1 = button("Command1", QStringLiteral("Transfer"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_cmdBio);
-    buttons->addWidget(m_command1);
-
-    auto* tools = new QVBoxLayout;
-    tools->setSpacing(4);
-    tools->addWidget(pension);
-    tools->addWidget(result);
-    tools->addLayout(buttons);
-    tools->addWidget(m_frame10);
-
-    auto* layout = new QHBoxLayout(box);
-    layout->addLayout(dates, 1);
-    layout->addSpacing(12);
-    layout->addLayout(tools);
-    return box;
-}
-
 QWidget* RecordScreen::buildCommandRow()
 {
     auto* row = new QWidget;
@@ -417,7 +332,7 @@ QWidget* RecordScreen::buildDetailView()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("DetailView"));
-    auto* gridCaption = boldLabel(new QLabel(QStringLiteral("View results for Duradev Details")));
+    auto* gridCaption = bold(new QLabel(QStringLiteral("View results for Duradev Details")));
     m_grid = new QTableView;
     m_grid->setObjectName(QStringLiteral("DataGrid"));
     m_grid->setModel(m_model);
@@ -437,6 +352,7 @@ QWidget* RecordScreen::buildDetailView()
     layout->setSpacing(6);
     layout->addWidget(gridCaption);
     layout->addWidget(m_grid, 1);
+    layout->addWidget(buildSearchFrame());
     layout->addLayout(count);
     return page;
 }

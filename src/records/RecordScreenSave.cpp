@@ -115,14 +115,20 @@ void RecordScreen::save()
         return;
     }
 
+    const auto reportSaved = [this] {
+        showMessage(this, QStringLiteral("Record has been suceefully saved."),
+                    QStringLiteral("Saving Record"), MsgButtons::Ok, MsgIcon::Information);
+    };
+    if (m_config.savedMessageBeforeRequery)
+        reportSaved();
     try {
         requeryRegister();
         returnToPosition(position);
     } catch (const DbError& error) {
         showFailure(error);
     }
-    showMessage(this, QStringLiteral("Record has been suceefully saved."), QStringLiteral("Saving Record"),
-                MsgButtons::Ok, MsgIcon::Information);
+    if (!m_config.savedMessageBeforeRequery)
+        reportSaved();
     ShowRecord();
     ShowPicture();
     LockFields(true);
@@ -133,6 +139,8 @@ void RecordScreen::save()
 
 void RecordScreen::deleteRecord()
 {
+    if (m_config.deleteBeeps)
+        beep();
     if (showMessage(this, QStringLiteral("Are you sure you wan't to delete Datarecord ?"),
                     QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
                     MsgIcon::Warning) != QMessageBox::Yes)
@@ -150,21 +158,7 @@ void RecordScreen::deleteRecord()
     }
     showMessage(this, QStringLiteral("Record deleted sucessfully."), QStringLiteral("Delete"), MsgButtons::Ok,
                 MsgIcon::Information);
-    if (m_register.recordCount() == 0) {
-        ClearFields();
-        clearPicture();
-        ShowCounter();
-        showMessage(this, QStringLiteral("The previous record was last record,Now no record left."),
-                    QStringLiteral("Last record"), MsgButtons::Ok, MsgIcon::Information);
-        m_cmdDelete->setEnabled(false);
-        return;
-    }
-    m_register.moveNext();
-    if (m_register.eof())
-        m_register.moveLast();
-    ShowCounter();
-    ShowRecord();
-    ShowPicture();
+    showAfterRemoval();
 }
 
 void RecordScreen::showFailure(const DbError& error)

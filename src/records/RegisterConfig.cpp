@@ -31,6 +31,21 @@ QList<FieldBinding> teacherFields(const char* keyColumn)
     };
 }
 
+QList<FieldBinding> transferredFields()
+{
+    QList<FieldBinding> fields = teacherFields("TeNo");
+    for (FieldBinding& field : fields) {
+        const QByteArray control(field.control);
+        if (control.startsWith("txtAdd"))
+            field.kind = K::MultiLineText;
+        else if (control == "txtPhone" || control == "txtMobile")
+            field.limit = 0;
+    }
+    fields.append(
+        {{"TDate", "DTPTDate", K::Date}, {"Reason", "txtRes", K::Text}, {"NSchool", "txtNSchool", K::Text}});
+    return fields;
+}
+
 QStringList withOther(QStringList values)
 {
     values.append(QStringLiteral("Other"));
@@ -75,6 +90,91 @@ RegisterConfig makeServing()
     c.naFillers = {"txtEmail", "txtHouse",   "txtWHName",  "txtWHOcc",     "txtChi1",   "txtChi2",
                    "txtChi3",  "txtChi4",    "cmbChil1",   "cmbChil2",     "cmbChil3",  "cmbChil4",
                    "txtApSub", "txtPresSub", "txtComName", "txtPreSchool", "txtPicture"};
+    using M = SearchMatch;
+    c.searchOptions = {
+        {"OpName", "Name", "Search By Name", "FName", M::Contains},
+        {"OpHome", "Home Phone", "Search By Home Phone", "Phone", M::Contains},
+        {"OpGrade", "Tea Grade", "Search By Grade", "TGrade", M::Contains},
+        {"opSex", "Sex", "Search By Sex", "Sex", M::BeginsWith},
+        {"optEth", "Ethnic", "Search By Ethnic", "Ethnic", M::Contains},
+        {"opFaName", "Prof Qualifi", "Search By Prof: Qualifi:", "ProQ", M::Contains},
+        {"OpCity", "NIC", "Search By NIC", "NIC", M::BeginsWith},
+        {"OpMobile", "Mobile Phone", "Search By Mobile Phone", "Mobile", M::Contains},
+        {"OpTraval", "Edu Quali", "Search By Qualification", "EdQ", M::Contains},
+        {"optReli", "Religion", "Search By Religion", "Religion", M::Contains},
+        {"OpAdNo", "Duradev No", "Search By Duradev No", "TeaNo", M::Equals},
+        {"OpDOB", "Date of Birth", "Search By DOB", "DOB", M::Contains, true},
+    };
+    return c;
+}
+
+RegisterConfig makeTransferred()
+{
+    RegisterConfig c;
+    c.screenName = QStringLiteral("frmMembersT");
+    c.caption = QStringLiteral("Members Details");
+    c.table = QStringLiteral("TebioTrans");
+    c.keyColumn = QStringLiteral("TeNo");
+    c.selectAll = QStringLiteral("SELECT * From TebioTrans ORDER BY Teno");
+    c.fields = transferredFields();
+    // The transfer date, reason and new school are saved with the teacher, so
+    // that a corrected reason is never dropped.
+    c.writtenColumns = 42;
+    c.nameCaption = QStringLiteral("Full Name");
+    c.numberRightAligned = false;
+    c.birthDateHint = false;
+    c.eduQualifications = {"MSc", "MA", "MEd", "BSc", "BCom", "BA", "BEd", "A/L", "O/L"};
+    c.proQualifications = {"MPhil.Ed.",  "M.Ed.",    "PGD in Ed.", "MA in Ed.",
+                           "Dip.in Ed.", "Training", "Prinset"};
+    c.childOccupations = {"School Student", "Univercity Student", "Employed", "Other"};
+    c.enterChain = false;
+    c.proposeNumber = false;
+    c.entryModeLocksLeaving = false;
+    c.mandatory = {
+        {"txtTeNo", "Enter Admission No"},
+        {"txtSalNo", "Enter Salary No"},
+        {"txtFName", "Enter Name"},
+        {"txtIName", "Enter Name"},
+        {"txtAdd1", "Enter Address"},
+        {"txtAdd2", "Enter Address"},
+        {"txtAdd3", "Enter Address"},
+        {"cmbGrade", "Enter Grade"},
+        {"cmbSex", "Enter Sex"},
+        {"txtNIC", "N/A", true},
+        {"cmbEthnic", "Enter Ethnic"},
+        {"txtPhone", "N/A", true},
+        {"txtMobile", "N/A", true},
+        {"cmbEdQ", "Enter Educational Qualification"},
+        {"cmbProQ", "Enter Professional Qualification"},
+        {"cmbCivil", "Enter Civil Status"},
+        {"cmbReligion", "Enter Religion"},
+    };
+    c.naFillers = {"txtEmail", "txtHouse", "txtPicture", "txtWHName",  "txtWHOcc",     "txtChi1",
+                   "txtChi2",  "txtChi3",  "txtChi4",    "cmbChil1",   "cmbChil2",     "cmbChil3",
+                   "cmbChil4", "txtApSub", "txtPresSub", "txtComName", "txtPreSchool", "txtNSchool"};
+    c.duplicateAsksCancel = false;
+    c.pathErrorClearsPicture = false;
+    c.savedMessageBeforeRequery = true;
+    c.deleteBeeps = true;
+    c.historyTools = HistoryTools::ReturnToSchool;
+    using M = SearchMatch;
+    c.searchOptions = {
+        {"OpAdNo", "Duradev No", "Search By Admission No", "TeNo", M::Contains},
+        {"OpDOB", "Date of Birth", "Search By DOB", "DOB", M::Contains, true},
+        {"optEth", "Ethnic", "Search By Ethnic", "Ethnic", M::Contains},
+        {"opFaName", "Prof Qualifi", "Search By Prof: Qualifi:", "ProQ", M::Contains},
+        {"OpCity", "NIC", "Search By NIC", "NIC", M::Contains},
+        {"OpTraval", "Edu Quali", "Search By Qualification", "EdQ", M::Contains},
+        {"OpName", "Name", "Search By Name", "FName", M::Contains},
+        {"OpHome", "Home Phone", "Search By Home Phone", "Phone", M::Contains},
+        {"OpGrade", "Tea Grade", "Search By Grade", "TGrade", M::Contains},
+        {"opSex", "Sex", "Search By Sex", "Sex", M::Contains},
+        {"OpMobile", "Mobile Phone", "Search By Mobile Phone", "Mobile", M::Contains},
+        {"optReli", "Religion", "Search By Religion", "Religion", M::Contains},
+    };
+    c.searchOptionsBlue = true;
+    c.searchCancelBold = false;
+    c.searchCancelEmptiesSearch = false;
     return c;
 }
 
@@ -83,6 +183,12 @@ RegisterConfig makeServing()
 const RegisterConfig& servingRegister()
 {
     static const RegisterConfig config = makeServing();
+    return config;
+}
+
+const RegisterConfig& transferredRegister()
+{
+    static const RegisterConfig config = makeTransferred();
     return config;
 }
 

@@ -27,6 +27,26 @@ struct MandatoryStep
     bool fill = false;
 };
 
+// How a search option compares its column with the search text.
+enum class SearchMatch { Equals, Contains, BeginsWith };
+
+// One option of the "Search By" frame.
+struct SearchOption
+{
+    const char* control; // objectName of the option button
+    const char* caption;
+    const char* tooltip;
+    const char* column; // column name, fixed in code
+    SearchMatch match;
+    bool dateText = false; // the column is a date, matched by its short date text
+};
+
+// What the "History" frame holds beside the appointment dates.
+enum class HistoryTools {
+    Leaving,       // "Bio data", "Transfer" and the leaving panel
+    ReturnToSchool // the transfer fields, "To School" and "Pension"
+};
+
 // Everything that differs between the register of serving teachers and the
 // register of transferred teachers. Both are the same record screen; a new
 // difference belongs here (as data or a flag), not in a copy of the screen.
@@ -57,9 +77,21 @@ struct RegisterConfig
     QStringList naFillers;           // boxes filled with "N/A" when empty, after the mandatory steps
     bool duplicateAsksCancel = true; // else: stop icon and the focus in the teacher number
     bool pathErrorClearsPicture = true;
+    bool savedMessageBeforeRequery = false; // Save reports before the register view is re-read
+    bool deleteBeeps = false;               // Delete sounds the beep before its question
+    HistoryTools historyTools = HistoryTools::Leaving;
+
+    // "Detail view": the options in the order drawn, six to a row.
+    QList<SearchOption> searchOptions;
+    bool searchOptionsBlue = false;
+    bool searchCancelBold = true;
+    // Cancel on "Detail view" also empties the search box (running the search
+    // with the empty text) and locks the boxes; otherwise it only switches tabs.
+    bool searchCancelEmptiesSearch = true;
 };
 
 const RegisterConfig& servingRegister();
+const RegisterConfig& transferredRegister();
 
 // Lists shared by both registers (each value exactly as offered, blanks included).
 namespace lists {

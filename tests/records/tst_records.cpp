@@ -1,4 +1,5 @@
 #include "FileDialogAnswerer.h"
+#include "data/CaseFolding.h"
 #include "data/Numbers.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
@@ -11,9 +12,12 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMediaPlayer>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -45,31 +49,45 @@ QVariantMap teacher(int number, const QString& name = {})
     return row;
 }
 
+// The same teacher as a row of the transferred register.
+QVariantMap transferred(int number, const QString& name = {})
+{
+    QVariantMap row = teacher(number, name);
+    row.remove(QStringLiteral("TeaNo"));
+    row[QStringLiteral("TeNo")] = number;
+    row[QStringLiteral("TDate")] = QStringLiteral("2020-01-31");
+    row[QStringLiteral("Reason")] = QStringLiteral("Moved");
+    row[QStringLiteral("NSchool")] = QStringLiteral("Hill School");
+    return row;
+}
+
 void insertRow(Connection& db, const QVariantMap& row)
 {
     QStringList marks;
     for (int i = 0; i < row.size(); ++i)
         marks.append(QStringLiteral("?"));
-    db.execute(QStringLiteral("INSERT INTO TeBio (%1) VALUES (%2)")
-                   .arg(row.keys().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+    const QString table =
+        row.contains(QStringLiteral("TeNo")) ? QStringLiteral("TebioTrans") : QStringLiteral("TeBio");
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(table, row.keys().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
                row.values());
 }
 
 // The stored rows as "number:name", ordered by number.
-QStringList storedTeachers(Connection& db)
+QStringList storedTeachers(Connection& db, const QString& table = QStringLiteral("TeBio"))
 {
     RecordSet rows;
-    rows.open(db, QStringLiteral("SELECT TeaNo, FName FROM TeBio ORDER BY TeaNo"));
+    rows.open(db, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
     QStringList list;
     for (int i = 0; i < rows.recordCount(); ++i)
         list.append(rows.rowAt(i)[0].toString() + QLatin1Char(':') + rows.rowAt(i)[1].toString());
     return list;
 }
 
-QVariantMap storedRow(Connection& db, int number)
+QVariantMap storedRow(Connection& db, int number, const QString& table = QStringLiteral("TeBio"))
 {
     RecordSet rows;
-    rows.open(db, QStringLiteral("SELECT * FROM TeBio WHERE TeaNo = ?"), {number});
+    rows.open(db, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(table), {number});
     QVariantMap map;
     if (rows.recordCount() == 1)
         for (int i = 0; i < rows.fieldCount(); ++i)
@@ -96,12 +114,13 @@ const QStringList DatePickers = {"dptDOB", "dtpEntDate", "dtpThisSch", "dtpSalIn
 class Fixture
 {
 public:
-    explicit Fixture(const QList<QVariantMap>& rows = {}, bool operatorLogOn = false)
+    explicit Fixture(const QList<QVariantMap>& rows = {}, bool operatorLogOn = false,
+                     const RegisterConfig& config = servingRegister())
     {
         app.status = operatorLogOn ? UserLogOn : AdministratorLogOn;
         for (const QVariantMap& row : rows)
             insertRow(db, row);
-        screen = new RecordScreen(app, servingRegister(), app.screenArea());
+        screen = new RecordScreen(app, config, app.screenArea());
         app.screenArea()->show();
         QApplication::setActiveWindow(app.screenArea());
         (void)QTest::qWaitForWindowActive(app.screenArea());
@@ -157,6 +176,48 @@ public:
     Connection db = folder.open();
     QPointer<RecordScreen> screen;
 };
+
+QTabWidget* tabsOf(const Fixture& f)
+{
+    return f.screen->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+}
+
+QTableView* gridOf(const Fixture& f)
+{
+    return f.screen->findChild<QTableView*>(QStringLiteral("DataGrid"));
+}
+
+// The teacher numbers of the register view, in its order.
+QList<int> viewNumbers(const Fixture& f)
+{
+    QList<int> numbers;
+    const RecordSet& view = f.screen->registerView();
+    for (int i = 0; i < view.recordCount(); ++i)
+        numbers.append(view.rowAt(i).at(0).toInt());
+    return numbers;
+}
+
+// Chooses a search option (none for an empty name) and types the text.
+void search(const Fixture& f, const QString& option, const QString& text)
+{
+    tabsOf(f)->setCurrentIndex(0);
+    if (!option.isEmpty())
+        f.click(option);
+    QLineEdit* box = f.line(QStringLiteral("txtSearch"));
+    box->setFocus();
+    // One character at a time, as typed (QTest types Latin-1 only).
+    for (const QChar c : text)
+        box->insert(QString(c));
+}
+
+// Double-clicks a row of the results grid.
+void pickRow(const Fixture& f, int row)
+{
+    QTableView* grid = gridOf(f);
+    const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
 
 QList<QVariantMap> teachers(const QList<int>& numbers)
 {
@@ -235,6 +296,18 @@ private Q_SLOTS:
     void pictureRules();
     void browseAndDeletePicture();
     void closeUnlocksToolbar();
+    void searches_data();
+    void searches();
+    void searchWithoutOption();
+    void cancelSearch_data();
+    void cancelSearch();
+    void pickFromResult();
+    void animationPlaysOrStaysEmpty_data();
+    void animationPlaysOrStaysEmpty();
+    void pensionDate_data();
+    void pensionDate();
+    void leaving_data();
+    void leaving();
 };
 
 void TestRecords::numberTexts_data()
@@ -941,6 +1014,390 @@ void TestRecords::closeUnlocksToolbar()
     f.click("cmd_close");
     QCOMPARE(f.app.toolbarCalls, QStringList{"unlock"});
     QTRY_VERIFY(f.screen.isNull());
+}
+
+namespace {
+
+// A register for searches: names in two scripts and cases, NIC numbers that
+// begin or only contain 65, both sexes, an apostrophe, a wildcard character,
+// and a teacher without a name or NIC.
+QList<QVariantMap> searchRegister()
+{
+    QVariantMap a = teacher(12, "A. Perera");
+    a["NIC"] = "651234567V";
+    QVariantMap b = teacher(112, "K. PERERA");
+    b["NIC"] = "751234567V";
+    b["DOB"] = "1965-03-07";
+    QVariantMap c = teacher(120, QStringLiteral("ЖУКОВ Пётр"));
+    c["NIC"] = "1651234567";
+    c["Sex"] = "Female";
+    QVariantMap d = teacher(7, "O'Brien");
+    d["NIC"] = "652345678V";
+    d["Sex"] = "Female";
+    QVariantMap e = teacher(40, "Sup%er");
+    QVariantMap n = teacher(30);
+    n["FName"] = QVariant();
+    n["NIC"] = QVariant();
+    n["Sex"] = "Female";
+    return {a, b, c, d, e, n};
+}
+
+QString shortDate(const QDate& date)
+{
+    return QLocale::system().toString(date, systemShortDateFormat());
+}
+
+} // namespace
+
+void TestRecords::searches_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("found");
+    QTest::newRow("name contains per") << "OpName"
+                                       << "per" << QList<int>{12, 112};
+    QTest::newRow("name contains PeR") << "OpName"
+                                       << "PeR" << QList<int>{12, 112};
+    QTest::newRow("name in another script and case")
+        << "OpName" << QStringLiteral("жуков") << QList<int>{120};
+    QTest::newRow("NIC begins with 65") << "OpCity"
+                                        << "65" << QList<int>{7, 12};
+    QTest::newRow("sex M, males only") << "opSex"
+                                       << "M" << QList<int>{12, 40, 112};
+    QTest::newRow("sex f") << "opSex"
+                           << "f" << QList<int>{7, 30, 120};
+    QTest::newRow("number 12, not 112 or 120") << "OpAdNo"
+                                               << "12" << QList<int>{12};
+    QTest::newRow("apostrophe") << "OpName"
+                                << "O'B" << QList<int>{7};
+    QTest::newRow("percent keeps its meaning") << "OpName"
+                                               << "p%r" << QList<int>{12, 40, 112};
+    QTest::newRow("underscore keeps its meaning") << "OpName"
+                                                  << "O_B" << QList<int>{7};
+    QTest::newRow("no name never matches") << "OpName"
+                                           << "%" << QList<int>{7, 12, 40, 112, 120};
+    QTest::newRow("nothing found") << "OpName"
+                                   << "xyz" << QList<int>{};
+    QTest::newRow("birth date as shown") << "OpDOB" << shortDate(QDate(1965, 3, 7)) << QList<int>{112};
+    QTest::newRow("birth year") << "OpDOB"
+                                << "1965" << QList<int>{112};
+}
+
+void TestRecords::searches()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, found);
+    Fixture f(searchRegister());
+    MessageBoxAnswerer answerer;
+    search(f, option, text);
+    QCOMPARE(viewNumbers(f), found);
+    QCOMPARE(gridOf(f)->model()->rowCount(), found.size());
+    QCOMPARE(f.label("Label37"), QString::number(found.size()));
+    QVERIFY(answerer.seen().isEmpty());
+
+    // The record view and its navigation run through the result.
+    tabsOf(f)->setCurrentIndex(1);
+    if (found.isEmpty()) {
+        QCOMPARE(f.counter(), QStringLiteral("0 of 0"));
+        f.click("cmdNext");
+        return;
+    }
+    QCOMPARE(f.text("txtTeNo"), QString::number(found.first()));
+    QCOMPARE(f.counter(), QStringLiteral("1 of %1").arg(found.size()));
+    f.click("cmdLast");
+    QCOMPARE(f.text("txtTeNo"), QString::number(found.last()));
+    QCOMPARE(f.counter(), QStringLiteral("%1 of %1").arg(found.size()));
+}
+
+void TestRecords::searchWithoutOption()
+{
+    Fixture f(searchRegister());
+    search(f, {}, "per");
+    QCOMPARE(viewNumbers(f), (QList<int>{7, 12, 30, 40, 112, 120}));
+    QCOMPARE(f.label("Label37"), QStringLiteral("6"));
+    // The options start unchosen and choosing one puts the focus in the box.
+    for (QRadioButton* option : f.screen->findChild<QGroupBox*>("FrSearch")->findChildren<QRadioButton*>())
+        QVERIFY(!option->isChecked());
+    f.line("txtFName")->setFocus();
+    f.click("OpGrade");
+    QCOMPARE(f.focused(), QStringLiteral("txtSearch"));
+    QCOMPARE(viewNumbers(f).size(), 6);
+}
+
+void TestRecords::cancelSearch_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("view");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("counter");
+    // Every teacher with a name, the first of them shown.
+    QTest::newRow("after a name search") << "OpName"
+                                         << "per" << QList<int>{7, 12, 40, 112, 120} << "7"
+                                         << "1 of 5";
+    // An empty number matches nobody: the boxes keep the teacher last shown.
+    QTest::newRow("after a number search") << "OpAdNo"
+                                           << "12" << QList<int>{} << "12"
+                                           << "0 of 0";
+}
+
+void TestRecords::cancelSearch()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, view);
+    QFETCH(QString, shown);
+    QFETCH(QString, counter);
+    Fixture f(searchRegister());
+    search(f, option, text);
+    f.click("cmdClose");
+    QCOMPARE(tabsOf(f)->currentIndex(), 1);
+    QCOMPARE(f.text("txtSearch"), QString());
+    QCOMPARE(viewNumbers(f), view);
+    QCOMPARE(f.label("Label37"), QString::number(view.size()));
+    QCOMPARE(f.text("txtTeNo"), shown);
+    QCOMPARE(f.counter(), counter);
+    QCOMPARE(modeState(f), BrowseMode);
+}
+
+void TestRecords::pickFromResult()
+{
+    QList<QVariantMap> rows;
+    for (int number = 1; number <= 9; ++number)
+        rows.append(teacher(number, number % 2 ? QStringLiteral("Silva %1").arg(number) : QString()));
+    Fixture f(rows);
+    const QStringList before = storedTeachers(f.db);
+    MessageBoxAnswerer answerer;
+    search(f, "OpName", "silva");
+    QCOMPARE(viewNumbers(f), (QList<int>{1, 3, 5, 7, 9}));
+    pickRow(f, 2);
+
+    QCOMPARE(tabsOf(f)->currentIndex(), 1);
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("5"));
+    QCOMPARE(f.counter(), QStringLiteral("5 of 9"));
+    QCOMPARE(f.text("txtSearch"), QString());
+    QCOMPARE(viewNumbers(f).size(), 9);
+    QCOMPARE(gridOf(f)->model()->rowCount(), 9);
+
+    f.click("cmdNext");
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("6"));
+    QCOMPARE(f.counter(), QStringLiteral("6 of 9"));
+    f.click("cmd_edit");
+    f.set("txtFName", "Renamed Six");
+    f.click("cmd_save");
+    QCOMPARE(answerer.texts(), QStringList{"Record has been suceefully saved."});
+    QStringList expected = before;
+    expected[5] = QStringLiteral("6:Renamed Six");
+    QCOMPARE(storedTeachers(f.db), expected);
+    QCOMPARE(f.counter(), QStringLiteral("6 of 9"));
+}
+
+void TestRecords::animationPlaysOrStaysEmpty_data()
+{
+    QTest::addColumn<QString>("file"); // "shipped", "missing" or "damaged"
+    QTest::newRow("shipped file") << "shipped";
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("damaged file") << "damaged";
+}
+
+void TestRecords::animationPlaysOrStaysEmpty()
+{
+    QFETCH(QString, file);
+    Fixture f(teachers({1, 2}));
+    const QString path = f.app.programFolder().searchAnimation();
+    QVERIFY(QFile::exists(path));
+    if (file != "shipped")
+        QVERIFY(QFile::remove(path));
+    if (file == "damaged") {
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, 'x'));
+    }
+    MessageBoxAnswerer answerer;
+    f.click("Command2");
+    QCOMPARE(tabsOf(f)->currentIndex(), 0);
+    auto* player = f.screen->findChild<QMediaPlayer*>();
+    QWidget* video = f.screen->findChild<QWidget*>("AnimationVideo");
+    if (file == "shipped") {
+        QVERIFY(player);
+        QCOMPARE(player->source(), QUrl::fromLocalFile(path));
+        QCOMPARE(player->loops(), int(QMediaPlayer::Infinite));
+    } else if (file == "missing") {
+        QVERIFY(!video->isVisible());
+        QVERIFY(!player || player->source().isEmpty());
+    } else {
+        // The player gives up on the file and the area is left empty.
+        QTRY_VERIFY(player && player->source().isEmpty());
+        QVERIFY(!video->isVisible());
+    }
+    // The tab changes go on as usual, and nothing is reported.
+    tabsOf(f)->setCurrentIndex(1);
+    tabsOf(f)->setCurrentIndex(0);
+    tabsOf(f)->setCurrentIndex(1);
+    QCOMPARE(f.counter(), QStringLiteral("1 of 2"));
+    QVERIFY(answerer.seen().isEmpty());
+}
+
+void TestRecords::pensionDate_data()
+{
+    QTest::addColumn<QDate>("birth");
+    QTest::addColumn<QString>("after57");
+    QTest::addColumn<QString>("after60");
+    QTest::newRow("15 October 1970") << QDate(1970, 10, 15) << "2027/10/15"
+                                     << "2030/10/15";
+    QTest::newRow("29 February 1964") << QDate(1964, 2, 29) << "2021/2/29"
+                                      << "2024/2/29";
+    QTest::newRow("5 June 1970") << QDate(1970, 6, 5) << "2027/6/5"
+                                 << "2030/6/5";
+}
+
+void TestRecords::pensionDate()
+{
+    QFETCH(QDate, birth);
+    QFETCH(QString, after57);
+    QFETCH(QString, after60);
+    for (const RegisterConfig* config : {&servingRegister(), &transferredRegister()}) {
+        const bool serving = config == &servingRegister();
+        Fixture f({serving ? teacher(1) : transferred(1)}, true, *config);
+        QVERIFY(!f.screen->findChild<QWidget*>("Frame9")->isVisible());
+        if (!serving)
+            f.click("cmdPension2");
+        // The picker's date counts, saved or not.
+        f.screen->findChild<DatePicker*>("dptDOB")->setDate(birth);
+        f.click("cmdPension");
+        QVERIFY(f.screen->findChild<QWidget*>("Frame9")->isVisible());
+        QCOMPARE(f.label("Label27"), after57);
+        f.click("opt60");
+        f.click("cmdPension");
+        QCOMPARE(f.label("Label27"), after60);
+        f.click("Command3");
+        QVERIFY(!f.screen->findChild<QWidget*>("Frame9")->isVisible());
+        if (!serving) {
+            f.click("Command4");
+            QVERIFY(!f.screen->findChild<QWidget*>("Frame8")->isVisible());
+        }
+    }
+}
+
+void TestRecords::leaving_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<bool>("alreadyTransferred"); // teacher 1 is in the transferred register too
+    QTest::addColumn<QStringList>("steps");       // clicks and "box=text" before Good Bye
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("serving");
+    QTest::addColumn<QStringList>("leavers");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("panelShown");
+
+    const QString saved = "Record has been suceefully saved.";
+    const QString question = "Are you sure you wan't to Leave Data record ?";
+    const QString left = "Duradev Record Leave sucessfully.";
+    QTest::newRow("empty reason") << QList<int>{1, 2} << false << QStringList{"txtRes= "} << Answer::Yes
+                                  << QStringList{"Enter 'Reason'"}
+                                  << QStringList{"1:Teacher 1", "2:Teacher 2"} << QStringList{} << "1"
+                                  << true;
+    QTest::newRow("yes, empty new school")
+        << QList<int>{1, 2, 3} << false << QStringList{"cmdNext", "txtRes=  Promotion "} << Answer::Yes
+        << QStringList{saved, question, left} << QStringList{"1:Teacher 1", "3:Teacher 3"}
+        << QStringList{"2:Teacher 2"} << "3" << false;
+    QTest::newRow("no") << QList<int>{1, 2, 3} << false
+                        << QStringList{"txtRes=Retired", "txtNSchool=Lake College"} << Answer::No
+                        << QStringList{saved, question}
+                        << QStringList{"1:Teacher 1", "2:Teacher 2", "3:Teacher 3"}
+                        << QStringList{"1:Teacher 1"} << "1" << true;
+    QTest::newRow("only teacher") << QList<int>{5} << false << QStringList{"txtRes=Retired"} << Answer::Yes
+                                  << QStringList{saved, question, left,
+                                                 "The previous record was last record,Now no record left."}
+                                  << QStringList{} << QStringList{"5:Teacher 5"} << "" << true;
+    QTest::newRow("number already transferred")
+        << QList<int>{1, 2} << true << QStringList{"txtRes=Retired"} << Answer::Yes
+        << QStringList{"Duradev No 1 is already in the register of transferred teachers. Nothing has been "
+                       "moved."}
+        << QStringList{"1:Teacher 1", "2:Teacher 2"} << QStringList{"1:Teacher 1"} << "1" << true;
+    // Another teacher's number typed while editing: that teacher must not be removed.
+    QTest::newRow("number changed while editing")
+        << QList<int>{1, 2} << false << QStringList{"cmd_edit", "txtTeNo=2", "txtRes=Retired"} << Answer::Yes
+        << QStringList{"The Duradev No shown is not that of a stored teacher. Save or cancel the changes "
+                       "first."}
+        << QStringList{"1:Teacher 1", "2:Teacher 2"} << QStringList{} << "2" << true;
+}
+
+void TestRecords::leaving()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(bool, alreadyTransferred);
+    QFETCH(QStringList, steps);
+    QFETCH(Answer, answer);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, serving);
+    QFETCH(QStringList, leavers);
+    QFETCH(QString, shown);
+    QFETCH(bool, panelShown);
+    Fixture f(teachers(numbers));
+    if (alreadyTransferred)
+        insertRow(f.db, transferred(1));
+    const QVariantMap before = storedRow(f.db, numbers.value(steps.contains("cmdNext") ? 1 : 0));
+    MessageBoxAnswerer answerer({Answer::Ok, answer});
+    QVERIFY(!f.screen->findChild<QWidget*>("Frame10")->isVisible());
+    f.click("Command1");
+    QVERIFY(f.screen->findChild<QWidget*>("Frame10")->isVisible());
+    const QDate leaveDate(2024, 4, 30);
+    f.screen->findChild<DatePicker*>("DTPLDate")->setDate(leaveDate);
+    for (const QString& step : steps) {
+        if (step.contains('='))
+            f.set(step.section('=', 0, 0), step.section('=', 1));
+        else
+            f.click(step);
+    }
+    f.click("Command5");
+
+    QCOMPARE(answerer.texts(), messages);
+    if (messages.size() > 1) {
+        QCOMPARE(answerer.seen()[0].title, QStringLiteral("Saving Record"));
+        QCOMPARE(answerer.seen()[1].title, QStringLiteral("Confirm Delete"));
+        QCOMPARE(answerer.seen()[1].icon, QMessageBox::Warning);
+        QCOMPARE(answerer.seen()[1].buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+    if (messages.size() > 2)
+        QCOMPARE(answerer.seen()[2].title, QStringLiteral("Delete"));
+    QCOMPARE(storedTeachers(f.db), serving);
+    QCOMPARE(storedTeachers(f.db, "TebioTrans"), leavers);
+    QCOMPARE(f.text("txtTeNo"), shown);
+    QCOMPARE(f.screen->findChild<QWidget*>("Frame10")->isVisible(), panelShown);
+
+    if (messages.first() == "Enter 'Reason'") {
+        QCOMPARE(f.focused(), QStringLiteral("txtRes"));
+        return;
+    }
+    if (messages.size() < 2) {
+        QVERIFY(!f.text("txtRes").isEmpty()); // kept for another try
+        if (alreadyTransferred)
+            QCOMPARE(storedRow(f.db, 1, "TebioTrans").value("Reason").toString(), QStringLiteral("Moved"));
+        return;
+    }
+    // The copy holds the teacher's columns as stored and the leaving panel's three.
+    const int moved = before.value("TeaNo").toInt();
+    const QVariantMap copy = storedRow(f.db, moved, "TebioTrans");
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (it.key() != "TeaNo")
+            QCOMPARE(copy.value(it.key()), it.value());
+    QCOMPARE(copy.value("TDate").toString(), leaveDate.toString(Qt::ISODate));
+    const QStringList reasons = steps.filter(QRegularExpression("^txtRes="));
+    QCOMPARE(copy.value("Reason").toString(), reasons.first().section('=', 1).trimmed());
+    QCOMPARE(copy.value("NSchool").toString(), steps.contains("txtNSchool=Lake College")
+                                                   ? QStringLiteral("Lake College")
+                                                   : QStringLiteral("N/A"));
+    QCOMPARE(f.text("txtRes"), QString());
+    QCOMPARE(f.text("txtNSchool"), QString());
+    if (serving.isEmpty()) {
+        QCOMPARE(f.counter(), QStringLiteral("0 of 0"));
+        QVERIFY(!f.enabled("cmd_delete"));
+        for (const QString& name : entryBoxNames())
+            QCOMPARE(f.text(name), QString());
+    }
 }
 
 QTEST_MAIN(TestRecords)

@@ -1,0 +1,200 @@
+// Moving a teacher between the two registers (leaving the school, returning
+// to it) and the pension date.
+#include "EntryBoxes.h"
+#include "RecordScreen.h"
+#include "app/MessageBox.h"
+#include "data/DbError.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace rb {
+namespace {
+
+// INSERT of the first `count` columns of a register's table, every value a
+// bound parameter; the names come from the fixed column tables.
+QString insertStatement(const RegisterConfig& target, int count)
+{
+    QStringList columns;
+    QStringList marks;
+    for (int column = 0; column < count; ++column) {
+        columns.append(QStringLiteral("\"%1\"").arg(QString::fromLatin1(target.fields[column].column)));
+        marks.append(QStringLiteral("?"));
+    }
+    return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+        .arg(target.table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+constexpr int TeacherColumns = 39;
+
+} // namespace
+
+void RecordScreen::showPensionDate()
+{
+    m_frame9->show();
+    const QVariant birth = findChild<DatePicker*>(QStringLiteral("dptDOB"))->storedValue();
+    // A picker without a date has no pension date to give.
+    if (birth.isNull()) {
+        m_label27->clear();
+        return;
+    }
+    const QDate date = birth.toDate();
+    const int years = findChild<QRadioButton*>(QStringLiteral("opt57"))->isChecked() ? 57 : 60;
+    // Not a date: 29 February stays day 29 of February in any year.
+    m_label27->setText(QStringLiteral("%1/%2/%3").arg(date.year() + years).arg(date.month()).arg(date.day()));
+}
+
+std::optional<QVariant> RecordScreen::shownStoredKey()
+{
+    // Moving a teacher copies the boxes and then removes the stored row by its
+    // number: both must be the same teacher, or another teacher's row would go.
+    if (!m_register.bof() && !m_register.eof()) {
+        const QVariant key = m_register.field(m_config.keyColumn);
+        if (lineBox("txtTeNo")->text().trimmed() == key.toString())
+            return key;
+    }
+    showMessage(this,
+                QStringLiteral("The Duradev No shown is not that of a stored teacher. Save or cancel the "
+                               "changes first."),
+                {}, MsgButtons::Ok, MsgIcon::Warning);
+    return std::nullopt;
+}
+
+bool RecordScreen::showAfterRemoval()
+{
+    if (m_register.recordCount() == 0) {
+        ClearFields();
+        clearPicture();
+        ShowCounter();
+        showMessage(this, QStringLiteral("The previous record was last record,Now no record left."),
+                    QStringLiteral("Last record"), MsgButtons::Ok, MsgIcon::Information);
+        m_cmdDelete->setEnabled(false);
+        return false;
+    }
+    // The second teacher by number, or the only one left.
+    m_register.moveNext();
+    if (m_register.eof())
+        m_register.moveLast();
+    ShowCounter();
+    ShowRecord();
+    ShowPicture();
+    return true;
+}
+
+void RecordScreen::leaveSchool()
+{
+    auto* reason = findChild<QLineEdit*>(QStringLiteral("txtRes"));
+    auto* newSchool = findChild<QLineEdit*>(QStringLiteral("txtNSchool"));
+    // A reason of blanks would be stored empty; the transferred register
+    // always holds a reason for a teacher who left.
+    if (reason->text().trimmed().isEmpty()) {
+        showMessage(this, QStringLiteral("Enter 'Reason'"));
+        reason->setFocus();
+        return;
+    }
+    if (newSchool->text().isEmpty())
+        newSchool->setText(NotGiven);
+    const std::optional<QVariant> key = shownStoredKey();
+    if (!key)
+        return;
+
+    QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherColumns);
+    values << findChild<DatePicker*>(QStringLiteral("DTPLDate"))->storedValue() << reason->text().trimmed()
+           << newSchool->text().trimmed();
+    try {
+        m_connection->execute(insertStatement(transferredRegister(), int(values.size())), values);
+    } catch (const DbError& error) {
+        // Nothing is removed from this register when the copy was refused.
+        if (error.isDuplicateKey())
+            showMessage(this,
+                        QStringLiteral("Duradev No %1 is already in the register of transferred teachers. "
+                                       "Nothing has been moved.")
+                            .arg(key->toString()),
+                        QStringLiteral("Leave"), MsgButtons::Ok, MsgIcon::Critical);
+        else
+            showFailure(error);
+        return;
+    }
+
+    try {
+        requeryRegister();
+        goToKey(*key);
+    } catch (const DbError& error) {
+        showFailure(error);
+    }
+    showMessage(this, QStringLiteral("Record has been suceefully saved."), QStringLiteral("Saving Record"),
+                MsgButtons::Ok, MsgIcon::Information);
+    if (showMessage(this, QStringLiteral("Are you sure you wan't to Leave Data record ?"),
+                    QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
+                    MsgIcon::Warning) == QMessageBox::Yes) {
+        try {
+            m_connection->execute(
+                QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(m_config.table, m_config.keyColumn),
+                {*key});
+            requeryRegister();
+            showMessage(this, QStringLiteral("Duradev Record Leave sucessfully."), QStringLiteral("Delete"),
+                        MsgButtons::Ok, MsgIcon::Information);
+            if (showAfterRemoval())
+                m_frame10->hide();
+        } catch (const DbError& error) {
+            showFailure(error);
+        }
+    }
+    reason->clear();
+    newSchool->clear();
+}
+
+void RecordScreen::returnToSchool()
+{
+    const std::optional<QVariant> key = shownStoredKey();
+    if (!key)
+        return;
+    if (showMessage(this, QStringLiteral("Are you sure you wan't to Transfer to school?"),
+                    QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
+                    MsgIcon::Warning) == QMessageBox::Yes) {
+        // The teacher keeps the number; the transfer columns stay behind.
+        const QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherColumns);
+        try {
+            m_connection->execute(insertStatement(servingRegister(), TeacherColumns), values);
+        } catch (const DbError& error) {
+            // The teacher stays in this register: no removal is offered.
+            if (error.isDuplicateKey())
+                showMessage(this,
+                            QStringLiteral("Duradev No %1 is already in the register of serving teachers. "
+                                           "The teacher stays in this register.")
+                                .arg(key->toString()),
+                            QStringLiteral("To School"), MsgButtons::Ok, MsgIcon::Critical);
+            else
+                showFailure(error);
+            return;
+        }
+        try {
+            requeryRegister();
+            goToKey(*key);
+        } catch (const DbError& error) {
+            showFailure(error);
+        }
+        showMessage(this, QStringLiteral("Record has been suceefully Transfer."),
+                    QStringLiteral("Saving Record"), MsgButtons::Ok, MsgIcon::Information);
+    }
+    if (showMessage(this, QStringLiteral("Are you sure you wan't to delete Datarecord ?"),
+                    QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
+                    MsgIcon::Warning) != QMessageBox::Yes)
+        return;
+    try {
+        m_connection->execute(
+            QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(m_config.table, m_config.keyColumn),
+            {*key});
+        requeryRegister();
+    } catch (const DbError& error) {
+        showFailure(error);
+        return;
+    }
+    showMessage(this, QStringLiteral("Record deleted sucessfully."), QStringLiteral("Delete"), MsgButtons::Ok,
+                MsgIcon::Information);
+    showAfterRemoval();
+}
+
+} // namespace rb
