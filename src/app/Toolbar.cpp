@@ -14,7 +14,10 @@ const QList<ToolbarEntry>& toolbarEntries()
              return new RecordScreen(app, servingRegister(), area);
          }},
         {"Command4", "Birth Day", ":/images/toolbar/birthday.png", 150, true, false, {}},
-        {"Command5", "Transfer", ":/images/toolbar/transfer.png", 30, true, true, {}},
+        {"Command5", "Transfer", ":/images/toolbar/transfer.png", 30, true, true,
+         [](AppContext& app, QWidget* area) -> QWidget* {
+             return new RecordScreen(app, transferredRegister(), area);
+         }},
         {"Command12", "Print", ":/images/toolbar/print.png", 150, true, false, {}},
         {"Command10", "Operator", ":/images/toolbar/operator.png", 350, true, false, {}},
         {"Command9", "Settings", ":/images/toolbar/settings.png", 350, true, false, {}},

@@ -175,7 +175,7 @@ void RecordScreen::goToKey(const QVariant& key)
 {
     const int column = m_register.fieldIndex(m_config.keyColumn);
     for (int row = 0; row < m_register.recordCount(); ++row) {
-        if (m_register.rowAt(row).at(column) == key) {
+        if (m_register.valueAt(row, column) == key) {
             m_register.setAbsolutePosition(row + 1);
             return;
         }

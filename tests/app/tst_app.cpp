@@ -340,6 +340,19 @@ void TestApp::toolbarLock()
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(program.enabledButtons(), AllButtons);
 
+    // Transfer opens the transferred-teacher register and stays enabled itself.
+    main.toolbarButton(QStringLiteral("Command5"))->click();
+    auto* leavers = main.screenArea()->findChild<QWidget*>(QStringLiteral("frmMembersT"));
+    QVERIFY(leavers && leavers->isVisible());
+    QCOMPARE(leavers->windowTitle(), QStringLiteral("Members Details"));
+    QCOMPARE(leavers->y(), 2); // 30 twips
+    QCOMPARE(leavers->x(), (main.screenArea()->width() - leavers->width()) / 2);
+    QCOMPARE(program.enabledButtons(), QStringList{"Command5"});
+    QSignalSpy leaversClosed(leavers, &QObject::destroyed);
+    leavers->findChild<QAbstractButton*>(QStringLiteral("cmd_close"))->click();
+    QTRY_COMPARE(leaversClosed.count(), 1);
+    QCOMPARE(program.enabledButtons(), AllButtons);
+
     main.toolbarButton(QStringLiteral("Command8"))->click(); // About
     QCOMPARE(program.enabledButtons(), QStringList{"Command8"});
     auto* about = main.findChild<About*>(QStringLiteral("About"));

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaPlayer>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -193,7 +194,7 @@ QList<int> viewNumbers(const Fixture& f)
     QList<int> numbers;
     const RecordSet& view = f.screen->registerView();
     for (int i = 0; i < view.recordCount(); ++i)
-        numbers.append(view.rowAt(i).at(0).toInt());
+        numbers.append(view.valueAt(i, 0).toInt());
     return numbers;
 }
 
@@ -233,8 +234,10 @@ QStringList modeState(const Fixture& f)
     QStringList state;
     bool allLocked = true;
     bool allOpen = true;
-    for (const QString& name : entryBoxNames()) {
-        const bool readOnly = isBoxReadOnly(f.box(name));
+    for (const FieldBinding& field : f.screen->config().fields) {
+        if (field.kind == FieldKind::Date)
+            continue;
+        const bool readOnly = isBoxReadOnly(f.box(QString::fromLatin1(field.control)));
         allLocked = allLocked && readOnly;
         allOpen = allOpen && !readOnly;
     }
@@ -246,10 +249,10 @@ QStringList modeState(const Fixture& f)
     for (const QString& picker : DatePickers)
         if (!f.enabled(picker))
             state.append(picker + QStringLiteral(" disabled"));
-    for (const char* name :
-         {"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast", "cmd_new", "cmd_edit", "cmd_delete", "cmd_save",
-          "cmdCancel", "cmdBrowse", "cmdPreview", "Frame8", "Command1", "Command2", "cmd_close", "cmdBio"})
-        if (f.enabled(QString::fromLatin1(name)))
+    for (const char* name : {"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast", "cmd_new", "cmd_edit",
+                             "cmd_delete", "cmd_save", "cmdCancel", "cmdBrowse", "cmdPreview", "Frame8",
+                             "Command1", "Command2", "cmd_close", "cmdBio", "cmdPension2"})
+        if (f.box(QString::fromLatin1(name)) && f.enabled(QString::fromLatin1(name)))
             state.append(QString::fromLatin1(name));
     return state;
 }
@@ -308,6 +311,17 @@ private Q_SLOTS:
     void pensionDate();
     void leaving_data();
     void leaving();
+    void transferredLoad();
+    void transferredModes_data();
+    void transferredModes();
+    void transferredSearches_data();
+    void transferredSearches();
+    void transferredSave_data();
+    void transferredSave();
+    void transferredDuplicateNumber();
+    void toSchool_data();
+    void toSchool();
+    void transferredDelete();
 };
 
 void TestRecords::numberTexts_data()
@@ -1398,6 +1412,357 @@ void TestRecords::leaving()
         for (const QString& name : entryBoxNames())
             QCOMPARE(f.text(name), QString());
     }
+}
+
+namespace {
+
+QList<QVariantMap> leavers(const QList<int>& numbers)
+{
+    QList<QVariantMap> rows;
+    for (int number : numbers)
+        rows.append(transferred(number));
+    return rows;
+}
+
+const QStringList TransferredBrowse = {"boxes locked", "Detail view", "cmdFirst",  "cmdPrevious", "cmdNext",
+                                       "cmdLast",      "cmd_new",     "cmd_edit",  "cmd_delete",  "Frame8",
+                                       "Command1",     "Command2",    "cmd_close", "cmdPension2"};
+const QStringList TransferredEntry = {"boxes open", "Detail view", "cmd_save",   "cmdCancel",
+                                      "cmdBrowse",  "cmdPreview",  "Frame8",     "Command1",
+                                      "Command2",   "cmd_close",   "cmdPension2"};
+const QStringList TransferredOperator = {"boxes locked", "Detail view", "cmdFirst",   "cmdPrevious",
+                                         "cmdNext",      "cmdLast",     "Frame8",     "Command1",
+                                         "Command2",     "cmd_close",   "cmdPension2"};
+
+} // namespace
+
+void TestRecords::transferredLoad()
+{
+    QVariantMap imported = transferred(12);
+    // A row without transfer date, reason or new school shows without failing.
+    imported["TDate"] = QVariant();
+    imported["Reason"] = QVariant();
+    imported["NSchool"] = QVariant();
+    Fixture f({transferred(7), transferred(3), imported}, false, transferredRegister());
+    MessageBoxAnswerer answerer;
+    QCOMPARE(f.screen->objectName(), QStringLiteral("frmMembersT"));
+    QCOMPARE(f.screen->windowTitle(), QStringLiteral("Members Details"));
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("3"));
+    QCOMPARE(f.counter(), QStringLiteral("1 of 3"));
+    QCOMPARE(f.text("txtRes"), QStringLiteral("Moved"));
+    QCOMPARE(f.text("txtNSchool"), QStringLiteral("Hill School"));
+    QCOMPARE(f.screen->findChild<DatePicker*>("DTPTDate")->date(), QDate(2020, 1, 31));
+    QCOMPARE(gridOf(f)->model()->columnCount(), 42);
+    QVERIFY(!f.screen->findChild<QWidget*>("Frame8")->isVisible());
+    QVERIFY(!f.screen->findChild<QWidget*>("cmdBio"));
+    QVERIFY(f.screen->findChild<QPlainTextEdit*>("txtAdd1"));
+    QCOMPARE(f.line("txtPhone")->maxLength(), 32767);
+    QCOMPARE(f.combo("cmbEdQ")->findText("Other"), -1);
+    QCOMPARE(f.combo("cmbProQ")->count(), 7);
+    QCOMPARE(f.combo("cmbChil2")->findText("N/A"), -1);
+    f.click("cmdLast");
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("12"));
+    QCOMPARE(f.text("txtRes"), QString());
+    QVERIFY(f.screen->findChild<DatePicker*>("DTPTDate")->storedValue().isNull());
+
+    // New: no number proposed, the dates stay; the number box still refuses letters.
+    f.click("cmd_new");
+    QCOMPARE(f.text("txtTeNo"), QString());
+    QCOMPARE(f.focused(), QStringLiteral("txtTeNo"));
+    QCOMPARE(f.text("txtRes"), QString());
+    QCOMPARE(f.screen->findChild<DatePicker*>("dptDOB")->date(), QDate(1970, 10, 15));
+    QTest::keyClicks(f.line("txtTeNo"), "4x");
+    QCOMPARE(f.text("txtTeNo"), QString());
+    QTest::keyClicks(f.line("txtTeNo"), "41");
+    QCOMPARE(f.label("lblHeaderNumber"), QStringLiteral("41"));
+    // Enter moves nowhere and the phone box takes any text.
+    f.line("txtFName")->setFocus();
+    QTest::keyClick(f.line("txtFName"), Qt::Key_Return);
+    QCOMPARE(f.focused(), QStringLiteral("txtFName"));
+    f.set("txtPhone", "081-22 33");
+    QCOMPARE(f.text("txtPhone"), QStringLiteral("081-22 33"));
+    QVERIFY(answerer.seen().isEmpty());
+}
+
+void TestRecords::transferredModes_data()
+{
+    QTest::addColumn<bool>("operatorLogOn");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("browse") << false << QStringList{} << TransferredBrowse;
+    QTest::newRow("operator") << true << QStringList{} << TransferredOperator;
+    QTest::newRow("new") << false << QStringList{"cmd_new"} << TransferredEntry;
+    QTest::newRow("edit") << false << QStringList{"cmd_edit"} << TransferredEntry;
+}
+
+void TestRecords::transferredModes()
+{
+    QFETCH(bool, operatorLogOn);
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, expected);
+    Fixture f(leavers({1, 2}), operatorLogOn, transferredRegister());
+    for (const QString& click : clicks)
+        f.click(click);
+    QCOMPARE(modeState(f), expected);
+    if (clicks.isEmpty())
+        return;
+    // Close in entry mode discards what was typed.
+    f.set("txtFName", "Typed Name");
+    f.click("cmd_close");
+    QCOMPARE(f.app.toolbarCalls, QStringList{"unlock"});
+    QTRY_VERIFY(f.screen.isNull());
+    QCOMPARE(storedTeachers(f.db, "TebioTrans"), (QStringList{"1:Teacher 1", "2:Teacher 2"}));
+}
+
+void TestRecords::transferredSearches_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("found");
+    QTest::newRow("sex male finds both sexes") << "opSex"
+                                               << "male" << QList<int>{2, 12, 20, 21};
+    QTest::newRow("number 2") << "OpAdNo"
+                              << "2" << QList<int>{2, 12, 20, 21};
+    QTest::newRow("NIC contains 65") << "OpCity"
+                                     << "65" << QList<int>{12, 21};
+    QTest::newRow("name in any case") << "OpName"
+                                      << "SILVA" << QList<int>{20};
+}
+
+void TestRecords::transferredSearches()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, found);
+    QList<QVariantMap> rows = leavers({2, 12, 20, 21, 33});
+    rows[1]["NIC"] = "651234567V";
+    rows[2]["Sex"] = "Female";
+    rows[2]["FName"] = "K. Silva";
+    rows[3]["NIC"] = "1651234567";
+    rows[4]["Sex"] = "Other";
+    Fixture f(rows, false, transferredRegister());
+    search(f, option, text);
+    QCOMPARE(viewNumbers(f), found);
+    QCOMPARE(f.label("Label37"), QString::number(found.size()));
+    QCOMPARE(f.combo("txtSearch"), nullptr);
+
+    // Cancel only goes back to the teacher view: the search stays as it was.
+    f.click("cmdClose");
+    QCOMPARE(tabsOf(f)->currentIndex(), 1);
+    QCOMPARE(f.text("txtSearch"), text);
+    QCOMPARE(viewNumbers(f), found);
+    QCOMPARE(f.counter(), QStringLiteral("1 of %1").arg(found.size()));
+
+    // Picking a row returns to the whole register on that teacher.
+    search(f, {}, {});
+    pickRow(f, found.size() - 1);
+    QCOMPARE(f.text("txtTeNo"), QString::number(found.last()));
+    QCOMPARE(viewNumbers(f), (QList<int>{2, 12, 20, 21, 33}));
+    QCOMPARE(f.text("txtSearch"), QString());
+}
+
+void TestRecords::transferredSave_data()
+{
+    QTest::addColumn<QStringList>("changes"); // "box=text" after the mandatory boxes are filled
+    QTest::addColumn<QString>("message");     // empty: saved
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("stored"); // "column=value" of the saved row, or boxes after a stop
+
+    const QStringList all = {
+        "txtTeNo=",  "txtSalNo=", "txtFName=",  "txtIName=", "txtAdd1=", "txtAdd2=",  "txtAdd3=",
+        "cmbGrade=", "cmbSex=",   "cmbEthnic=", "cmbEdQ=",   "cmbProQ=", "cmbCivil=", "cmbReligion="};
+    QTest::newRow("every box empty") << all << "Enter Admission No"
+                                     << "txtTeNo" << QStringList{};
+    QTest::newRow("only the number") << all.mid(1) << "Enter Salary No"
+                                     << "txtSalNo" << QStringList{};
+    QTest::newRow("ethnic, after NIC filled")
+        << QStringList{"txtNIC=", "cmbEthnic=", "txtPhone="} << "Enter Ethnic"
+        << "cmbEthnic" << QStringList{"txtNIC=N/A", "txtPhone="};
+    QTest::newRow("fillers, no title, blank name")
+        << QStringList{"cmbTitle=",  "txtIName= ",       "txtNIC=",    "txtPhone=",
+                       "txtMobile=", "txtRes= Retired ", "txtNSchool="}
+        << ""
+        << ""
+        << QStringList{"TeNo=77",
+                       "Title=",
+                       "IName=",
+                       "NIC=N/A",
+                       "Phone=N/A",
+                       "Mobile=N/A",
+                       "Email=N/A",
+                       "ChiPo4=N/A",
+                       "Picture=N/A",
+                       "Reason=Retired",
+                       "NSchool=N/A",
+                       "TDate=2021-06-30",
+                       "Add2=Kandy\nCentral"};
+}
+
+void TestRecords::transferredSave()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, stored);
+    Fixture f(leavers({1, 2, 3, 4, 5}), false, transferredRegister());
+    MessageBoxAnswerer answerer;
+    f.click("cmdNext");
+    f.click("cmd_new");
+    f.fillMandatory();
+    f.set("txtAdd2", "Kandy\nCentral");
+    f.screen->findChild<DatePicker*>("DTPTDate")->setDate(QDate(2021, 6, 30));
+    for (const QString& change : changes)
+        f.set(change.section('=', 0, 0), change.section('=', 1));
+    f.click("cmd_save");
+
+    if (!message.isEmpty()) {
+        QCOMPARE(answerer.texts(), QStringList{message});
+        QCOMPARE(answerer.seen()[0].title, QStringLiteral("Rollbook"));
+        QCOMPARE(answerer.seen()[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(f.focused(), focus);
+        QCOMPARE(modeState(f), TransferredEntry);
+        QCOMPARE(storedTeachers(f.db, "TebioTrans").size(), 5);
+        for (const QString& pair : stored)
+            QCOMPARE(f.text(pair.section('=', 0, 0)), pair.section('=', 1));
+        return;
+    }
+    QCOMPARE(answerer.texts(), QStringList{"Record has been suceefully saved."});
+    QCOMPARE(modeState(f), TransferredBrowse);
+    // Back at the position shown before New.
+    QCOMPARE(f.counter(), QStringLiteral("2 of 6"));
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("2"));
+    const QVariantMap row = storedRow(f.db, 77, "TebioTrans");
+    QVERIFY2(!row.isEmpty(), "no row stored");
+    for (const QString& pair : stored)
+        QCOMPARE(row.value(pair.section('=', 0, 0)).toString(), pair.section('=', 1));
+
+    // An edited reason is saved with the teacher.
+    f.click("cmd_edit");
+    f.set("txtRes", "Promotion");
+    answerer.clear();
+    f.click("cmd_save");
+    QCOMPARE(answerer.texts(), QStringList{"Record has been suceefully saved."});
+    QCOMPARE(storedRow(f.db, 2, "TebioTrans").value("Reason").toString(), QStringLiteral("Promotion"));
+    QCOMPARE(storedRow(f.db, 77, "TebioTrans").value("Reason").toString(), QStringLiteral("Retired"));
+}
+
+void TestRecords::transferredDuplicateNumber()
+{
+    Fixture f(leavers({5, 8}), false, transferredRegister());
+    MessageBoxAnswerer answerer;
+    f.click("cmd_new");
+    f.fillMandatory("8");
+    f.click("cmd_save");
+    QCOMPARE(answerer.texts(), QStringList{"Member No already exist,please enter anothe No."});
+    QCOMPARE(answerer.seen()[0].title, QStringLiteral("School ID exist"));
+    QCOMPARE(answerer.seen()[0].icon, QMessageBox::Critical);
+    QCOMPARE(f.focused(), QStringLiteral("txtTeNo"));
+    QCOMPARE(modeState(f), TransferredEntry);
+    QCOMPARE(storedTeachers(f.db, "TebioTrans"), (QStringList{"5:Teacher 5", "8:Teacher 8"}));
+}
+
+void TestRecords::toSchool_data()
+{
+    QTest::addColumn<Answer>("returnAnswer");
+    QTest::addColumn<Answer>("removeAnswer");
+    QTest::addColumn<bool>("alreadyServing"); // teacher 2 is also in the serving register
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("serving");
+    QTest::addColumn<QStringList>("leavers");
+    QTest::addColumn<QString>("shown");
+
+    const QString ask = "Are you sure you wan't to Transfer to school?";
+    const QString done = "Record has been suceefully Transfer.";
+    const QString remove = "Are you sure you wan't to delete Datarecord ?";
+    const QString removed = "Record deleted sucessfully.";
+    const QStringList all = {"1:Teacher 1", "2:Teacher 2", "3:Teacher 3"};
+    QTest::newRow("yes, yes") << Answer::Yes << Answer::Yes << false
+                              << QStringList{ask, done, remove, removed} << QStringList{"2:Teacher 2"}
+                              << QStringList{"1:Teacher 1", "3:Teacher 3"} << "3";
+    QTest::newRow("yes, no") << Answer::Yes << Answer::No << false << QStringList{ask, done, remove}
+                             << QStringList{"2:Teacher 2"} << all << "2";
+    QTest::newRow("no, yes") << Answer::No << Answer::Yes << false << QStringList{ask, remove, removed}
+                             << QStringList{} << QStringList{"1:Teacher 1", "3:Teacher 3"} << "3";
+    QTest::newRow("no, no") << Answer::No << Answer::No << false << QStringList{ask, remove} << QStringList{}
+                            << all << "2";
+    QTest::newRow("refused return")
+        << Answer::Yes << Answer::Yes << true
+        << QStringList{ask,
+                       "Duradev No 2 is already in the register of serving teachers. The teacher stays in "
+                       "this register."}
+        << QStringList{"2:Serving Two"} << all << "2";
+}
+
+void TestRecords::toSchool()
+{
+    QFETCH(Answer, returnAnswer);
+    QFETCH(Answer, removeAnswer);
+    QFETCH(bool, alreadyServing);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, serving);
+    QFETCH(QStringList, leavers);
+    QFETCH(QString, shown);
+    Fixture f(::leavers({1, 2, 3}), false, transferredRegister());
+    if (alreadyServing)
+        insertRow(f.db, teacher(2, "Serving Two"));
+    const QVariantMap before = storedRow(f.db, 2, "TebioTrans");
+    MessageBoxAnswerer answerer({returnAnswer, Answer::Ok, removeAnswer});
+    QSignalSpy beeps(f.screen.data(), &RecordScreen::beeped);
+    f.click("cmdNext");
+    f.click("Command1");
+
+    QCOMPARE(answerer.texts(), messages);
+    QCOMPARE(answerer.seen()[0].title, QStringLiteral("Confirm Delete"));
+    QCOMPARE(answerer.seen()[0].icon, QMessageBox::Warning);
+    QCOMPARE(storedTeachers(f.db), serving);
+    QCOMPARE(storedTeachers(f.db, "TebioTrans"), leavers);
+    QCOMPARE(f.text("txtTeNo"), shown);
+    QCOMPARE(beeps.count(), 0);
+    if (returnAnswer == Answer::Yes && !alreadyServing) {
+        // The teacher's columns as they were, under the same number; the
+        // transfer date, reason and new school stay behind.
+        const QVariantMap returned = storedRow(f.db, 2);
+        for (auto it = returned.cbegin(); it != returned.cend(); ++it) {
+            if (it.key() != "TeaNo")
+                QCOMPARE(it.value(), before.value(it.key()));
+            for (const char* transferOnly : {"TDate", "Reason", "NSchool"})
+                QVERIFY(it.value() != before.value(QString::fromLatin1(transferOnly)));
+        }
+    }
+}
+
+void TestRecords::transferredDelete()
+{
+    Fixture f({transferred(1), transferred(4, "K. Silva"), transferred(7, "K. Silva")}, false,
+              transferredRegister());
+    MessageBoxAnswerer answerer({Answer::Yes});
+    QSignalSpy beeps(f.screen.data(), &RecordScreen::beeped);
+    f.click("cmdNext");
+    f.click("cmd_delete");
+    QCOMPARE(beeps.count(), 1);
+    QCOMPARE(answerer.texts(),
+             (QStringList{"Are you sure you wan't to delete Datarecord ?", "Record deleted sucessfully."}));
+    QCOMPARE(storedTeachers(f.db, "TebioTrans"), (QStringList{"1:Teacher 1", "7:K. Silva"}));
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("7"));
+
+    // The two left, by Delete and by To School: then nothing is left.
+    answerer.clear();
+    answerer.queue(Answer::Yes);
+    f.click("cmd_delete");
+    answerer.queue(Answer::No);
+    answerer.queue(Answer::Yes);
+    f.click("Command1");
+    QCOMPARE(answerer.texts(),
+             (QStringList{"Are you sure you wan't to delete Datarecord ?", "Record deleted sucessfully.",
+                          "Are you sure you wan't to Transfer to school?",
+                          "Are you sure you wan't to delete Datarecord ?", "Record deleted sucessfully.",
+                          "The previous record was last record,Now no record left."}));
+    QVERIFY(storedTeachers(f.db, "TebioTrans").isEmpty());
+    QVERIFY(storedTeachers(f.db).isEmpty());
+    QCOMPARE(f.counter(), QStringLiteral("0 of 0"));
+    QCOMPARE(f.text("txtTeNo"), QString());
+    QCOMPARE(f.text("txtRes"), QString());
+    QVERIFY(!f.enabled("cmd_delete"));
 }
 
 QTEST_MAIN(TestRecords)
