@@ -84,6 +84,7 @@ QGroupBox* RecordScreen::buildHistoryFrame()
     }
     dates->setColumnStretch(1, 1);
     dates->setColumnStretch(3, 1);
+    dates->setRowStretch(dates->rowCount(), 1); // the rows keep to the top of the frame
 
     auto* tools = new QVBoxLayout;
     tools->setSpacing(4);
