@@ -113,6 +113,7 @@ private Q_SLOTS:
     void clockText();
     void aboutFadesInAndOut();
     void welcomeCardOnlyWhenWelcomeIsOn();
+    void printOpensReportSelection();
 };
 
 void TestApp::startupShowsLoginCentredWithToolbarLocked()
@@ -499,6 +500,30 @@ void TestApp::welcomeCardOnlyWhenWelcomeIsOn()
         QVERIFY(main.isEnabled());
         QCOMPARE(main.loginStatus(), UserLogOn);
     }
+}
+
+void TestApp::printOpensReportSelection()
+{
+    Program program;
+    mdi_Main& main = program.start();
+    main.unlockToolbar();
+    main.toolbarButton(QStringLiteral("Command12"))->click();
+    auto* screen = main.screenArea()->findChild<QWidget*>(QStringLiteral("FrmReport2"));
+    QVERIFY(screen && screen->isVisible());
+    QCOMPARE(screen->y(), 10); // 150 twips
+    QCOMPARE(screen->x(), (main.screenArea()->width() - screen->width()) / 2);
+    QCOMPARE(program.enabledButtons(), QStringList{"Command12"});
+
+    // Pressed again while open: the same screen, placed and locked again.
+    screen->move(0, 0);
+    main.toolbarButton(QStringLiteral("Command12"))->click();
+    QCOMPARE(main.screenArea()->findChildren<QWidget*>(QStringLiteral("FrmReport2")).size(), 1);
+    QCOMPARE(screen->y(), 10);
+
+    QSignalSpy closed(screen, &QObject::destroyed);
+    screen->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click(); // Exit
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(program.enabledButtons(), AllButtons);
 }
 
 QTEST_MAIN(TestApp)
