@@ -6,6 +6,7 @@
 #include "app/ImageBox.h"
 #include "app/MessageBox.h"
 #include "app/Resources.h"
+#include "app/ScreenArea.h"
 #include "app/Twips.h"
 #include "data/Clock.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -53,13 +55,13 @@ mdi_Main::mdi_Main(ProgramFolder folder, ProgramDatabase database, QWidget* pare
     layout->setSpacing(0);
     layout->addWidget(buildBanner());
     layout->addWidget(buildToolbar());
-    m_screenArea = new QWidget(central);
-    m_screenArea->setObjectName(QStringLiteral("ScreenArea"));
-    m_screenArea->setAutoFillBackground(true);
-    QPalette white = m_screenArea->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_screenArea->setPalette(white);
-    layout->addWidget(m_screenArea, 1);
+    m_screenArea = new ScreenArea;
+    auto* scroll = new QScrollArea(central);
+    scroll->setObjectName(QStringLiteral("ScreenScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_screenArea);
+    layout->addWidget(scroll, 1);
     setCentralWidget(central);
 
     m_timer1 = new QTimer(this);
@@ -228,7 +230,8 @@ void mdi_Main::onToolbarButton(const ToolbarEntry& entry)
 
 void mdi_Main::placeScreen(QWidget* screen, int topTwips)
 {
-    screen->move((m_screenArea->width() - screen->width()) / 2, twips(topTwips));
+    // Centred; a screen wider than the area starts at its left edge.
+    screen->move(std::max(0, (m_screenArea->width() - screen->width()) / 2), twips(topTwips));
 }
 
 void mdi_Main::showAbout()

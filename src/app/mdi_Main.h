@@ -91,7 +91,7 @@ private:
     QCalendarWidget* m_monthView = nullptr;
     QTimer* m_timer1 = nullptr;
     QTimer* m_timer2 = nullptr;
-    QWidget* m_screenArea = nullptr;
+    QWidget* m_screenArea = nullptr; // a ScreenArea inside a scroll area
     QHash<QString, QToolButton*> m_buttons;
     QHash<QString, QPointer<QWidget>> m_openScreens;
     QPointer<frmLogin1> m_login;

@@ -334,7 +334,10 @@ void TestApp::toolbarLock()
     auto* members = main.screenArea()->findChild<QWidget*>(QStringLiteral("frmMembers"));
     QVERIFY(members && members->isVisible());
     QCOMPARE(members->y(), 2); // 30 twips
-    QCOMPARE(members->x(), (main.screenArea()->width() - members->width()) / 2);
+    QCOMPARE(members->x(), std::max(0, (main.screenArea()->width() - members->width()) / 2));
+    // On a display smaller than the screen, the area grows so scrolling reaches all of it.
+    QTRY_VERIFY(main.screenArea()->height() > members->geometry().bottom());
+    QTRY_VERIFY(main.screenArea()->width() > members->geometry().right());
     QVERIFY(program.enabledButtons().isEmpty());
     QSignalSpy closed(members, &QObject::destroyed);
     members->findChild<QAbstractButton*>(QStringLiteral("cmd_close"))->click();
@@ -347,7 +350,7 @@ void TestApp::toolbarLock()
     QVERIFY(leavers && leavers->isVisible());
     QCOMPARE(leavers->windowTitle(), QStringLiteral("Members Details"));
     QCOMPARE(leavers->y(), 2); // 30 twips
-    QCOMPARE(leavers->x(), (main.screenArea()->width() - leavers->width()) / 2);
+    QCOMPARE(leavers->x(), std::max(0, (main.screenArea()->width() - leavers->width()) / 2));
     QCOMPARE(program.enabledButtons(), QStringList{"Command5"});
     QSignalSpy leaversClosed(leavers, &QObject::destroyed);
     leavers->findChild<QAbstractButton*>(QStringLiteral("cmd_close"))->click();
