@@ -103,20 +103,13 @@ void RecordScreen::leaveSchool()
     QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherColumns);
     values << findChild<DatePicker*>(QStringLiteral("DTPLDate"))->storedValue() << reason->text().trimmed()
            << newSchool->text().trimmed();
-    try {
-        m_connection->execute(insertStatement(transferredRegister(), int(values.size())), values);
-    } catch (const DbError& error) {
-        // Nothing is removed from this register when the copy was refused.
-        if (error.isDuplicateKey())
-            showMessage(this,
+    // Nothing is removed from this register when the copy was refused.
+    if (!copyToRegister(transferredRegister(), values,
                         QStringLiteral("Duradev No %1 is already in the register of transferred teachers. "
                                        "Nothing has been moved.")
                             .arg(key->toString()),
-                        QStringLiteral("Leave"), MsgButtons::Ok, MsgIcon::Critical);
-        else
-            showFailure(error);
+                        QStringLiteral("Leave")))
         return;
-    }
 
     try {
         requeryRegister();
@@ -130,10 +123,7 @@ void RecordScreen::leaveSchool()
                     QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
                     MsgIcon::Warning) == QMessageBox::Yes) {
         try {
-            m_connection->execute(
-                QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(m_config.table, m_config.keyColumn),
-                {*key});
-            requeryRegister();
+            removeByKey(*key);
             showMessage(this, QStringLiteral("Duradev Record Leave sucessfully."), QStringLiteral("Delete"),
                         MsgButtons::Ok, MsgIcon::Information);
             if (showAfterRemoval())
@@ -156,20 +146,13 @@ void RecordScreen::returnToSchool()
                     MsgIcon::Warning) == QMessageBox::Yes) {
         // The teacher keeps the number; the transfer columns stay behind.
         const QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherColumns);
-        try {
-            m_connection->execute(insertStatement(servingRegister(), TeacherColumns), values);
-        } catch (const DbError& error) {
-            // The teacher stays in this register: no removal is offered.
-            if (error.isDuplicateKey())
-                showMessage(this,
+        // The teacher stays in this register: no removal is offered.
+        if (!copyToRegister(servingRegister(), values,
                             QStringLiteral("Duradev No %1 is already in the register of serving teachers. "
                                            "The teacher stays in this register.")
                                 .arg(key->toString()),
-                            QStringLiteral("To School"), MsgButtons::Ok, MsgIcon::Critical);
-            else
-                showFailure(error);
+                            QStringLiteral("To School")))
             return;
-        }
         try {
             requeryRegister();
             goToKey(*key);
@@ -184,10 +167,7 @@ void RecordScreen::returnToSchool()
                     MsgIcon::Warning) != QMessageBox::Yes)
         return;
     try {
-        m_connection->execute(
-            QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(m_config.table, m_config.keyColumn),
-            {*key});
-        requeryRegister();
+        removeByKey(*key);
     } catch (const DbError& error) {
         showFailure(error);
         return;
@@ -195,6 +175,21 @@ void RecordScreen::returnToSchool()
     showMessage(this, QStringLiteral("Record deleted sucessfully."), QStringLiteral("Delete"), MsgButtons::Ok,
                 MsgIcon::Information);
     showAfterRemoval();
+}
+
+bool RecordScreen::copyToRegister(const RegisterConfig& target, const QVariantList& values,
+                                  const QString& alreadyThere, const QString& title)
+{
+    try {
+        m_connection->execute(insertStatement(target, int(values.size())), values);
+        return true;
+    } catch (const DbError& error) {
+        if (error.isDuplicateKey())
+            showMessage(this, alreadyThere, title, MsgButtons::Ok, MsgIcon::Critical);
+        else
+            showFailure(error);
+        return false;
+    }
 }
 
 } // namespace rb

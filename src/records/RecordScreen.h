@@ -121,6 +121,10 @@ private:
     void showPensionDate();
     void leaveSchool();
     void returnToSchool();
+    // Inserts the values into the other register's table; a refusal is shown
+    // (`alreadyThere` for a number already present) and false returned.
+    bool copyToRegister(const RegisterConfig& target, const QVariantList& values, const QString& alreadyThere,
+                        const QString& title);
 
     // Save and Delete (RecordScreenSave.cpp).
     void save();
@@ -129,6 +133,8 @@ private:
     QVariantList rowValues(qint64 number) const;
     void writeRow(const QVariantList& values);
     void deleteRecord();
+    // Removes the row with this stored key and re-reads the register view.
+    void removeByKey(const QVariant& key);
     void showFailure(const DbError& error);
 
     // Typing rules (RecordEntryRules.cpp).

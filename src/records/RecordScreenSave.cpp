@@ -147,11 +147,7 @@ void RecordScreen::deleteRecord()
         return;
     try {
         // The teacher shown is the current row; its stored key selects it.
-        const QVariant key = m_register.field(m_config.keyColumn);
-        m_connection->execute(
-            QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(m_config.table, m_config.keyColumn),
-            {key});
-        requeryRegister();
+        removeByKey(m_register.field(m_config.keyColumn));
     } catch (const DbError& error) {
         showFailure(error);
         return;
@@ -159,6 +155,13 @@ void RecordScreen::deleteRecord()
     showMessage(this, QStringLiteral("Record deleted sucessfully."), QStringLiteral("Delete"), MsgButtons::Ok,
                 MsgIcon::Information);
     showAfterRemoval();
+}
+
+void RecordScreen::removeByKey(const QVariant& key)
+{
+    m_connection->execute(
+        QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(m_config.table, m_config.keyColumn), {key});
+    requeryRegister();
 }
 
 void RecordScreen::showFailure(const DbError& error)
