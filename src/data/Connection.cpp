@@ -308,14 +308,4 @@ QVariant Statement::value(int column) const
     }
 }
 
-QVariantList Statement::row() const
-{
-    QVariantList values;
-    const int count = columnCount();
-    values.reserve(count);
-    for (int i = 0; i < count; ++i)
-        values.append(value(i));
-    return values;
-}
-
 } // namespace rb

@@ -37,7 +37,6 @@ public:
     QByteArrayView columnBytes(int column) const; // valid until the next step
     QString columnName(int column) const;
     QVariant value(int column) const;
-    QVariantList row() const;
 
 private:
     Connection& m_connection;
