@@ -162,19 +162,7 @@ void RecordScreen::returnToSchool()
         showMessage(this, QStringLiteral("Record has been suceefully Transfer."),
                     QStringLiteral("Saving Record"), MsgButtons::Ok, MsgIcon::Information);
     }
-    if (showMessage(this, QStringLiteral("Are you sure you wan't to delete Datarecord ?"),
-                    QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
-                    MsgIcon::Warning) != QMessageBox::Yes)
-        return;
-    try {
-        removeByKey(*key);
-    } catch (const DbError& error) {
-        showFailure(error);
-        return;
-    }
-    showMessage(this, QStringLiteral("Record deleted sucessfully."), QStringLiteral("Delete"), MsgButtons::Ok,
-                MsgIcon::Information);
-    showAfterRemoval();
+    confirmAndDelete(*key);
 }
 
 bool RecordScreen::copyToRegister(const RegisterConfig& target, const QVariantList& values,

@@ -133,6 +133,8 @@ private:
     QVariantList rowValues(qint64 number) const;
     void writeRow(const QVariantList& values);
     void deleteRecord();
+    // Asks "delete?", then removes the teacher with this stored key and shows the next one.
+    void confirmAndDelete(const QVariant& key);
     // Removes the row with this stored key and re-reads the register view.
     void removeByKey(const QVariant& key);
     void showFailure(const DbError& error);

@@ -141,13 +141,22 @@ void RecordScreen::deleteRecord()
 {
     if (m_config.deleteBeeps)
         beep();
+    try {
+        // The teacher shown is the current row; its stored key selects it.
+        confirmAndDelete(m_register.field(m_config.keyColumn));
+    } catch (const DbError& error) {
+        showFailure(error);
+    }
+}
+
+void RecordScreen::confirmAndDelete(const QVariant& key)
+{
     if (showMessage(this, QStringLiteral("Are you sure you wan't to delete Datarecord ?"),
                     QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
                     MsgIcon::Warning) != QMessageBox::Yes)
         return;
     try {
-        // The teacher shown is the current row; its stored key selects it.
-        removeByKey(m_register.field(m_config.keyColumn));
+        removeByKey(key);
     } catch (const DbError& error) {
         showFailure(error);
         return;
