@@ -97,7 +97,9 @@ Connection Connection::create(const QString& path, const QString& key)
 Connection Connection::openKeyed(const QString& path, const QString& key, bool create, bool rederived)
 {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // Each connection is used on the user-interface thread only, so SQLite's
+    // per-call locking of the connection is left out.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     Connection connection(db, path);
     if (rc != SQLITE_OK) {

@@ -36,7 +36,7 @@ void RecordSet::requery()
     statement.bindAll(m_params);
     const int columns = statement.columnCount();
     std::vector<Cell> cells;
-    QByteArray text;
+    std::string text;
     int rows = 0;
     while (statement.step()) {
         storeRow(statement, columns, cells, text);
@@ -58,7 +58,7 @@ void RecordSet::requery()
 }
 
 void RecordSet::storeRow(const Statement& statement, int columns, std::vector<Cell>& cells,
-                         QByteArray& text) const
+                         std::string& text) const
 {
     for (int column = 0; column < columns; ++column) {
         Cell cell;
@@ -73,9 +73,9 @@ void RecordSet::storeRow(const Statement& statement, int columns, std::vector<Ce
         case SQLITE_TEXT:
         case SQLITE_BLOB: {
             const QByteArrayView bytes = statement.columnBytes(column);
-            cell.offset = text.size();
+            cell.offset = qsizetype(text.size());
             cell.length = int(bytes.size());
-            text.append(bytes);
+            text.append(bytes.data(), std::size_t(bytes.size()));
             break;
         }
         default:
@@ -97,9 +97,9 @@ QVariant RecordSet::valueAt(int row, int column) const
     case SQLITE_FLOAT:
         return c.real;
     case SQLITE_TEXT:
-        return QString::fromUtf8(m_text.constData() + c.offset, c.length);
+        return QString::fromUtf8(m_text.data() + c.offset, c.length);
     case SQLITE_BLOB:
-        return QByteArray(m_text.constData() + c.offset, c.length);
+        return QByteArray(m_text.data() + c.offset, c.length);
     default:
         return QVariant();
     }

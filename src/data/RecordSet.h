@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <map>
 #include <optional>
+#include <string>
 
 namespace rb {
 
@@ -91,11 +92,11 @@ private:
     {
         return m_cells[std::size_t(row) * m_columns.size() + column];
     }
-    void storeRow(const Statement& statement, int columns, std::vector<Cell>& cells, QByteArray& text) const;
+    void storeRow(const Statement& statement, int columns, std::vector<Cell>& cells, std::string& text) const;
 
     int m_rowCount = 0;
     std::vector<Cell> m_cells;
-    QByteArray m_text;
+    std::string m_text;
     std::map<std::pair<int, int>, QVariant> m_written; // cells changed by update(), by row and column
     int m_position = 0;
     std::map<int, QVariant> m_pending;
