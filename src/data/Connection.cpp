@@ -107,6 +107,9 @@ Connection Connection::openKeyed(const QString& path, const QString& key, bool c
         throw DbError(rc, QStringLiteral("The database file \"%1\" cannot be opened: %2").arg(path, message));
     }
     sqlite3_extended_result_codes(db, 1);
+    // Screens keep connections of their own; a write that meets another
+    // connection's moment of work waits for it instead of failing at once.
+    sqlite3_busy_timeout(db, 3000);
 
     // The key comes first; the cipher settings are stated rather than left
     // to the library's defaults, so every build reads the same files.
