@@ -299,7 +299,7 @@ void frmLogin1::change()
 
 void frmLogin1::selectLogo()
 {
-    const QString path = chooseImageFile(this);
+    const QString path = chooseImageFile(this, LogoFilesFilter);
     if (path.isEmpty())
         return;
     QLabel preview;

@@ -4,18 +4,18 @@
 
 namespace rb {
 
-QString chooseImageFile(QWidget* parent)
+QString chooseImageFile(QWidget* parent, const QString& filter)
 {
     QFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("CD1"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Without QDir::CaseSensitive the name filters match .JPG as well as .jpg.
-    dialog.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
-    dialog.setNameFilter(ImageFilesFilter);
+    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot);
+    dialog.setNameFilter(filter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().first();
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
 } // namespace rb

@@ -8,11 +8,15 @@ namespace rb {
 
 // Screen positions and sizes are kept in twips (1440 to the inch), converted
 // with the screen's logical DPI: 15 twips to a pixel at 96 DPI.
-inline int twips(int value)
+inline qreal screenDpi()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return qRound(value * dpi / 1440.0);
+    return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+
+inline int twips(int value)
+{
+    return qRound(value * screenDpi() / 1440.0);
 }
 
 inline QRect twipsRect(int left, int top, int width, int height)
@@ -22,9 +26,7 @@ inline QRect twipsRect(int left, int top, int width, int height)
 
 inline int toTwips(int pixels)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return qRound(pixels * 1440.0 / dpi);
+    return qRound(pixels * 1440.0 / screenDpi());
 }
 
 } // namespace rb

@@ -110,13 +110,6 @@ void RecordScreen::leaveSchool()
                             .arg(key->toString()),
                         QStringLiteral("Leave")))
         return;
-
-    try {
-        requeryRegister();
-        goToKey(*key);
-    } catch (const DbError& error) {
-        showFailure(error);
-    }
     showMessage(this, QStringLiteral("Record has been suceefully saved."), QStringLiteral("Saving Record"),
                 MsgButtons::Ok, MsgIcon::Information);
     if (showMessage(this, QStringLiteral("Are you sure you wan't to Leave Data record ?"),
@@ -153,12 +146,6 @@ void RecordScreen::returnToSchool()
                                 .arg(key->toString()),
                             QStringLiteral("To School")))
             return;
-        try {
-            requeryRegister();
-            goToKey(*key);
-        } catch (const DbError& error) {
-            showFailure(error);
-        }
         showMessage(this, QStringLiteral("Record has been suceefully Transfer."),
                     QStringLiteral("Saving Record"), MsgButtons::Ok, MsgIcon::Information);
     }
@@ -170,7 +157,6 @@ bool RecordScreen::copyToRegister(const RegisterConfig& target, const QVariantLi
 {
     try {
         m_connection->execute(insertStatement(target, int(values.size())), values);
-        return true;
     } catch (const DbError& error) {
         if (error.isDuplicateKey())
             showMessage(this, alreadyThere, title, MsgButtons::Ok, MsgIcon::Critical);
@@ -178,6 +164,13 @@ bool RecordScreen::copyToRegister(const RegisterConfig& target, const QVariantLi
             showFailure(error);
         return false;
     }
+    try {
+        requeryRegister();
+        goToKey(values.constFirst());
+    } catch (const DbError& error) {
+        showFailure(error);
+    }
+    return true;
 }
 
 } // namespace rb

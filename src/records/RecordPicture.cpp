@@ -3,23 +3,16 @@
 #include "EntryBoxes.h"
 #include "RecordScreen.h"
 #include "app/AppContext.h"
+#include "app/ImageFileDialog.h"
 #include "app/MessageBox.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 
 namespace rb {
-namespace {
-
-// The one filter entry of the picture dialog. File names match it whatever
-// their letter case (PHOTO.JPG counts).
-const QString PictureFilter = QStringLiteral("Files Images (*.jpg *.jpeg *.gif)");
-
-} // namespace
 
 void RecordScreen::clearPicture()
 {
@@ -67,15 +60,8 @@ void RecordScreen::ShowDefaultPicture()
 void RecordScreen::browsePicture()
 {
     QLineEdit* pathBox = lineBox("txtPicture");
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("PictureDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(PictureFilter);
-    // Without QDir::CaseSensitive the name filter ignores letter case.
-    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        pathBox->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+    if (const QString chosen = chooseImageFile(this, PhotoFilesFilter); !chosen.isEmpty())
+        pathBox->setText(chosen);
 
     const QString path = pathBox->text();
     if (path.isEmpty() || path == NotGiven) {

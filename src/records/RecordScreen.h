@@ -121,8 +121,9 @@ private:
     void showPensionDate();
     void leaveSchool();
     void returnToSchool();
-    // Inserts the values into the other register's table; a refusal is shown
-    // (`alreadyThere` for a number already present) and false returned.
+    // Inserts the values (the number first) into the other register's table,
+    // then re-reads this register with the teacher still current; a refusal
+    // is shown (`alreadyThere` for a number already present) and false returned.
     bool copyToRegister(const RegisterConfig& target, const QVariantList& values, const QString& alreadyThere,
                         const QString& title);
 
