@@ -20,9 +20,14 @@ ReportRows sampleRows(int count)
     const QStringList columns = {"TeaNo",   "Title",    "FName",     "TGrade", "NIC",     "ApoSub",
                                  "PresSub", "DOB",      "EdQ",       "ProQ",   "Mobile",  "Phone",
                                  "Sex",     "FApoDate", "ADTSchool", "Ethnic", "Religion"};
-    const QStringList names = {"A.B. Perera",   "K.M. Wickramasinghe Arachchige Dona Kusumawathie",
-                               "S. Fernando",   "R.P.K. Jayasundara",
-                               "M. Rajapaksha", "T. Silva"};
+    const QStringList names = {"A.B. Perera",
+                               "K.M. Wickramasinghe Arachchige Dona Kusumawathie",
+                               "S. Fernando",
+                               "R.P.K. Jayasundara",
+                               "M. Rajapaksha",
+                               "T. Silva",
+                               "ප්‍රියන්ත කුමාරසිංහ",
+                               "செல்வராஜா கணேசலிங்கம்"};
     const QStringList titles = {"Mr.", "Mrs.", "Miss.", "Rev."};
     const QStringList subjects = {"Mathematics", "Science", "English", "History", "Sinhala"};
     std::vector<QVariantList> rows;

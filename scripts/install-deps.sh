@@ -1,22 +1,64 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Rollbook needs that are not yet on this machine.
-#   scripts/install-deps.sh          to build and run the program
-#   scripts/install-deps.sh --test   also what the test suite and CI use
+#   scripts/install-deps.sh              to build and run the program
+#   scripts/install-deps.sh --test       also what the test suite and CI use
+#   scripts/install-deps.sh --report     lists the packages of --test and whether each is installed,
+#                                        and checks that every program the tests start comes from them
+#   scripts/install-deps.sh --font-dirs  prints the folders that hold the fonts of the font packages
 set -euo pipefail
 
+# Fonts are part of the program: report layouts are measured in Arial's widths
+# (Liberation Sans), the screens use Liberation Sans and Serif and P052 (Palatino's
+# widths), and teachers' names are often written in Sinhala or Tamil.
+font_packages=(fonts-liberation2 fonts-urw-base35 fonts-lklug-sinhala fonts-lohit-taml fonts-dejavu-core)
 packages=(g++ cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
           libsqlcipher-dev sqlcipher libsodium-dev libssl-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-          fonts-dejavu-core)
-if [[ "${1:-}" == "--test" ]]; then
-    packages+=(clang-format poppler-utils libbenchmark-dev)
-fi
+          "${font_packages[@]}")
+test_packages=(clang-format poppler-utils libbenchmark-dev)
+# Programs the tests start, each with the package that must provide it.
+test_programs=(pdftotext:poppler-utils clang-format:clang-format)
+
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+case "${1:-}" in
+--test) packages+=("${test_packages[@]}") ;;
+--font-dirs)
+    for package in "${font_packages[@]}"; do
+        dpkg-query -L "$package" 2>/dev/null | grep -iE '\.(ttf|otf|ttc)$' | xargs -r -n1 dirname
+    done | sort -u
+    exit 0
+    ;;
+--report)
+    status=0
+    for package in "${packages[@]}" "${test_packages[@]}"; do
+        if installed "$package"; then
+            printf '  %-28s installed\n' "$package"
+        else
+            printf '  %-28s MISSING\n' "$package"
+            status=1
+        fi
+    done
+    for entry in "${test_programs[@]}"; do
+        program=${entry%%:*} package=${entry#*:}
+        path=$(command -v "$program" || true)
+        owner=$([[ -n "$path" ]] && dpkg-query -S "$path" 2>/dev/null | cut -d: -f1 || true)
+        if [[ ", $owner, " == *", $package, "* ]]; then
+            printf '  %-28s from %s\n' "$program" "$package"
+        else
+            printf '  %-28s NOT FROM %s (%s)\n' "$program" "$package" "${path:-not found}"
+            status=1
+        fi
+    done
+    exit $status
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
+    installed "$package" || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

@@ -1,3 +1,4 @@
+#include "app/Fonts.h"
 #include "app/MessageBox.h"
 #include "app/Startup.h"
 #include "app/mdi_Main.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(rb::ApplicationTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
+    rb::applyScreenFont();
 
     std::unique_ptr<rb::mdi_Main> mainWindow;
     try {

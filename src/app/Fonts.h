@@ -1,21 +1,28 @@
 #pragma once
 
+#include "reports/engine/FontFamilies.h"
+
+#include <QApplication>
 #include <QFont>
 
 namespace rb {
 
-// Asks for the named family and lets fontconfig pick a substitute.
+// The named family, or the installed family with its widths.
 inline QFont namedFont(const QString& family, qreal pointSize, bool bold = false)
 {
-    QFont font(family);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
+    return designedFont(family, pointSize, bold);
 }
 
+// The screens' own font: "MS Sans Serif", served by Liberation Sans.
 inline QFont sansSerif(qreal pointSize = 8.25, bool bold = false)
 {
     return namedFont(QStringLiteral("MS Sans Serif"), pointSize, bold);
+}
+
+// Makes the screens' font the default of every widget that sets none.
+inline void applyScreenFont()
+{
+    QApplication::setFont(sansSerif());
 }
 
 } // namespace rb

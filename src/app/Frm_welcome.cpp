@@ -1,5 +1,6 @@
 #include "Frm_welcome.h"
 
+#include "app/Fonts.h"
 #include "app/Twips.h"
 #include "app/mdi_Main.h"
 #include "data/Clock.h"
@@ -23,10 +24,7 @@ QLabel* makeLine(QWidget* parent, const QString& name, const QRect& geometry, co
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(namedFont(QStringLiteral("Arial"), 9.75, true));
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
     return label;
 }
@@ -72,7 +70,7 @@ void Frm_welcome::run()
     const QDateTime now = Clock::now();
     const QLocale locale = QLocale::system();
     m_user->setText(m_main.currentUserName());
-    m_time->setText(QStringLiteral("Login at:") + locale.toString(now.time(), QStringLiteral("hh:mm:ss AP")));
+    m_time->setText(QStringLiteral("Login at:") + twelveHourTime(now.time()));
     m_day->setText(QStringLiteral("Today:") + locale.toString(now.date(), QStringLiteral("dd-MMM-yy")));
 
     // Rise: the bottom edge stays put while the card grows upward.

@@ -26,7 +26,6 @@ namespace {
 constexpr int BannerHeight = 2400;
 constexpr int ToolbarHeight = 420;
 constexpr int LoginTop = 500;
-const QString ClockFormat = QStringLiteral("dd MMM yyyy  hh:mm:ss AP");
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {})
 {
@@ -243,7 +242,10 @@ void mdi_Main::showAbout()
 
 void mdi_Main::showClock()
 {
-    m_lblDate->setText(QLocale::system().toString(Clock::now(), ClockFormat));
+    // The month's short name is the workstation's own.
+    const QDateTime now = Clock::now();
+    m_lblDate->setText(QLocale::system().toString(now.date(), QStringLiteral("dd MMM yyyy  ")) +
+                       twelveHourTime(now.time()));
 }
 
 void mdi_Main::stepAnimation()

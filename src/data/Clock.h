@@ -14,4 +14,8 @@ public:
     static void set(const QDateTime& fixed); // an invalid value returns to the system clock
 };
 
+// "hh:mm:ss AM/PM": twelve-hour time followed by AM or PM as they stand, in
+// every workstation language.
+QString twelveHourTime(const QTime& time);
+
 } // namespace rb

@@ -1,6 +1,7 @@
 #include "FrmReport2.h"
 
 #include "app/AppContext.h"
+#include "app/Fonts.h"
 #include "app/MessageBox.h"
 #include "app/Twips.h"
 #include "data/Clock.h"
@@ -141,9 +142,7 @@ FrmReport2::FrmReport2(AppContext& app, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(14475), twips(6000));
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(namedFont(QStringLiteral("Arial"), 8.25));
     // Frame captions sit on the frame's top line, so that controls placed
     // near the top of a frame stay clear of the caption.
     setStyleSheet(
@@ -159,7 +158,7 @@ FrmReport2::FrmReport2(AppContext& app, QWidget* parent)
     // Style-sheet polishing does not pass the screen's font on to its
     // controls: give it to each of them.
     for (QWidget* control : findChildren<QWidget*>())
-        control->setFont(font);
+        control->setFont(font());
     load();
 }
 

@@ -1,6 +1,7 @@
 #include "ReportPreview.h"
 
 #include "app/MessageBox.h"
+#include "reports/engine/FontFamilies.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -116,6 +117,26 @@ QString scaleNotice(const report::PageFormat& format)
         .arg(qRound(format.scale * 100));
 }
 
+// Says which fonts the layout was measured in are missing, with the package
+// that brings them; empty when every text prints in its designed widths.
+QString fontNotice(const report::Layout& layout)
+{
+    QStringList packages;
+    for (const report::Band& band : layout.bands) {
+        for (const report::Control& control : band.controls) {
+            const QString& family = control.font.family;
+            if (!hasDesignedWidths(family) && !packages.contains(fontPackageFor(family)))
+                packages.append(fontPackageFor(family));
+        }
+    }
+    packages.removeAll(QString());
+    if (packages.isEmpty())
+        return {};
+    return QStringLiteral("The fonts this report is laid out in are not installed: texts may not fit their "
+                          "columns. Install %1 to print it as designed.")
+        .arg(packages.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 ReportPreview::ReportPreview(report::Report report, QWidget* parent)
@@ -165,6 +186,13 @@ ReportPreview::ReportPreview(report::Report report, QWidget* parent)
     if (m_format.scaled()) {
         auto* notice = new QLabel(scaleNotice(m_format), this);
         notice->setObjectName(QStringLiteral("ScaleNotice"));
+        notice->setStyleSheet(QStringLiteral("background: #fff3c0; padding: 4px;"));
+        layout->addWidget(notice);
+    }
+    if (const QString missing = fontNotice(m_report->layout); !missing.isEmpty()) {
+        auto* notice = new QLabel(missing, this);
+        notice->setObjectName(QStringLiteral("FontNotice"));
+        notice->setWordWrap(true);
         notice->setStyleSheet(QStringLiteral("background: #fff3c0; padding: 4px;"));
         layout->addWidget(notice);
     }

@@ -7,6 +7,7 @@
 #include "data/RecordSet.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestMain.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -439,7 +440,14 @@ void TestApp::clockText()
     auto* clock = program.find<QLabel>(QStringLiteral("lblDate"));
     QCOMPARE(clock->text(), QString()); // empty before the first tick
     Clock::set(QDateTime(QDate(2016, 7, 5), QTime(14, 3, 4)));
-    QTRY_COMPARE_WITH_TIMEOUT(clock->text(), QStringLiteral("05 Jul 2016  02:03:04 PM"), 2500);
+    // The date in the workstation's language ("05 Jul 2016" in English), the
+    // time with AM or PM as they stand.
+    const QString date = QLocale::system().toString(QDate(2016, 7, 5), QStringLiteral("dd MMM yyyy"));
+    if (QLocale::system().language() == QLocale::English)
+        QCOMPARE(date, QStringLiteral("05 Jul 2016"));
+    QTRY_COMPARE_WITH_TIMEOUT(clock->text(), date + QStringLiteral("  02:03:04 PM"), 2500);
+    Clock::set(QDateTime(QDate(2016, 7, 5), QTime(0, 30, 0)));
+    QTRY_COMPARE_WITH_TIMEOUT(clock->text(), date + QStringLiteral("  12:30:00 AM"), 2500);
 }
 
 void TestApp::aboutFadesInAndOut()
@@ -529,5 +537,5 @@ void TestApp::printOpensReportSelection()
     QCOMPARE(program.enabledButtons(), AllButtons);
 }
 
-QTEST_MAIN(TestApp)
+ROLLBOOK_TEST_MAIN(TestApp)
 #include "tst_app.moc"

@@ -8,6 +8,7 @@
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestMain.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -1765,5 +1766,5 @@ void TestRecords::transferredDelete()
     QVERIFY(!f.enabled("cmd_delete"));
 }
 
-QTEST_MAIN(TestRecords)
+ROLLBOOK_TEST_MAIN(TestRecords)
 #include "tst_records.moc"

@@ -1,6 +1,7 @@
 #include "PdfText.h"
 #include "data/Clock.h"
 #include "reports/ReportPreview.h"
+#include "reports/engine/FontFamilies.h"
 #include "reports/engine/LayoutCatalogue.h"
 #include "reports/engine/ReportRenderer.h"
 
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void longListRepeatsPageBandsInPdf();
     void reportFooterFollowsLastRow();
     void emptyListShowsFrame();
+    void layoutFontHasArialWidths();
     void wrapsAndCutsTexts();
     void hiddenControlsAreNotPrinted();
     void colouredFieldIsDrawnInItsColour();
@@ -202,6 +204,26 @@ void TestEngine::emptyListShowsFrame()
     QVERIFY(text.contains("Present"));
     QVERIFY(text.contains("Page Number"));
     QVERIFY(!text.contains("Name0"));
+}
+
+// The lists are laid out in Arial's widths. "Duradev Grade" is 6.836 em wide
+// in Arial (and in Liberation Sans, which has the same widths); DejaVu Sans,
+// what fontconfig picks when no Arial-metric family is installed, is about
+// 15 % wider.
+void TestEngine::layoutFontHasArialWidths()
+{
+    const QString designed = FontSpec{}.family;
+    const QString family = installedFamily(designed);
+    QVERIFY2(hasDesignedWidths(designed),
+             qPrintable(QStringLiteral("no family with Arial's widths is installed (got %1): install the "
+                                       "package %2")
+                            .arg(QFontInfo(QFont(family)).family(), fontPackageFor(designed))));
+    QFont font(family);
+    font.setPixelSize(1000);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const double width = QFontMetricsF(font).horizontalAdvance(QStringLiteral("Duradev Grade"));
+    QVERIFY2(qAbs(width - 6836) < 35,
+             qPrintable(QStringLiteral("%1: %2 per 1000 em").arg(family).arg(width)));
 }
 
 void TestEngine::wrapsAndCutsTexts()

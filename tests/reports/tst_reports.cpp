@@ -1,3 +1,5 @@
+#include "app/Fonts.h"
+
 #include <QApplication>
 #include <QtTest>
 
@@ -7,6 +9,7 @@ int runScreenTests(int argc, char** argv);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    rb::applyScreenFont();
     int failed = 0;
     failed += runEngineTests(argc, argv);
     failed += runScreenTests(argc, argv);

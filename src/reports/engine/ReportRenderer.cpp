@@ -1,5 +1,7 @@
 #include "ReportRenderer.h"
 
+#include "FontFamilies.h"
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -214,7 +216,7 @@ struct ReportRenderer::Context
             if (entry.spec == spec)
                 return entry;
         }
-        QFont font(spec.family);
+        QFont font(installedFamily(spec.family));
         font.setPointSizeF(spec.pointSize * fontScale);
         font.setBold(spec.bold);
         font.setItalic(spec.italic);
