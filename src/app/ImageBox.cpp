@@ -1,8 +1,9 @@
 #include "ImageBox.h"
 
+#include "data/PictureFile.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace rb {
 
@@ -10,9 +11,7 @@ PictureLoad loadPicture(QLabel* image, const QString& path)
 {
     if (!QFileInfo(path).absoluteDir().exists())
         return PictureLoad::FolderMissing;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read();
+    const QImage picture = readPictureFile(path);
     if (picture.isNull())
         return PictureLoad::Unreadable;
     image->setPixmap(QPixmap::fromImage(picture));

@@ -235,9 +235,17 @@ void mdi_Main::placeScreen(QWidget* screen, int topTwips)
 
 void mdi_Main::showAbout()
 {
-    auto* about = new About(*this, this);
-    about->show();
-    lockToolbar(QStringLiteral("Command8"));
+    // The About button stays enabled while the about screen is open: pressing
+    // it again brings that screen to the front rather than opening another.
+    const QString name = QStringLiteral("Command8");
+    QPointer<QWidget>& about = m_openScreens[name];
+    if (!about) {
+        about = new About(*this, this);
+        about->show();
+    }
+    about->raise();
+    about->activateWindow();
+    lockToolbar(name);
 }
 
 void mdi_Main::showClock()

@@ -5,6 +5,7 @@
 #include "app/AppContext.h"
 #include "app/ImageFileDialog.h"
 #include "app/MessageBox.h"
+#include "data/PictureFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,10 +22,10 @@ void RecordScreen::clearPicture()
 
 bool RecordScreen::showPictureFile(const QString& path)
 {
-    QPixmap picture;
-    if (!picture.load(path))
+    const QImage picture = readPictureFile(path);
+    if (picture.isNull())
         return false;
-    m_image->setPixmap(picture);
+    m_image->setPixmap(QPixmap::fromImage(picture));
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace rb;
 using rb::test::MessageBoxAnswerer;
@@ -110,9 +111,11 @@ private Q_SLOTS:
     void applySchoolIdentity();
     void toolbarLock();
     void logOff();
+    void logoThatIsAPipeDoesNotBlock();
     void quit();
     void clockText();
     void aboutFadesInAndOut();
+    void aboutOpensOnce();
     void welcomeCardOnlyWhenWelcomeIsOn();
     void printOpensReportSelection();
 };
@@ -366,6 +369,22 @@ void TestApp::toolbarLock()
     QCOMPARE(program.enabledButtons(), AllButtons);
 }
 
+// A stored logo path that names a named pipe: opening it for reading would
+// wait for a writer for ever, at the login screen and at every login.
+void TestApp::logoThatIsAPipeDoesNotBlock()
+{
+    Program program;
+    const QString pipe = program.folder.path() + QStringLiteral("/logo.jpg");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    program.folder.open().execute(QStringLiteral("UPDATE Custom SET Picture = ?"), {pipe});
+    mdi_Main& main = program.start();
+    program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
+    program.click(QStringLiteral("cmdOK"));
+    QCOMPARE(main.loginStatus(), AdministratorLogOn);
+    QCOMPARE(main.logoPath(), pipe);
+    QVERIFY(program.find<QLabel>(QStringLiteral("Image3"))->pixmap().isNull());
+}
+
 void TestApp::logOff()
 {
     Program program;
@@ -448,6 +467,18 @@ void TestApp::clockText()
     QTRY_COMPARE_WITH_TIMEOUT(clock->text(), date + QStringLiteral("  02:03:04 PM"), 2500);
     Clock::set(QDateTime(QDate(2016, 7, 5), QTime(0, 30, 0)));
     QTRY_COMPARE_WITH_TIMEOUT(clock->text(), date + QStringLiteral("  12:30:00 AM"), 2500);
+}
+
+void TestApp::aboutOpensOnce()
+{
+    Program program;
+    mdi_Main& main = program.start();
+    main.unlockToolbar();
+    QAbstractButton* button = main.toolbarButton(QStringLiteral("Command8"));
+    button->click();
+    QVERIFY(button->isEnabled());
+    button->click();
+    QCOMPARE(main.findChildren<About*>(QStringLiteral("About")).size(), 1);
 }
 
 void TestApp::aboutFadesInAndOut()

@@ -2,6 +2,7 @@
 #include "data/Database.h"
 #include "data/DatabaseSetup.h"
 #include "data/Passwords.h"
+#include "data/PictureFile.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
 #include "support/TempProgramFolder.h"
@@ -9,9 +10,11 @@
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 #include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
 
 using namespace rb;
 using rb::test::TempProgramFolder;
@@ -71,6 +74,8 @@ private Q_SLOTS:
     void setupToolGeneratesSecrets();
     void startupSettingsAreClamped_data();
     void startupSettingsAreClamped();
+    void picturesAreReadOnlyFromRegularFiles_data();
+    void picturesAreReadOnlyFromRegularFiles();
 };
 
 // Each step is one move; the state after the last step is checked.
@@ -515,6 +520,58 @@ void TestData::startupSettingsAreClamped()
     QCOMPARE(settings.splashTime, held);
     QCOMPARE(settings.welcomeTime, held);
     QVERIFY(!settings.welcome);
+}
+
+void TestData::picturesAreReadOnlyFromRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("picture") << "picture" << true;
+    QTest::newRow("picture under another extension") << "renamed" << true;
+    QTest::newRow("link to a picture") << "link" << true;
+    QTest::newRow("named pipe") << "pipe" << false;
+    QTest::newRow("link to a named pipe") << "link to pipe" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("text file") << "text" << false;
+}
+
+// A path that is not a regular file gives no picture, at once: a pipe would
+// otherwise block the program until something wrote to it.
+void TestData::picturesAreReadOnlyFromRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("picture.png"));
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.jpg"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    QString path = dir.filePath(QStringLiteral("subject.jpg"));
+    if (kind == QLatin1String("picture"))
+        path = picture;
+    else if (kind == QLatin1String("renamed"))
+        QVERIFY(QFile::copy(picture, path));
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(picture, path));
+    else if (kind == QLatin1String("pipe"))
+        path = pipe;
+    else if (kind == QLatin1String("link to pipe"))
+        QVERIFY(QFile::link(pipe, path));
+    else if (kind == QLatin1String("folder"))
+        path = dir.path();
+    else if (kind == QLatin1String("text")) {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+    }
+    const QImage result = readPictureFile(path);
+    QCOMPARE(!result.isNull(), read);
+    if (read)
+        QCOMPARE(result.size(), QSize(4, 3));
 }
 
 QTEST_GUILESS_MAIN(TestData)

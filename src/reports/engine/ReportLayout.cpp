@@ -1,6 +1,7 @@
 #include "ReportLayout.h"
 
-#include <QImageReader>
+#include "data/PictureFile.h"
+
 #include <stdexcept>
 
 namespace rb::report {
@@ -111,9 +112,7 @@ bool Layout::loadImage(const QString& bandName, const QString& controlName, cons
     const QString trimmed = path.trimmed();
     if (trimmed.isEmpty() || trimmed == QLatin1String("N/A"))
         return false;
-    QImageReader reader(trimmed);
-    reader.setAutoTransform(true);
-    target.image = reader.read();
+    target.image = readPictureFile(trimmed, true);
     return !target.image.isNull();
 }
 
