@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "app/MessageBox.h"
 #include "app/Resources.h"
 #include "app/frmSplash.h"
 #include "app/mdi_Main.h"
@@ -9,6 +10,14 @@
 #include <QScreen>
 
 namespace rb {
+
+QString readOnlyDatabaseMessage(const ProgramFolder& folder)
+{
+    return QStringLiteral(
+               "The database file \"%1\" or its folder cannot be written. You can look at the records, "
+               "but nothing can be saved until the file and its folder may be written again.")
+        .arg(folder.databaseFile());
+}
 
 ProgramDatabase openProgramDatabase(const ProgramFolder& folder)
 {
@@ -22,12 +31,16 @@ std::unique_ptr<mdi_Main> startProgram(const ProgramFolder& folder)
     initScreenResources();
     ProgramDatabase database = openProgramDatabase(folder);
     frmSplash::showFor(database.settings.splashTime);
+    const bool writable = database.connection.canWrite();
 
     auto main = std::make_unique<mdi_Main>(folder, std::move(database));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         main->setGeometry(screen->availableGeometry());
     main->setWindowState(Qt::WindowMaximized);
     main->loadLoginScreen();
+    // Said now rather than at the first Save, after a clerk has typed a whole record.
+    if (!writable)
+        showMessage(nullptr, readOnlyDatabaseMessage(folder), {}, MsgButtons::Ok, MsgIcon::Warning);
     return main;
 }
 

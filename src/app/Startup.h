@@ -21,6 +21,9 @@ struct ProgramDatabase
 // message naming the file when either fails. Nothing is created or changed.
 ProgramDatabase openProgramDatabase(const ProgramFolder& folder);
 
+// What the user is told when the database can be read but not written.
+QString readOnlyDatabaseMessage(const ProgramFolder& folder);
+
 // The start-up sequence: database and settings, the splash for its time, then
 // the main window with the login screen inside it. Raises DbError, before any
 // window is shown, when the database cannot be opened or read.

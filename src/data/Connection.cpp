@@ -89,9 +89,26 @@ Connection Connection::create(const QString& path, const QString& key)
 {
     if (key.isEmpty())
         throw DbError(SQLITE_AUTH, QStringLiteral("A new database needs a key."), DbError::Kind::MissingKey);
-    if (QFileInfo::exists(path))
-        throw DbError(SQLITE_CANTOPEN, QStringLiteral("The database file \"%1\" already exists.").arg(path));
+    // Created owner-only before SQLite writes to it; its journals take the
+    // same permissions from it.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        if (file.exists())
+            throw DbError(SQLITE_CANTOPEN,
+                          QStringLiteral("The database file \"%1\" already exists.").arg(path));
+        throw DbError(
+            SQLITE_CANTOPEN,
+            QStringLiteral("The database file \"%1\" cannot be created: %2").arg(path, file.errorString()));
+    }
+    file.close();
     return openKeyed(path, key, true);
+}
+
+bool Connection::canWrite() const
+{
+    return m_db && sqlite3_db_readonly(m_db, "main") == 0 &&
+           QFileInfo(QFileInfo(m_path).absolutePath()).isWritable();
 }
 
 Connection Connection::openKeyed(const QString& path, const QString& key, bool create, bool rederived)

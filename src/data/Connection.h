@@ -60,6 +60,9 @@ public:
     ~Connection();
 
     const QString& path() const { return m_path; }
+    // Whether writes can succeed: the file opened for writing, and its folder
+    // open for the journal that every write creates beside it.
+    bool canWrite() const;
 
     // Runs one statement with bound values; returns the number of changed rows.
     int execute(const QString& sql, const QVariantList& params = {});

@@ -11,6 +11,7 @@ namespace rb {
 namespace {
 const QString KeySetting = QStringLiteral("Database/Password");
 const QString DerivedKeySetting = QStringLiteral("Database/DerivedKey");
+const QString KeyCheckSetting = QStringLiteral("Database/KeyCheck");
 constexpr auto OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 } // namespace
 
@@ -25,7 +26,8 @@ QString readDatabaseKey(const ProgramFolder& folder)
                       DbError::Kind::MissingConfig);
     const QSettings settings(config, QSettings::IniFormat);
     const QString key = settings.value(KeySetting).toString();
-    rememberDerivedKey(key, settings.value(DerivedKeySetting).toString());
+    rememberDerivedKey(key, settings.value(DerivedKeySetting).toString(),
+                       settings.value(KeyCheckSetting).toString());
     if (key.isEmpty())
         throw DbError(
             SQLITE_AUTH,
@@ -46,8 +48,10 @@ void writeDatabaseConfig(const QString& path, const QString& key, const QString&
     {
         QSettings settings(path, QSettings::IniFormat);
         settings.setValue(KeySetting, key);
-        if (!derivedKey.isEmpty())
+        if (!derivedKey.isEmpty()) {
             settings.setValue(DerivedKeySetting, derivedKey);
+            settings.setValue(KeyCheckSetting, derivedKeyCheck(derivedKey, key));
+        }
         settings.sync();
         if (settings.status() != QSettings::NoError)
             throw DbError(SQLITE_IOERR,

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 namespace rb {
 namespace {
@@ -58,10 +59,27 @@ QString derivedKeyRecord(const QString& databasePath, const QString& passphrase)
     return key.isEmpty() ? QString() : QString::fromLatin1((salt + key).toHex());
 }
 
-void rememberDerivedKey(const QString& passphrase, const QString& record)
+QString derivedKeyCheck(const QString& record, const QString& passphrase)
 {
     const QByteArray bytes = QByteArray::fromHex(record.toLatin1());
     if (bytes.size() != SaltSize + KeySize)
+        return {};
+    const QByteArray key = bytes.mid(SaltSize);
+    const QByteArray pass = passphrase.toUtf8();
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), key.constData(), int(key.size()),
+              reinterpret_cast<const unsigned char*>(pass.constData()), std::size_t(pass.size()), mac,
+              &length))
+        return {};
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(mac), int(length)).toHex());
+}
+
+void rememberDerivedKey(const QString& passphrase, const QString& record, const QString& check)
+{
+    const QByteArray bytes = QByteArray::fromHex(record.toLatin1());
+    if (bytes.size() != SaltSize + KeySize || check.isEmpty() ||
+        check.compare(derivedKeyCheck(record, passphrase), Qt::CaseInsensitive) != 0)
         return;
     derivedKeys().insert(bytes.left(SaltSize) + passphrase.toUtf8(), bytes.mid(SaltSize));
 }

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace rb;
 using rb::test::TempProgramFolder;
@@ -74,6 +75,9 @@ private Q_SLOTS:
     void setupToolGeneratesSecrets();
     void startupSettingsAreClamped_data();
     void startupSettingsAreClamped();
+    void databaseAndJournalAreOwnerOnly();
+    void readOnlyDatabaseIsToldAtOpen_data();
+    void readOnlyDatabaseIsToldAtOpen();
     void picturesAreReadOnlyFromRegularFiles_data();
     void picturesAreReadOnlyFromRegularFiles();
 };
@@ -358,6 +362,8 @@ void TestData::openFailures_data()
         << "remove-conf" << int(DbError::Kind::MissingConfig) << "rollbook.conf";
     QTest::newRow("empty key") << "empty-key" << int(DbError::Kind::MissingKey) << "Duradev.db";
     QTest::newRow("wrong key") << "wrong-key" << int(DbError::Kind::WrongKey) << "Duradev.db";
+    QTest::newRow("wrong key beside the stored derivation of the right one")
+        << "wrong-key-with-derivation" << int(DbError::Kind::WrongKey) << "Duradev.db";
     QTest::newRow("text file") << "text-file" << int(DbError::Kind::NotADatabase) << "Duradev.db";
     QTest::newRow("unencrypted sqlite") << "plain-sqlite" << int(DbError::Kind::NotADatabase) << "Duradev.db";
 }
@@ -382,7 +388,11 @@ void TestData::openFailures()
         writeConf(QString());
     else if (damage == QLatin1String("wrong-key"))
         writeConf(QStringLiteral("NOT-THE-KEY"));
-    else {
+    else if (damage == QLatin1String("wrong-key-with-derivation")) {
+        QSettings conf(paths.configFile(), QSettings::IniFormat);
+        QVERIFY(!conf.value(QStringLiteral("Database/DerivedKey")).toString().isEmpty());
+        conf.setValue(QStringLiteral("Database/Password"), QStringLiteral("NOT-THE-KEY"));
+    } else {
         QFile::remove(paths.databaseFile());
         if (damage == QLatin1String("text-file")) {
             QFile file(paths.databaseFile());
@@ -520,6 +530,64 @@ void TestData::startupSettingsAreClamped()
     QCOMPARE(settings.splashTime, held);
     QCOMPARE(settings.welcomeTime, held);
     QVERIFY(!settings.welcome);
+}
+
+void TestData::databaseAndJournalAreOwnerOnly()
+{
+    const auto others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    TempProgramFolder folder;
+    const QString database = folder.folder().databaseFile();
+    QCOMPARE(QFileInfo(database).permissions() & others, QFileDevice::Permissions());
+    Connection db = folder.open();
+    db.execute(QStringLiteral("BEGIN"));
+    db.execute(QStringLiteral("UPDATE Custom SET schName = 'Journalled'"));
+    const QFileInfo journal(database + QStringLiteral("-journal"));
+    QVERIFY(journal.exists());
+    QCOMPARE(journal.permissions() & others, QFileDevice::Permissions());
+    db.execute(QStringLiteral("ROLLBACK"));
+}
+
+void TestData::readOnlyDatabaseIsToldAtOpen_data()
+{
+    QTest::addColumn<QString>("readOnly");
+    QTest::newRow("nothing read-only") << "";
+    QTest::newRow("read-only file") << "file";
+    QTest::newRow("read-only folder") << "folder";
+}
+
+// Root writes whatever the permissions say, so as root the open is made as
+// an ordinary user, the way a clerk's program runs.
+void TestData::readOnlyDatabaseIsToldAtOpen()
+{
+    QFETCH(QString, readOnly);
+    TempProgramFolder folder;
+    const QString database = folder.folder().databaseFile();
+    const QString databaseDir = QFileInfo(database).absolutePath();
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto enterable = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const bool root = ::geteuid() == 0;
+    const uid_t nobody = 65534;
+    QVERIFY(QFile::setPermissions(folder.path(), readable | enterable | QFileDevice::WriteOwner));
+    const auto unless = [&](const char* kind) {
+        return readOnly == QLatin1String(kind) ? QFileDevice::Permissions() : writable;
+    };
+    QVERIFY(QFile::setPermissions(databaseDir, readable | enterable | unless("folder")));
+    QVERIFY(QFile::setPermissions(database, readable | unless("file")));
+    if (root)
+        QCOMPARE(::setresuid(nobody, nobody, 0), 0);
+    bool canWrite = true;
+    QString failure;
+    try {
+        canWrite = Connection::open(database, TempProgramFolder::DatabaseKey).canWrite();
+    } catch (const DbError& error) {
+        failure = error.description();
+    }
+    if (root)
+        QCOMPARE(::setresuid(0, 0, 0), 0);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(canWrite, readOnly.isEmpty());
 }
 
 void TestData::picturesAreReadOnlyFromRegularFiles_data()
