@@ -1,7 +1,7 @@
-#include "app/Fonts.h"
-#include "app/MessageBox.h"
 #include "app/Startup.h"
 #include "app/mdi_Main.h"
+#include "ui/Fonts.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QTextStream>

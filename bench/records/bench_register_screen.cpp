@@ -4,10 +4,10 @@
 // 10,000 and 100,000 teachers beside the same query run bare.
 
 #include "data/Schema.h"
-#include "records/EntryBoxes.h"
 #include "records/RecordScreen.h"
 #include "support/FakeAppContext.h"
 #include "support/TempProgramFolder.h"
+#include "ui/EntryBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

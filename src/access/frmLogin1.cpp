@@ -1,18 +1,18 @@
 #include "frmLogin1.h"
 
-#include "app/Fonts.h"
 #include "app/Frm_welcome.h"
-#include "app/ImageBox.h"
-#include "app/ImageFileDialog.h"
-#include "app/MessageBox.h"
-#include "app/Shapes.h"
-#include "app/Twips.h"
 #include "app/mdi_Main.h"
 #include "data/CaseFolding.h"
 #include "data/Database.h"
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
 #include "data/Settings.h"
+#include "ui/Fonts.h"
+#include "ui/ImageBox.h"
+#include "ui/ImageFileDialog.h"
+#include "ui/MessageBox.h"
+#include "ui/Shapes.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>

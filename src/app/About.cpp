@@ -1,8 +1,8 @@
 #include "About.h"
 
-#include "app/AppContext.h"
-#include "app/Fonts.h"
-#include "app/Twips.h"
+#include "ui/AppContext.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
 
 #include <QBitmap>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "Frm_welcome.h"
 
-#include "app/Fonts.h"
-#include "app/Twips.h"
 #include "app/mdi_Main.h"
 #include "data/Clock.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "Startup.h"
 
-#include "app/MessageBox.h"
-#include "app/Resources.h"
 #include "app/frmSplash.h"
 #include "app/mdi_Main.h"
 #include "data/Database.h"
+#include "ui/MessageBox.h"
+#include "ui/Resources.h"
 
 #include <QGuiApplication>
 #include <QScreen>

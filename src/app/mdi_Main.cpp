@@ -2,13 +2,13 @@
 
 #include "access/frmLogin1.h"
 #include "app/About.h"
-#include "app/Fonts.h"
-#include "app/ImageBox.h"
-#include "app/MessageBox.h"
-#include "app/Resources.h"
 #include "app/ScreenArea.h"
-#include "app/Twips.h"
 #include "data/Clock.h"
+#include "ui/Fonts.h"
+#include "ui/ImageBox.h"
+#include "ui/MessageBox.h"
+#include "ui/Resources.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "access/frmLogin1.h"
-#include "app/AppContext.h"
 #include "app/Startup.h"
 #include "app/Toolbar.h"
+#include "ui/AppContext.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,9 +1,9 @@
 // What happens while a teacher's data are typed: the Enter chain with its
 // checks, the filters of the number boxes, and the civil status shortcut.
-#include "EntryBoxes.h"
 #include "RecordScreen.h"
-#include "app/MessageBox.h"
 #include "data/Numbers.h"
+#include "ui/EntryBoxes.h"
+#include "ui/MessageBox.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The "History" frame: appointment dates, and beside them either the pension
 // and leaving tools (serving teachers) or the transfer fields with the pension
 // box and "To School" (transferred teachers).
-#include "EntryBoxes.h"
 #include "LayoutParts.h"
 #include "RecordScreen.h"
+#include "ui/EntryBoxes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

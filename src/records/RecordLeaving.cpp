@@ -1,9 +1,9 @@
 // Moving a teacher between the two registers (leaving the school, returning
 // to it) and the pension date.
-#include "EntryBoxes.h"
 #include "RecordScreen.h"
-#include "app/MessageBox.h"
 #include "data/DbError.h"
+#include "ui/EntryBoxes.h"
+#include "ui/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // The teacher's photograph: a path stored in the row, the image shown
 // stretched to its square, and a default picture by sex.
-#include "EntryBoxes.h"
 #include "RecordScreen.h"
-#include "app/AppContext.h"
-#include "app/ImageFileDialog.h"
-#include "app/MessageBox.h"
 #include "data/PictureFile.h"
+#include "ui/AppContext.h"
+#include "ui/EntryBoxes.h"
+#include "ui/ImageFileDialog.h"
+#include "ui/MessageBox.h"
 
 #include <QDir>
 #include <QFileInfo>

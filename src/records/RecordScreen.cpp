@@ -1,12 +1,12 @@
 // Loading the register, showing a teacher, browse and entry mode, navigation.
 #include "RecordScreen.h"
 
-#include "EntryBoxes.h"
 #include "RegisterModel.h"
-#include "app/AppContext.h"
-#include "app/MessageBox.h"
 #include "data/Database.h"
 #include "data/Numbers.h"
+#include "ui/AppContext.h"
+#include "ui/EntryBoxes.h"
+#include "ui/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

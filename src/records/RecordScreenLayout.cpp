@@ -1,8 +1,8 @@
 // Controls of the register screen and where they sit.
-#include "EntryBoxes.h"
 #include "LayoutParts.h"
 #include "RecordScreen.h"
 #include "RegisterModel.h"
+#include "ui/EntryBoxes.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 // Save and Delete of a teacher record.
-#include "EntryBoxes.h"
 #include "RecordScreen.h"
-#include "app/AppContext.h"
-#include "app/MessageBox.h"
 #include "data/DbError.h"
 #include "data/Numbers.h"
+#include "ui/AppContext.h"
+#include "ui/EntryBoxes.h"
+#include "ui/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

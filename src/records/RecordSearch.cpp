@@ -3,9 +3,9 @@
 #include "LayoutParts.h"
 #include "RecordScreen.h"
 #include "RegisterModel.h"
-#include "app/AppContext.h"
-#include "app/MessageBox.h"
 #include "data/CaseFolding.h"
+#include "ui/AppContext.h"
+#include "ui/MessageBox.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "RegisterModel.h"
 
-#include "EntryBoxes.h"
 #include "data/RecordSet.h"
+#include "ui/EntryBoxes.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,13 +1,13 @@
 #include "FrmReport2.h"
 
-#include "app/AppContext.h"
-#include "app/Fonts.h"
-#include "app/MessageBox.h"
-#include "app/Twips.h"
 #include "data/Clock.h"
 #include "data/Database.h"
 #include "reports/FieldColumns.h"
 #include "reports/ReportPreview.h"
+#include "ui/AppContext.h"
+#include "ui/Fonts.h"
+#include "ui/MessageBox.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "ReportPreview.h"
 
-#include "app/MessageBox.h"
 #include "reports/engine/FontFamilies.h"
+#include "ui/MessageBox.h"
 
 #include <QComboBox>
 #include <QDir>

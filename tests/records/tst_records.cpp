@@ -3,12 +3,12 @@
 #include "data/Numbers.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
-#include "records/EntryBoxes.h"
 #include "records/RecordScreen.h"
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
+#include "ui/EntryBoxes.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Fonts.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "EntryBoxes.h"
+#include "ui/EntryBoxes.h"
 
 #include "data/CaseFolding.h"
 #include "data/Clock.h"
