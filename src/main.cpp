@@ -1,5 +1,5 @@
+#include "app/MainWindow.h"
 #include "app/Startup.h"
-#include "app/mdi_Main.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
     rb::applyScreenFont();
 
-    std::unique_ptr<rb::mdi_Main> mainWindow;
+    std::unique_ptr<rb::MainWindow> mainWindow;
     try {
         mainWindow = rb::startProgram(rb::ProgramFolder::ofApplication());
     } catch (const rb::DbError& error) {

@@ -1,7 +1,7 @@
 // Runs the program's start-up on the program folder given as argument and
 // exits as soon as the login screen has been shown and the event loop turns.
+#include "app/MainWindow.h"
 #include "app/Startup.h"
-#include "app/mdi_Main.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "Startup.h"
 
-#include "app/frmSplash.h"
-#include "app/mdi_Main.h"
+#include "app/MainWindow.h"
+#include "app/SplashScreen.h"
 #include "data/Database.h"
 #include "ui/MessageBox.h"
 #include "ui/Resources.h"
@@ -26,14 +26,14 @@ ProgramDatabase openProgramDatabase(const ProgramFolder& folder)
     return {std::move(connection), settings};
 }
 
-std::unique_ptr<mdi_Main> startProgram(const ProgramFolder& folder)
+std::unique_ptr<MainWindow> startProgram(const ProgramFolder& folder)
 {
     initScreenResources();
     ProgramDatabase database = openProgramDatabase(folder);
-    frmSplash::showFor(database.settings.splashTime);
+    SplashScreen::showFor(database.settings.splashTime);
     const bool writable = database.connection.canWrite();
 
-    auto main = std::make_unique<mdi_Main>(folder, std::move(database));
+    auto main = std::make_unique<MainWindow>(folder, std::move(database));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         main->setGeometry(screen->availableGeometry());
     main->setWindowState(Qt::WindowMaximized);

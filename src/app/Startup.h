@@ -8,7 +8,7 @@
 
 namespace rb {
 
-class mdi_Main;
+class MainWindow;
 
 // The program-wide connection and the start-up settings read through it.
 struct ProgramDatabase
@@ -27,6 +27,6 @@ QString readOnlyDatabaseMessage(const ProgramFolder& folder);
 // The start-up sequence: database and settings, the splash for its time, then
 // the main window with the login screen inside it. Raises DbError, before any
 // window is shown, when the database cannot be opened or read.
-std::unique_ptr<mdi_Main> startProgram(const ProgramFolder& folder);
+std::unique_ptr<MainWindow> startProgram(const ProgramFolder& folder);
 
 } // namespace rb

@@ -1,7 +1,7 @@
 #include "Toolbar.h"
 
 #include "records/RecordScreen.h"
-#include "reports/FrmReport2.h"
+#include "reports/ReportSelectionScreen.h"
 
 namespace rb {
 
@@ -20,7 +20,7 @@ const QList<ToolbarEntry>& toolbarEntries()
              return new RecordScreen(app, transferredRegister(), area);
          }},
         {"Command12", "Print", ":/images/toolbar/print.png", 150, true, false,
-         [](AppContext& app, QWidget* area) -> QWidget* { return new FrmReport2(app, area); }},
+         [](AppContext& app, QWidget* area) -> QWidget* { return new ReportSelectionScreen(app, area); }},
         {"Command10", "Operator", ":/images/toolbar/operator.png", 350, true, false, {}},
         {"Command9", "Settings", ":/images/toolbar/settings.png", 350, true, false, {}},
         {"Command6", "Backup", ":/images/toolbar/backup.png", 450, true, false, {}},

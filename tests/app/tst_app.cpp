@@ -1,7 +1,7 @@
-#include "access/frmLogin1.h"
-#include "app/About.h"
+#include "access/LoginScreen.h"
+#include "app/AboutScreen.h"
+#include "app/MainWindow.h"
 #include "app/Startup.h"
-#include "app/mdi_Main.h"
 #include "data/Clock.h"
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
@@ -43,13 +43,13 @@ struct Program
                     HashPassword(QStringLiteral("pw 7"))});
     }
 
-    mdi_Main& start()
+    MainWindow& start()
     {
         main = startProgram(folder.folder());
         return *main;
     }
 
-    frmLogin1& login() const { return *main->loginScreen(); }
+    LoginScreen& login() const { return *main->loginScreen(); }
     // Login controls are looked up on the login screen: some share names with toolbar buttons.
     template <typename T> T* find(const QString& name) const
     {
@@ -77,7 +77,7 @@ struct Program
     void click(const QString& name) const { find<QAbstractButton>(name)->click(); }
 
     TempProgramFolder folder;
-    std::unique_ptr<mdi_Main> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 QString describe(const QList<SeenMessage>& seen)
@@ -123,12 +123,12 @@ private Q_SLOTS:
 void TestApp::startupShowsLoginCentredWithToolbarLocked()
 {
     Program program;
-    mdi_Main& main = program.start();
+    MainWindow& main = program.start();
     QVERIFY(main.isVisible());
     QCOMPARE(main.windowTitle(), QStringLiteral("Rollbook"));
     QCOMPARE(main.startupSettings().splashTime, 0);
     QVERIFY(!main.startupSettings().welcome);
-    frmLogin1& login = program.login();
+    LoginScreen& login = program.login();
     QVERIFY(login.isVisible());
     QCOMPARE(login.y(), 33); // 500 twips
     QCOMPARE(login.x(), (main.screenArea()->width() - login.width()) / 2);
@@ -232,7 +232,7 @@ void TestApp::loginPaths()
     QFETCH(bool, schoolInBanner);
 
     Program program;
-    mdi_Main& main = program.start();
+    MainWindow& main = program.start();
     program.fillLogin(role, user, password);
     MessageBoxAnswerer answerer;
     program.click(QStringLiteral("cmdOK"));
@@ -318,7 +318,7 @@ void TestApp::applySchoolIdentity()
 void TestApp::toolbarLock()
 {
     Program program;
-    mdi_Main& main = program.start();
+    MainWindow& main = program.start();
     main.lockToolbar(QStringLiteral("Command12"));
     QCOMPARE(program.enabledButtons(), QStringList{"Command12"});
     main.lockToolbar();
@@ -363,7 +363,7 @@ void TestApp::toolbarLock()
 
     main.toolbarButton(QStringLiteral("Command8"))->click(); // About
     QCOMPARE(program.enabledButtons(), QStringList{"Command8"});
-    auto* about = main.findChild<About*>(QStringLiteral("About"));
+    auto* about = main.findChild<AboutScreen*>(QStringLiteral("About"));
     QVERIFY(about);
     about->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
     QCOMPARE(program.enabledButtons(), AllButtons);
@@ -377,7 +377,7 @@ void TestApp::logoThatIsAPipeDoesNotBlock()
     const QString pipe = program.folder.path() + QStringLiteral("/logo.jpg");
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     program.folder.open().execute(QStringLiteral("UPDATE Custom SET Picture = ?"), {pipe});
-    mdi_Main& main = program.start();
+    MainWindow& main = program.start();
     program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
     program.click(QStringLiteral("cmdOK"));
     QCOMPARE(main.loginStatus(), AdministratorLogOn);
@@ -388,7 +388,7 @@ void TestApp::logoThatIsAPipeDoesNotBlock()
 void TestApp::logOff()
 {
     Program program;
-    mdi_Main& main = program.start();
+    MainWindow& main = program.start();
     const QString logo = program.folder.path() + QStringLiteral("/pictures/unknownf.jpg");
     program.folder.open().execute(QStringLiteral("UPDATE Custom SET Picture = ?"), {logo});
     program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
@@ -416,7 +416,7 @@ void TestApp::logOff()
     QCOMPARE(main.loginStatus(), QString());
     QVERIFY(program.enabledButtons().isEmpty());
     QVERIFY(!program.find<QTimer>(QStringLiteral("Timer1"))->isActive());
-    frmLogin1& login = program.login();
+    LoginScreen& login = program.login();
     QVERIFY(login.isVisible());
     QCOMPARE(login.y(), 33);
     QCOMPARE(login.x(), (main.screenArea()->width() - login.width()) / 2);
@@ -426,8 +426,8 @@ void TestApp::logOff()
 void TestApp::quit()
 {
     Program program;
-    mdi_Main& main = program.start();
-    QSignalSpy ended(&main, &mdi_Main::programEnded);
+    MainWindow& main = program.start();
+    QSignalSpy ended(&main, &MainWindow::programEnded);
 
     MessageBoxAnswerer answerer({QMessageBox::No, QMessageBox::Yes});
     main.toolbarButton(QStringLiteral("Command7"))->setEnabled(true);
@@ -443,8 +443,8 @@ void TestApp::quit()
 
     // Esc on the login screen ends the program without a question.
     Program second;
-    mdi_Main& other = second.start();
-    QSignalSpy otherEnded(&other, &mdi_Main::programEnded);
+    MainWindow& other = second.start();
+    QSignalSpy otherEnded(&other, &MainWindow::programEnded);
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QTest::keyClick(second.find<QLineEdit>(QStringLiteral("txt_pass")), Qt::Key_Escape);
@@ -472,28 +472,28 @@ void TestApp::clockText()
 void TestApp::aboutOpensOnce()
 {
     Program program;
-    mdi_Main& main = program.start();
+    MainWindow& main = program.start();
     main.unlockToolbar();
     QAbstractButton* button = main.toolbarButton(QStringLiteral("Command8"));
     button->click();
     QVERIFY(button->isEnabled());
     button->click();
-    QCOMPARE(main.findChildren<About*>(QStringLiteral("About")).size(), 1);
+    QCOMPARE(main.findChildren<AboutScreen*>(QStringLiteral("About")).size(), 1);
 }
 
 void TestApp::aboutFadesInAndOut()
 {
     Program program;
-    mdi_Main& main = program.start();
+    MainWindow& main = program.start();
     main.unlockToolbar();
     main.toolbarButton(QStringLiteral("Command8"))->click();
-    auto* about = main.findChild<About*>(QStringLiteral("About"));
+    auto* about = main.findChild<AboutScreen*>(QStringLiteral("About"));
     QVERIFY(about);
     QCOMPARE(qRound(about->windowOpacity() * 255), 1);
     // The corners of the picture are in the key colour, and see-through.
     QVERIFY(!about->mask().contains(QPoint(0, 0)));
     QVERIFY(about->mask().contains(about->rect().center()));
-    QSignalSpy applied(about, &About::opacityApplied);
+    QSignalSpy applied(about, &AboutScreen::opacityApplied);
     QSignalSpy destroyed(about, &QObject::destroyed);
     QTRY_VERIFY_WITH_TIMEOUT(applied.count() >= 51, 5000); // 5 .. 250, then 250 once more when it stops
     about->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
@@ -516,7 +516,7 @@ void TestApp::welcomeCardOnlyWhenWelcomeIsOn()
 {
     for (const bool welcome : {false, true}) {
         Program program(QStringLiteral("Hill Side College"), welcome);
-        mdi_Main& main = program.start();
+        MainWindow& main = program.start();
         program.fillLogin(QStringLiteral("User"), QStringLiteral("clerk7"), QStringLiteral("pw 7"));
 
         // Watch for the card while the login runs it.
@@ -547,7 +547,7 @@ void TestApp::welcomeCardOnlyWhenWelcomeIsOn()
 void TestApp::printOpensReportSelection()
 {
     Program program;
-    mdi_Main& main = program.start();
+    MainWindow& main = program.start();
     main.unlockToolbar();
     main.toolbarButton(QStringLiteral("Command12"))->click();
     auto* screen = main.screenArea()->findChild<QWidget*>(QStringLiteral("FrmReport2"));

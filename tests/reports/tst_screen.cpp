@@ -1,7 +1,7 @@
 #include "PdfText.h"
 #include "data/Clock.h"
-#include "reports/FrmReport2.h"
 #include "reports/ReportPreview.h"
+#include "reports/ReportSelectionScreen.h"
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TempProgramFolder.h"
@@ -99,7 +99,7 @@ private:
 
     std::unique_ptr<TempProgramFolder> m_folder;
     std::unique_ptr<FakeAppContext> m_app;
-    QPointer<FrmReport2> m_screen;
+    QPointer<ReportSelectionScreen> m_screen;
     QString m_logo;
 };
 
@@ -120,7 +120,7 @@ void TestSelectionScreen::init()
     m_app = std::make_unique<FakeAppContext>(m_folder->folder());
     m_app->school = School;
     m_app->logo = m_logo;
-    m_screen = new FrmReport2(*m_app, m_app->screenArea());
+    m_screen = new ReportSelectionScreen(*m_app, m_app->screenArea());
     m_app->screenArea()->show();
     m_screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_app->screenArea()));

@@ -26,13 +26,13 @@ class AppContext;
 // print button ("Details Option", "Field Select", "Experience "), and Exit.
 // A borderless child of the main window's screen area; the opener places it
 // and locks the toolbar, Exit unlocks it and closes the screen.
-class FrmReport2 : public QWidget
+class ReportSelectionScreen : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FrmReport2(AppContext& app, QWidget* parent = nullptr);
-    ~FrmReport2() override;
+    explicit ReportSelectionScreen(AppContext& app, QWidget* parent = nullptr);
+    ~ReportSelectionScreen() override;
 
     // The subject named in the subtitle of the present-subject list.
     const QString& subjectHeading() const { return m_subjectHeading; }

@@ -1,4 +1,4 @@
-#include "FrmReport2.h"
+#include "ReportSelectionScreen.h"
 
 #include "data/Clock.h"
 #include "data/Database.h"
@@ -134,7 +134,7 @@ QLabel* picture(QWidget* parent, const char* name, const char* resource, int lef
 
 } // namespace
 
-FrmReport2::FrmReport2(AppContext& app, QWidget* parent)
+ReportSelectionScreen::ReportSelectionScreen(AppContext& app, QWidget* parent)
     : QWidget(parent)
     , m_app(app)
 {
@@ -162,9 +162,9 @@ FrmReport2::FrmReport2(AppContext& app, QWidget* parent)
     load();
 }
 
-FrmReport2::~FrmReport2() = default;
+ReportSelectionScreen::~ReportSelectionScreen() = default;
 
-void FrmReport2::buildDetailsFrame()
+void ReportSelectionScreen::buildDetailsFrame()
 {
     auto* frame = place<QGroupBox>(this, "Frame2", 120, 600, 4695, 5295);
     frame->setTitle(QStringLiteral("Details Option"));
@@ -212,10 +212,10 @@ void FrmReport2::buildDetailsFrame()
     m_option3->setChecked(true);
 
     connect(m_txtSub, &QLineEdit::textChanged, this, [this] { m_subjectHeading.clear(); });
-    connect(command2, &QPushButton::clicked, this, &FrmReport2::printDetails);
+    connect(command2, &QPushButton::clicked, this, &ReportSelectionScreen::printDetails);
 }
 
-void FrmReport2::buildFieldFrame()
+void ReportSelectionScreen::buildFieldFrame()
 {
     auto* frame = place<QGroupBox>(this, "Frame4", 4920, 600, 4695, 5295);
     frame->setTitle(QStringLiteral("Field Select"));
@@ -270,7 +270,7 @@ void FrmReport2::buildFieldFrame()
     }
 }
 
-void FrmReport2::buildExperienceFrame()
+void ReportSelectionScreen::buildExperienceFrame()
 {
     auto* frame = place<QGroupBox>(this, "Frame6", 9720, 600, 4695, 5295);
     frame->setTitle(QStringLiteral("Experience "));
@@ -294,7 +294,7 @@ void FrmReport2::buildExperienceFrame()
     m_cmbExp1 = typingList(frame, "cmbExp1", 3480, 4080, 855, 315);
     printButton(frame, "Command7", 1920, 4800);
     auto* exit = graphicalButton(frame, "Command1", QStringLiteral("Exit"), 3480, 4800, 1095, 375);
-    connect(exit, &QPushButton::clicked, this, &FrmReport2::exitScreen);
+    connect(exit, &QPushButton::clicked, this, &ReportSelectionScreen::exitScreen);
 
     auto* kinds = new QButtonGroup(frame);
     for (QRadioButton* button : {m_option4, m_option5, m_option6}) {
@@ -314,7 +314,7 @@ void FrmReport2::buildExperienceFrame()
     }
 }
 
-void FrmReport2::load()
+void ReportSelectionScreen::load()
 {
     try {
         m_db.emplace(openDatabase(m_app.programFolder()));
@@ -368,7 +368,7 @@ void FrmReport2::load()
     m_option10->setChecked(true);
 }
 
-DetailOption FrmReport2::detailOption() const
+DetailOption ReportSelectionScreen::detailOption() const
 {
     if (m_optAll->isChecked())
         return DetailOption::All;
@@ -387,7 +387,7 @@ DetailOption FrmReport2::detailOption() const
     return DetailOption::None;
 }
 
-void FrmReport2::detailOptionChosen(DetailOption option)
+void ReportSelectionScreen::detailOptionChosen(DetailOption option)
 {
     const bool subject = option == DetailOption::Subject;
     m_label6->setVisible(subject);
@@ -410,7 +410,7 @@ void FrmReport2::detailOptionChosen(DetailOption option)
     m_subjectHeading.clear();
 }
 
-void FrmReport2::printDetails()
+void ReportSelectionScreen::printDetails()
 {
     const DetailOption option = detailOption();
     QString text;
@@ -456,14 +456,14 @@ void FrmReport2::printDetails()
     }
 }
 
-void FrmReport2::setComboLocked(QComboBox* combo, bool locked)
+void ReportSelectionScreen::setComboLocked(QComboBox* combo, bool locked)
 {
     combo->setEnabled(!locked);
     setBackground(combo,
                   locked ? Pink : QApplication::palette(combo).color(QPalette::Active, QPalette::Base));
 }
 
-void FrmReport2::fieldOptionChosen()
+void ReportSelectionScreen::fieldOptionChosen()
 {
     const bool whole = m_option1->isChecked();
     const bool individual = m_option2->isChecked();
@@ -483,7 +483,7 @@ void FrmReport2::fieldOptionChosen()
     }
 }
 
-void FrmReport2::fieldComboChosen(int index)
+void ReportSelectionScreen::fieldComboChosen(int index)
 {
     QComboBox* combo = m_fieldCombos[std::size_t(index)];
     const QString column = fieldColumn(combo->currentText());
@@ -497,7 +497,7 @@ void FrmReport2::fieldComboChosen(int index)
     }
 }
 
-void FrmReport2::experienceOptionChosen()
+void ReportSelectionScreen::experienceOptionChosen()
 {
     const std::array<std::pair<QRadioButton*, const char*>, 3> kinds = {{
         {m_option4, "Life Exp:"},
@@ -512,14 +512,14 @@ void FrmReport2::experienceOptionChosen()
     }
 }
 
-void FrmReport2::monthOptionChosen()
+void ReportSelectionScreen::monthOptionChosen()
 {
     const bool select = m_option11->isChecked();
     m_cmbSalID->setVisible(select);
     m_label9->setVisible(!select);
 }
 
-void FrmReport2::exitScreen()
+void ReportSelectionScreen::exitScreen()
 {
     m_app.unlockToolbar();
     close();

@@ -6,24 +6,24 @@ class QLabel;
 
 namespace rb {
 
-class mdi_Main;
+class MainWindow;
 
 // The welcome card: rises from the bottom right of the screen, greets the
 // user for the welcome time, then sinks to 500 twips and closes. The main
 // window takes no input meanwhile.
-class Frm_welcome : public QWidget
+class WelcomeCard : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Frm_welcome(mdi_Main& main);
+    explicit WelcomeCard(MainWindow& main);
     // Runs the whole greeting; returns when the card has closed.
     void run();
 
 private:
     void setGeometryTwips();
 
-    mdi_Main& m_main;
+    MainWindow& m_main;
     QLabel* m_user = nullptr;
     QLabel* m_time = nullptr;
     QLabel* m_day = nullptr;

@@ -10,14 +10,14 @@ class AppContext;
 // The about screen: fades in from opacity 1 to 250 in steps of 5 every 30 ms,
 // and after OK fades out from where it is in steps of 10, then closes.
 // Pixels of the key colour (red 5, green 0, blue 0) are see-through.
-class About : public QWidget
+class AboutScreen : public QWidget
 {
     Q_OBJECT
 
 public:
     static inline const QColor KeyColour = QColor(5, 0, 0);
 
-    About(AppContext& app, QWidget* owner);
+    AboutScreen(AppContext& app, QWidget* owner);
     quint8 opacity() const { return m_opacity; }
 
 Q_SIGNALS:

@@ -1,4 +1,4 @@
-#include "frmSplash.h"
+#include "SplashScreen.h"
 
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -28,7 +28,7 @@ QRegion roundedRegion(const QSize& size, int diameter)
 
 } // namespace
 
-frmSplash::frmSplash(QWidget* parent)
+SplashScreen::SplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
@@ -51,15 +51,15 @@ frmSplash::frmSplash(QWidget* parent)
         move(screen->geometry().center() - rect().center());
 }
 
-void frmSplash::keyPressEvent(QKeyEvent* event)
+void SplashScreen::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
     close();
 }
 
-void frmSplash::showFor(int milliseconds)
+void SplashScreen::showFor(int milliseconds)
 {
-    frmSplash splash;
+    SplashScreen splash;
     splash.show();
     splash.activateWindow();
     QApplication::processEvents();

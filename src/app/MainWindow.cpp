@@ -1,7 +1,7 @@
-#include "mdi_Main.h"
+#include "MainWindow.h"
 
-#include "access/frmLogin1.h"
-#include "app/About.h"
+#include "access/LoginScreen.h"
+#include "app/AboutScreen.h"
 #include "app/ScreenArea.h"
 #include "data/Clock.h"
 #include "ui/Fonts.h"
@@ -38,7 +38,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, c
 
 } // namespace
 
-mdi_Main::mdi_Main(ProgramFolder folder, ProgramDatabase database, QWidget* parent)
+MainWindow::MainWindow(ProgramFolder folder, ProgramDatabase database, QWidget* parent)
     : QMainWindow(parent)
     , m_folder(std::move(folder))
     , m_database(std::move(database))
@@ -66,20 +66,20 @@ mdi_Main::mdi_Main(ProgramFolder folder, ProgramDatabase database, QWidget* pare
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(1000);
-    connect(m_timer1, &QTimer::timeout, this, &mdi_Main::stepAnimation);
+    connect(m_timer1, &QTimer::timeout, this, &MainWindow::stepAnimation);
     m_timer2 = new QTimer(this);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
     m_timer2->setInterval(1000);
-    connect(m_timer2, &QTimer::timeout, this, &mdi_Main::showClock);
+    connect(m_timer2, &QTimer::timeout, this, &MainWindow::showClock);
     m_timer2->start();
 
     m_monthView->setSelectedDate(Clock::today());
     stopAnimation();
 }
 
-mdi_Main::~mdi_Main() = default;
+MainWindow::~MainWindow() = default;
 
-QWidget* mdi_Main::buildBanner()
+QWidget* MainWindow::buildBanner()
 {
     auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Picture2"));
@@ -131,7 +131,7 @@ QWidget* mdi_Main::buildBanner()
     return banner;
 }
 
-QWidget* mdi_Main::buildToolbar()
+QWidget* MainWindow::buildToolbar()
 {
     auto* toolbar = new QWidget(this);
     toolbar->setObjectName(QStringLiteral("Toolbar2"));
@@ -152,39 +152,39 @@ QWidget* mdi_Main::buildToolbar()
     return toolbar;
 }
 
-QString mdi_Main::loginStatus() const
+QString MainWindow::loginStatus() const
 {
     return m_lblLog->text();
 }
 
-QString mdi_Main::schoolName() const
+QString MainWindow::schoolName() const
 {
     return m_label1->text();
 }
 
-QString mdi_Main::logoPath() const
+QString MainWindow::logoPath() const
 {
     return m_label2->text();
 }
 
-void mdi_Main::setLoginStatus(const QString& status)
+void MainWindow::setLoginStatus(const QString& status)
 {
     m_lblLog->setText(status);
 }
 
-void mdi_Main::lockToolbar(const QString& leftEnabled)
+void MainWindow::lockToolbar(const QString& leftEnabled)
 {
     for (QToolButton* button : std::as_const(m_buttons))
         button->setEnabled(button->objectName() == leftEnabled);
 }
 
-void mdi_Main::unlockToolbar()
+void MainWindow::unlockToolbar()
 {
     for (QToolButton* button : std::as_const(m_buttons))
         button->setEnabled(true);
 }
 
-void mdi_Main::showSchool(const QString& name, const QString& logoPath)
+void MainWindow::showSchool(const QString& name, const QString& logoPath)
 {
     m_label1->setText(name);
     m_label2->setText(logoPath);
@@ -197,7 +197,7 @@ void mdi_Main::showSchool(const QString& name, const QString& logoPath)
                     MsgIcon::Information);
 }
 
-void mdi_Main::onToolbarButton(const ToolbarEntry& entry)
+void MainWindow::onToolbarButton(const ToolbarEntry& entry)
 {
     if (entry.name == QLatin1String("Command11"))
         return logOff();
@@ -227,20 +227,20 @@ void mdi_Main::onToolbarButton(const ToolbarEntry& entry)
     lockToolbar(leftEnabled);
 }
 
-void mdi_Main::placeScreen(QWidget* screen, int topTwips)
+void MainWindow::placeScreen(QWidget* screen, int topTwips)
 {
     // Centred; a screen wider than the area starts at its left edge.
     screen->move(std::max(0, (m_screenArea->width() - screen->width()) / 2), twips(topTwips));
 }
 
-void mdi_Main::showAbout()
+void MainWindow::showAbout()
 {
     // The About button stays enabled while the about screen is open: pressing
     // it again brings that screen to the front rather than opening another.
     const QString name = QStringLiteral("Command8");
     QPointer<QWidget>& about = m_openScreens[name];
     if (!about) {
-        about = new About(*this, this);
+        about = new AboutScreen(*this, this);
         about->show();
     }
     about->raise();
@@ -248,7 +248,7 @@ void mdi_Main::showAbout()
     lockToolbar(name);
 }
 
-void mdi_Main::showClock()
+void MainWindow::showClock()
 {
     // The month's short name is the workstation's own.
     const QDateTime now = Clock::now();
@@ -256,7 +256,7 @@ void mdi_Main::showClock()
                        twelveHourTime(now.time()));
 }
 
-void mdi_Main::stepAnimation()
+void MainWindow::stepAnimation()
 {
     if (m_ani->text() == QLatin1String("0")) {
         m_image2->move(twips(740), m_image2->y());
@@ -267,16 +267,16 @@ void mdi_Main::stepAnimation()
     }
 }
 
-void mdi_Main::loadLoginScreen()
+void MainWindow::loadLoginScreen()
 {
-    m_login = new frmLogin1(*this, m_screenArea);
+    m_login = new LoginScreen(*this, m_screenArea);
     m_login->setAttribute(Qt::WA_DeleteOnClose);
     show();
     placeScreen(m_login, LoginTop);
     m_login->show();
 }
 
-void mdi_Main::logOff()
+void MainWindow::logOff()
 {
     if (showMessage(this, QStringLiteral("Are You Sure you want to logoff ?"), QStringLiteral("Quillmark"),
                     MsgButtons::OkCancel, MsgIcon::Warning) != QMessageBox::Ok)
@@ -287,7 +287,7 @@ void mdi_Main::logOff()
     QApplication::processEvents();
 }
 
-void mdi_Main::relogin()
+void MainWindow::relogin()
 {
     if (m_login)
         m_login->close();
@@ -301,14 +301,14 @@ void mdi_Main::relogin()
     loadLoginScreen();
 }
 
-void mdi_Main::quit()
+void MainWindow::quit()
 {
     if (showMessage(this, QStringLiteral("Do you really want to Quit this Software?"), QStringLiteral("QUIT"),
                     MsgButtons::YesNo, MsgIcon::Information) == QMessageBox::Yes)
         endProgram();
 }
 
-void mdi_Main::endProgram()
+void MainWindow::endProgram()
 {
     if (m_ending)
         return;
@@ -323,7 +323,7 @@ void mdi_Main::endProgram()
     QCoreApplication::exit(0);
 }
 
-void mdi_Main::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     if (!m_ending)

@@ -1,6 +1,6 @@
-#include "Frm_welcome.h"
+#include "WelcomeCard.h"
 
-#include "app/mdi_Main.h"
+#include "app/MainWindow.h"
 #include "data/Clock.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -31,7 +31,7 @@ QLabel* makeLine(QWidget* parent, const QString& name, const QRect& geometry, co
 
 } // namespace
 
-Frm_welcome::Frm_welcome(mdi_Main& main)
+WelcomeCard::WelcomeCard(MainWindow& main)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_main(main)
 {
@@ -58,12 +58,12 @@ Frm_welcome::Frm_welcome(mdi_Main& main)
     setGeometryTwips();
 }
 
-void Frm_welcome::setGeometryTwips()
+void WelcomeCard::setGeometryTwips()
 {
     setGeometry(twips(m_left), twips(m_top), twips(m_width), twips(m_height));
 }
 
-void Frm_welcome::run()
+void WelcomeCard::run()
 {
     m_main.setEnabled(false);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access/frmLogin1.h"
+#include "access/LoginScreen.h"
 #include "app/Startup.h"
 #include "app/Toolbar.h"
 #include "ui/AppContext.h"
@@ -19,13 +19,13 @@ namespace rb {
 
 // The frame of the whole program: banner with school name, logo, clock,
 // calendar and animation; the toolbar; the area child screens open in.
-class mdi_Main : public QMainWindow, public AppContext
+class MainWindow : public QMainWindow, public AppContext
 {
     Q_OBJECT
 
 public:
-    mdi_Main(ProgramFolder folder, ProgramDatabase database, QWidget* parent = nullptr);
-    ~mdi_Main() override;
+    MainWindow(ProgramFolder folder, ProgramDatabase database, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // AppContext
     ProgramFolder programFolder() const override { return m_folder; }
@@ -51,7 +51,7 @@ public:
 
     // Start-up and log off: loads the login screen inside the window, centred at top 500.
     void loadLoginScreen();
-    frmLogin1* loginScreen() const { return m_login; }
+    LoginScreen* loginScreen() const { return m_login; }
     void relogin();
 
     // Ends the program at once: every window closes, nothing more is asked.
@@ -94,7 +94,7 @@ private:
     QWidget* m_screenArea = nullptr; // a ScreenArea inside a scroll area
     QHash<QString, QToolButton*> m_buttons;
     QHash<QString, QPointer<QWidget>> m_openScreens;
-    QPointer<frmLogin1> m_login;
+    QPointer<LoginScreen> m_login;
 };
 
 } // namespace rb

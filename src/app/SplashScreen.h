@@ -6,12 +6,12 @@ namespace rb {
 
 // The splash screen: a borderless picture cut to a rounded rectangle,
 // closed by any key.
-class frmSplash : public QWidget
+class SplashScreen : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit frmSplash(QWidget* parent = nullptr);
+    explicit SplashScreen(QWidget* parent = nullptr);
 
     // Shows the splash, lets it draw, blocks for `milliseconds` without
     // handling events, then closes it and lets pending events run.

@@ -1,7 +1,7 @@
-#include "frmLogin1.h"
+#include "LoginScreen.h"
 
-#include "app/Frm_welcome.h"
-#include "app/mdi_Main.h"
+#include "app/MainWindow.h"
+#include "app/WelcomeCard.h"
 #include "data/CaseFolding.h"
 #include "data/Database.h"
 #include "data/Passwords.h"
@@ -67,7 +67,7 @@ QToolButton* makePictureButton(QWidget* parent, const QString& name, const QRect
 
 } // namespace
 
-frmLogin1::frmLogin1(mdi_Main& main, QWidget* area)
+LoginScreen::LoginScreen(MainWindow& main, QWidget* area)
     : QWidget(area)
     , m_main(main)
 {
@@ -77,9 +77,9 @@ frmLogin1::frmLogin1(mdi_Main& main, QWidget* area)
     load();
 }
 
-frmLogin1::~frmLogin1() = default;
+LoginScreen::~LoginScreen() = default;
 
-void frmLogin1::buildControls()
+void LoginScreen::buildControls()
 {
     resize(twips(Width), twips(CollapsedHeight));
     m_shape1 = new RoundedOutline(this, QStringLiteral("Shape1"), Qt::gray, 3);
@@ -112,7 +112,7 @@ void frmLogin1::buildControls()
     m_role->setEditText(QString());
     m_role->setToolTip(QStringLiteral("Enter as"));
     m_role->setGeometry(twipsRect(2280, 960, 2415, 345));
-    connect(m_role, &QComboBox::activated, this, &frmLogin1::chooseRole);
+    connect(m_role, &QComboBox::activated, this, &LoginScreen::chooseRole);
 
     makeLabel(this, QStringLiteral("User Name:"), 1080, 1470, 1200, QStringLiteral("lblLabels(0)"));
     m_userName = new QLineEdit(this);
@@ -142,10 +142,10 @@ void frmLogin1::buildControls()
     m_less = makePictureButton(this, QStringLiteral("Command7"), twipsRect(2520, 3240, 945, 315),
                                QStringLiteral(":/images/buttons/less.png"), QStringLiteral("More Details"),
                                QStringLiteral("Less"), &m_lessLabel, QStringLiteral("Label8"));
-    connect(m_ok, &QToolButton::clicked, this, &frmLogin1::logIn);
-    connect(m_cancel, &QToolButton::clicked, &m_main, &mdi_Main::endProgram);
-    connect(m_more, &QToolButton::clicked, this, &frmLogin1::expand);
-    connect(m_less, &QToolButton::clicked, this, &frmLogin1::collapse);
+    connect(m_ok, &QToolButton::clicked, this, &LoginScreen::logIn);
+    connect(m_cancel, &QToolButton::clicked, &m_main, &MainWindow::endProgram);
+    connect(m_more, &QToolButton::clicked, this, &LoginScreen::expand);
+    connect(m_less, &QToolButton::clicked, this, &LoginScreen::collapse);
 
     // Enter logs in, Esc ends the program, wherever the focus is on this screen.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
@@ -174,8 +174,8 @@ void frmLogin1::buildControls()
     m_clearLogo->setGeometry(twipsRect(1800, 5040, 1695, 376));
     for (QPushButton* button : {m_selectLogo, m_clearLogo})
         button->setFont(sansSerif(7.5));
-    connect(m_selectLogo, &QPushButton::clicked, this, &frmLogin1::selectLogo);
-    connect(m_clearLogo, &QPushButton::clicked, this, &frmLogin1::clearLogo);
+    connect(m_selectLogo, &QPushButton::clicked, this, &LoginScreen::selectLogo);
+    connect(m_clearLogo, &QPushButton::clicked, this, &LoginScreen::clearLogo);
 
     auto* logoFrame = new QFrame(this);
     logoFrame->setObjectName(QStringLiteral("Shape3"));
@@ -192,11 +192,11 @@ void frmLogin1::buildControls()
     m_apply = makePictureButton(this, QStringLiteral("cmd_apply"), twipsRect(3360, 5760, 615, 495),
                                 QStringLiteral(":/images/buttons/apply.png"),
                                 QStringLiteral("Apply settings"), QStringLiteral("Apply"));
-    connect(m_change, &QToolButton::clicked, this, &frmLogin1::change);
-    connect(m_apply, &QToolButton::clicked, this, &frmLogin1::apply);
+    connect(m_change, &QToolButton::clicked, this, &LoginScreen::change);
+    connect(m_apply, &QToolButton::clicked, this, &LoginScreen::apply);
 }
 
-void frmLogin1::load()
+void LoginScreen::load()
 {
     try {
         m_connection.emplace(openDatabase(m_main.programFolder()));
@@ -216,13 +216,13 @@ void frmLogin1::load()
     }
 }
 
-void frmLogin1::showEvent(QShowEvent* event)
+void LoginScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     activate();
 }
 
-void frmLogin1::activate()
+void LoginScreen::activate()
 {
     m_role->setFocus();
     m_main.setLoginStatus(QString());
@@ -233,12 +233,12 @@ void frmLogin1::activate()
     m_clearLogo->setEnabled(false);
 }
 
-bool frmLogin1::isExpanded() const
+bool LoginScreen::isExpanded() const
 {
     return !m_shape2->isHidden();
 }
 
-void frmLogin1::chooseRole(int index)
+void LoginScreen::chooseRole(int index)
 {
     m_userName->clear();
     if (m_role->itemText(index) == Administrator) {
@@ -250,7 +250,7 @@ void frmLogin1::chooseRole(int index)
     }
 }
 
-void frmLogin1::expand()
+void LoginScreen::expand()
 {
     m_shape1->resize(m_shape1->width(), twips(Shape1Expanded));
     resize(width(), twips(ExpandedHeight));
@@ -262,7 +262,7 @@ void frmLogin1::expand()
     showLogoPreview();
 }
 
-void frmLogin1::collapse()
+void LoginScreen::collapse()
 {
     m_shape1->resize(m_shape1->width(), twips(Shape1Collapsed));
     resize(width(), twips(CollapsedHeight));
@@ -273,7 +273,7 @@ void frmLogin1::collapse()
     m_moreLabel->show();
 }
 
-void frmLogin1::showLogoPreview()
+void LoginScreen::showLogoPreview()
 {
     const QString path = m_logoPath->text();
     m_logo->clear();
@@ -284,7 +284,7 @@ void frmLogin1::showLogoPreview()
                     MsgIcon::Information);
 }
 
-void frmLogin1::change()
+void LoginScreen::change()
 {
     m_schoolName->setReadOnly(false);
     m_schoolName->setFocus();
@@ -297,7 +297,7 @@ void frmLogin1::change()
     m_clearLogo->setEnabled(true);
 }
 
-void frmLogin1::selectLogo()
+void LoginScreen::selectLogo()
 {
     const QString path = chooseImageFile(this, LogoFilesFilter);
     if (path.isEmpty())
@@ -309,13 +309,13 @@ void frmLogin1::selectLogo()
     m_logo->setPixmap(preview.pixmap());
 }
 
-void frmLogin1::clearLogo()
+void LoginScreen::clearLogo()
 {
     m_logoPath->clear();
     m_logo->clear();
 }
 
-void frmLogin1::apply()
+void LoginScreen::apply()
 {
     const QString name = m_schoolName->text().trimmed();
     if (name.isEmpty()) {
@@ -347,7 +347,7 @@ void frmLogin1::apply()
     m_apply->setEnabled(false);
 }
 
-void frmLogin1::logIn()
+void LoginScreen::logIn()
 {
     if (m_schoolName->text() == PlaceholderSchoolName) {
         showMessage(this, QStringLiteral("Please Change, Correct School Name and Address"),
@@ -369,7 +369,7 @@ void frmLogin1::logIn()
     showSchoolInBanner();
 }
 
-bool frmLogin1::logInAsAdministrator()
+bool LoginScreen::logInAsAdministrator()
 {
     if (m_password->text().isEmpty()) {
         showMessage(this, QStringLiteral("Please enter password."), QStringLiteral("Password missing"),
@@ -395,7 +395,7 @@ bool frmLogin1::logInAsAdministrator()
     return true;
 }
 
-bool frmLogin1::logInAsOperator()
+bool LoginScreen::logInAsOperator()
 {
     if (m_userName->text().isEmpty()) {
         showMessage(this, QStringLiteral("Please enter User name."), QStringLiteral("Username missing"),
@@ -433,7 +433,7 @@ bool frmLogin1::logInAsOperator()
     return true;
 }
 
-void frmLogin1::enterProgram(const QString& userName, const QString& status)
+void LoginScreen::enterProgram(const QString& userName, const QString& status)
 {
     m_main.setCurrentUserName(userName);
     m_main.setEnabled(true);
@@ -443,12 +443,12 @@ void frmLogin1::enterProgram(const QString& userName, const QString& status)
     hide();
     QApplication::processEvents();
     if (m_main.startupSettings().welcome) {
-        Frm_welcome card(m_main);
+        WelcomeCard card(m_main);
         card.run();
     }
 }
 
-void frmLogin1::showSchoolInBanner()
+void LoginScreen::showSchoolInBanner()
 {
     m_main.showSchool(m_schoolName->text(), m_logoPath->text());
 }

@@ -13,18 +13,18 @@ class QToolButton;
 
 namespace rb {
 
-class mdi_Main;
+class MainWindow;
 class RoundedOutline;
 
 // The login screen inside the main window: administrator or operator login,
 // and the school's name and logo, which can be changed before anybody logs in.
-class frmLogin1 : public QWidget
+class LoginScreen : public QWidget
 {
     Q_OBJECT
 
 public:
-    frmLogin1(mdi_Main& main, QWidget* area);
-    ~frmLogin1() override;
+    LoginScreen(MainWindow& main, QWidget* area);
+    ~LoginScreen() override;
 
     bool isExpanded() const;
 
@@ -49,7 +49,7 @@ private:
     void showSchoolInBanner();
     void showLogoPreview();
 
-    mdi_Main& m_main;
+    MainWindow& m_main;
     std::optional<Connection> m_connection;
 
     RoundedOutline* m_shape1 = nullptr;

@@ -1,4 +1,4 @@
-#include "About.h"
+#include "AboutScreen.h"
 
 #include "ui/AppContext.h"
 #include "ui/Fonts.h"
@@ -10,7 +10,7 @@
 
 namespace rb {
 
-About::About(AppContext& app, QWidget* owner)
+AboutScreen::AboutScreen(AppContext& app, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
     , m_app(app)
 {
@@ -34,7 +34,7 @@ About::About(AppContext& app, QWidget* owner)
     okButton->setGeometry(twipsRect(5640, 2400, 1215, 375));
     okButton->setFont(sansSerif(9.75, true));
     okButton->setStyleSheet(QStringLiteral("background-color: palette(highlighted-text);"));
-    connect(okButton, &QPushButton::clicked, this, &About::ok);
+    connect(okButton, &QPushButton::clicked, this, &AboutScreen::ok);
 
     if (owner) {
         const QRect frame = owner->frameGeometry();
@@ -46,18 +46,18 @@ About::About(AppContext& app, QWidget* owner)
     Q_EMIT opacityApplied(1);
     m_timeInc.setInterval(30);
     m_timeDec.setInterval(30);
-    connect(&m_timeInc, &QTimer::timeout, this, &About::fadeIn);
-    connect(&m_timeDec, &QTimer::timeout, this, &About::fadeOut);
+    connect(&m_timeInc, &QTimer::timeout, this, &AboutScreen::fadeIn);
+    connect(&m_timeDec, &QTimer::timeout, this, &AboutScreen::fadeOut);
     m_timeInc.start();
 }
 
-void About::applyOpacity()
+void AboutScreen::applyOpacity()
 {
     setWindowOpacity(m_opacity / 255.0);
     Q_EMIT opacityApplied(m_opacity);
 }
 
-void About::fadeIn()
+void AboutScreen::fadeIn()
 {
     if (m_opacity < 250)
         m_opacity += 5;
@@ -66,14 +66,14 @@ void About::fadeIn()
     applyOpacity();
 }
 
-void About::ok()
+void AboutScreen::ok()
 {
     m_timeInc.stop();
     m_timeDec.start();
     m_app.unlockToolbar();
 }
 
-void About::fadeOut()
+void AboutScreen::fadeOut()
 {
     if (m_opacity > 10) {
         applyOpacity();
