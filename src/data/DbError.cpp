@@ -25,4 +25,19 @@ DbError DbError::noCurrentRecord()
                    Kind::NoCurrentRow);
 }
 
+DbError DbError::rowChanged()
+{
+    return DbError(RowChangedNumber,
+                   QStringLiteral("The row was changed through another connection after it was read; "
+                                  "nothing was written."),
+                   Kind::RowChanged);
+}
+
+DbError DbError::rowGone()
+{
+    return DbError(RowGoneNumber,
+                   QStringLiteral("The row is no longer stored under its key; nothing was written."),
+                   Kind::RowGone);
+}
+
 } // namespace rb

@@ -20,9 +20,15 @@ public:
         WrongKey,      // the key does not open the file
         NotADatabase,  // the file is not an encrypted database
         MissingConfig, // the configuration file is absent or unreadable
+        // An optimistic write found the stored row other than the record set
+        // read it. Nothing was written; the record set is as it was.
+        RowChanged, // a row with the key is stored, but some column differs
+        RowGone,    // no row has the key any more (deleted or renumbered)
     };
 
     static constexpr int NoCurrentRecordNumber = 3021;
+    static constexpr int RowChangedNumber = 4001;
+    static constexpr int RowGoneNumber = 4002;
 
     DbError(int number, QString description, Kind kind = Kind::Statement);
 
@@ -32,10 +38,14 @@ public:
 
     // A UNIQUE or PRIMARY KEY constraint refused the row.
     bool isDuplicateKey() const;
+    // An optimistic write was refused: kind RowChanged or RowGone.
+    bool isStaleRow() const { return m_kind == Kind::RowChanged || m_kind == Kind::RowGone; }
     // Number written in decimal followed at once by the description.
     QString numberAndDescription() const { return QString::number(m_number) + m_description; }
 
     static DbError noCurrentRecord();
+    static DbError rowChanged();
+    static DbError rowGone();
 
 private:
     int m_number;

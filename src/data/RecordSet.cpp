@@ -1,5 +1,6 @@
 #include "RecordSet.h"
 
+#include <QSet>
 #include <sqlcipher/sqlite3.h>
 
 namespace rb {
@@ -214,30 +215,102 @@ void RecordSet::setField(const QString& name, const QVariant& value)
     setField(requireIndex(name), value);
 }
 
+const UpdateTarget& RecordSet::requireTarget() const
+{
+    if (!m_connection)
+        throw DbError(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (!m_target)
+        throw DbError(SQLITE_READONLY, QStringLiteral("This record set cannot be updated."));
+    return *m_target;
+}
+
+QString RecordSet::rowAsRead(int row, QVariantList& values) const
+{
+    const UpdateTarget& target = requireTarget();
+    QSet<QString> tableColumns;
+    Statement info(*m_connection, QStringLiteral("PRAGMA table_info(\"%1\")").arg(target.table));
+    while (info.step())
+        tableColumns.insert(info.value(1).toString().toCaseFolded());
+
+    // The key first, so that the row is found through its index; then every
+    // column as read. BINARY, because a column declared NOCASE would take a
+    // change of letter case for no change.
+    QStringList terms{QStringLiteral("\"%1\" = ?").arg(target.keyColumn)};
+    values.append(valueAt(row, requireIndex(target.keyColumn)));
+    for (int column = 0; column < fieldCount(); ++column) {
+        if (!tableColumns.contains(m_columns[column].toCaseFolded()))
+            continue;
+        terms.append(QStringLiteral("\"%1\" IS ? COLLATE BINARY").arg(m_columns[column]));
+        values.append(valueAt(row, column));
+    }
+    return terms.join(QStringLiteral(" AND "));
+}
+
+void RecordSet::raiseStale(const QVariant& key) const
+{
+    const QVariant stored = m_connection->scalar(
+        QStringLiteral("SELECT 1 FROM \"%1\" WHERE \"%2\" = ?").arg(m_target->table, m_target->keyColumn),
+        {key});
+    throw stored.isNull() ? DbError::rowGone() : DbError::rowChanged();
+}
+
 void RecordSet::update()
 {
     requireCurrent();
     if (m_pending.empty())
         return;
-    if (!m_target)
-        throw DbError(SQLITE_READONLY, QStringLiteral("This record set cannot be updated."));
+    const UpdateTarget& target = requireTarget();
 
     const int row = m_position - 1;
-    const int keyIndex = requireIndex(m_target->keyColumn);
     QStringList assignments;
     QVariantList values;
     for (const auto& [column, value] : m_pending) {
         assignments.append(QStringLiteral("\"%1\" = ?").arg(m_columns[column]));
         values.append(value);
     }
-    values.append(valueAt(row, keyIndex));
-    m_connection->execute(
-        QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"%3\" = ?")
-            .arg(m_target->table, assignments.join(QStringLiteral(", ")), m_target->keyColumn),
-        values);
+    const QString condition = rowAsRead(row, values);
+    if (m_connection->execute(QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3")
+                                  .arg(target.table, assignments.join(QStringLiteral(", ")), condition),
+                              values) == 0)
+        raiseStale(valueAt(row, requireIndex(target.keyColumn)));
     for (const auto& [column, value] : m_pending)
         m_written[{row, column}] = value;
     m_pending.clear();
+}
+
+void RecordSet::deleteByKey(const QVariant& key)
+{
+    const UpdateTarget& target = requireTarget();
+    const int keyIndex = requireIndex(target.keyColumn);
+    // The current row is the one usually meant; otherwise look through the snapshot.
+    int row = hasCurrent() && valueAt(m_position - 1, keyIndex) == key ? m_position - 1 : -1;
+    for (int i = 0; row < 0 && i < recordCount(); ++i)
+        if (valueAt(i, keyIndex) == key)
+            row = i;
+
+    QVariantList values;
+    QString condition;
+    if (row >= 0) {
+        condition = rowAsRead(row, values);
+    } else {
+        condition = QStringLiteral("\"%1\" = ?").arg(target.keyColumn);
+        values.append(key);
+    }
+    if (m_connection->execute(QStringLiteral("DELETE FROM \"%1\" WHERE %2").arg(target.table, condition),
+                              values) == 0)
+        raiseStale(key);
+}
+
+void RecordSet::verifyCurrent()
+{
+    requireCurrent();
+    QVariantList values;
+    const QString condition = rowAsRead(m_position - 1, values);
+    if (m_connection
+            ->scalar(QStringLiteral("SELECT 1 FROM \"%1\" WHERE %2").arg(requireTarget().table, condition),
+                     values)
+            .isNull())
+        raiseStale(values.constFirst());
 }
 
 } // namespace rb

@@ -11,7 +11,7 @@
 
 namespace rb {
 
-// The table and key column through which Update() writes the current row.
+// The table and key column through which update() and deleteByKey() write.
 // Both come from fixed names in the code, never from typed text.
 struct UpdateTarget
 {
@@ -23,6 +23,13 @@ struct UpdateTarget
 // (a static snapshot): it does not see later changes until Requery().
 // Positions: 0 before the first row (BOF), 1..RecordCount on a row,
 // RecordCount + 1 after the last row (EOF).
+//
+// Writes are optimistic: no lock is held between reading and writing, so a
+// write through the record set applies only while the stored row is still as
+// the snapshot holds it. Every column of the snapshot that is a column of the
+// target table is compared, NULL-safe and with letter case counted. When the
+// stored row differs, or nothing is stored under the key any more, nothing is
+// written and DbError of kind RowChanged or RowGone is raised.
 class RecordSet
 {
 public:
@@ -36,6 +43,8 @@ public:
 
     bool bof() const { return m_rowCount == 0 || m_position == 0; }
     bool eof() const { return m_rowCount == 0 || m_position > recordCount(); }
+    // Neither before the first row nor after the last.
+    bool hasCurrent() const { return m_position >= 1 && m_position <= recordCount(); }
     int recordCount() const { return m_rowCount; }
     // 1-based position of the current row; -1 when there is none.
     int absolutePosition() const { return hasCurrent() ? m_position : -1; }
@@ -57,8 +66,18 @@ public:
 
     void setField(int column, const QVariant& value);
     void setField(const QString& name, const QVariant& value);
+    // Writes the pending values into the stored current row (optimistic, see
+    // above). A refused write keeps the pending values until cancelUpdate().
     void update();
     void cancelUpdate() { m_pending.clear(); }
+    // Deletes the stored row with this key from the target table. When the
+    // snapshot holds a row with the key, only while the stored row is still as
+    // read; otherwise whatever is stored under the key. Deleting nothing is a
+    // failure (RowChanged or RowGone). The snapshot keeps the row until Requery().
+    void deleteByKey(const QVariant& key);
+    // Raises RowChanged or RowGone unless the stored row is still as the
+    // current row was read; writes nothing.
+    void verifyCurrent();
 
     // Read access to any row of the snapshot (0-based), for item models and
     // reports over it; the current position does not move.
@@ -66,9 +85,14 @@ public:
     QVariantList rowAt(int row) const;
 
 private:
-    bool hasCurrent() const { return m_position >= 1 && m_position <= recordCount(); }
     void requireCurrent() const;
     int requireIndex(const QString& name) const;
+    const UpdateTarget& requireTarget() const;
+    // "key = ? AND col IS ? COLLATE BINARY AND ..." over the snapshot's values of
+    // `row`, with those values appended to `values`.
+    QString rowAsRead(int row, QVariantList& values) const;
+    // After a write that touched nothing: RowChanged when the key is still stored, else RowGone.
+    [[noreturn]] void raiseStale(const QVariant& key) const;
 
     Connection* m_connection = nullptr;
     QString m_sql;

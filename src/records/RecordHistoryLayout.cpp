@@ -131,6 +131,7 @@ void RecordScreen::buildLeavingTools(QBoxLayout* tools)
     newSchool->setObjectName(QStringLiteral("txtNSchool"));
     QPushButton* cancel = button("Command4", QStringLiteral("Cancel"));
     QPushButton* goodBye = button("Command5", QStringLiteral("Good Bye"));
+    m_cmdGoodBye = goodBye;
     auto* grid = new QGridLayout(leaving);
     grid->setVerticalSpacing(3);
     grid->addWidget(caption(QStringLiteral("School Leave Date")), 0, 0);

@@ -62,15 +62,29 @@ std::optional<QVariant> RecordScreen::shownStoredKey()
     return std::nullopt;
 }
 
+bool RecordScreen::shownIsStored(const QVariant& key, const QString& title)
+{
+    try {
+        m_register.verifyCurrent();
+        return true;
+    } catch (const DbError& error) {
+        if (error.isStaleRow())
+            reportStale(error, key, QStringLiteral("Nothing has been moved"), title);
+        else
+            showFailure(error);
+    }
+    return false;
+}
+
 bool RecordScreen::showAfterRemoval()
 {
     if (m_register.recordCount() == 0) {
         ClearFields();
         clearPicture();
         ShowCounter();
+        // Delete is off already: the register view has no current row.
         showMessage(this, QStringLiteral("The previous record was last record,Now no record left."),
                     QStringLiteral("Last record"), MsgButtons::Ok, MsgIcon::Information);
-        m_cmdDelete->setEnabled(false);
         return false;
     }
     // The second teacher by number, or the only one left.
@@ -97,7 +111,7 @@ void RecordScreen::leaveSchool()
     if (newSchool->text().isEmpty())
         newSchool->setText(NotGiven);
     const std::optional<QVariant> key = shownStoredKey();
-    if (!key)
+    if (!key || !shownIsStored(*key, QStringLiteral("Leave")))
         return;
 
     QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherColumns);
@@ -122,7 +136,11 @@ void RecordScreen::leaveSchool()
             if (showAfterRemoval())
                 m_frame10->hide();
         } catch (const DbError& error) {
-            showFailure(error);
+            if (error.isStaleRow())
+                reportStale(error, *key, QStringLiteral("Nothing has been deleted"),
+                            QStringLiteral("Delete"));
+            else
+                showFailure(error);
         }
     }
     reason->clear();
@@ -137,6 +155,8 @@ void RecordScreen::returnToSchool()
     if (showMessage(this, QStringLiteral("Are you sure you wan't to Transfer to school?"),
                     QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
                     MsgIcon::Warning) == QMessageBox::Yes) {
+        if (!shownIsStored(*key, QStringLiteral("To School")))
+            return;
         // The teacher keeps the number; the transfer columns stay behind.
         const QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherColumns);
         // The teacher stays in this register: no removal is offered.

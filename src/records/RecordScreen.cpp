@@ -144,15 +144,29 @@ void RecordScreen::ClearFields()
 
 void RecordScreen::SetBrowseButtons(bool e)
 {
+    m_browsing = e;
     const bool administrator = !m_app.isOperator();
+    // The teacher shown is acted on through the current row of the register
+    // view. With none (an empty register, a search that found nobody) the
+    // boxes may still show a teacher, but nothing may act on it.
+    const bool current = m_register.hasCurrent();
     for (QAbstractButton* button : {m_cmdFirst, m_cmdPrevious, m_cmdNext, m_cmdLast})
         button->setEnabled(e);
     m_cmdNew->setEnabled(e && administrator);
-    m_cmdEdit->setEnabled(e && administrator);
-    // Nothing to delete in an empty register.
-    m_cmdDelete->setEnabled(e && administrator && m_register.recordCount() > 0);
-    for (QAbstractButton* button : {m_cmdSave, m_cmdCancel, m_cmdBrowse, m_cmdPreview})
+    m_cmdEdit->setEnabled(e && administrator && current);
+    m_cmdDelete->setEnabled(e && administrator && current);
+    // Save of an edit writes the current row; a new teacher needs none.
+    m_cmdSave->setEnabled(!e && (m_addingRecord || current));
+    for (QAbstractButton* button : {m_cmdCancel, m_cmdBrowse, m_cmdPreview})
         button->setEnabled(!e);
+    // Moving the teacher to the other register; on the serving register only
+    // in browse mode.
+    m_command1->setEnabled(current && (e || !m_config.entryModeLocksLeaving));
+    if (m_cmdGoodBye)
+        m_cmdGoodBye->setEnabled(current);
+    // The bio-data sheet prints the boxes: in entry mode what is being typed.
+    if (m_cmdBio)
+        m_cmdBio->setEnabled(current || !e);
 }
 
 QString RecordScreen::NextDuradevNumber()
@@ -167,16 +181,26 @@ QString RecordScreen::NextDuradevNumber()
     return number ? QString::number(*number + 1) : QString();
 }
 
-void RecordScreen::requeryRegister()
+void RecordScreen::reloadRegister(const std::function<void()>& read)
 {
+    // The grid and the buttons follow the rows, also when reading failed.
+    const auto follow = [this] {
+        m_model->endReload();
+        SetBrowseButtons(m_browsing);
+    };
     m_model->beginReload();
     try {
-        m_register.requery();
+        read();
     } catch (...) {
-        m_model->endReload();
+        follow();
         throw;
     }
-    m_model->endReload();
+    follow();
+}
+
+void RecordScreen::requeryRegister()
+{
+    reloadRegister([this] { m_register.requery(); });
 }
 
 void RecordScreen::returnToPosition(int position)
@@ -245,8 +269,8 @@ void RecordScreen::setLeavingControlsEnabled(bool enabled)
 {
     if (!m_config.entryModeLocksLeaving)
         return;
-    for (QWidget* widget : {m_frame8, static_cast<QWidget*>(m_command1), static_cast<QWidget*>(m_command2),
-                            static_cast<QWidget*>(m_cmdClose)})
+    // "Transfer" (Command1) follows SetBrowseButtons.
+    for (QWidget* widget : {m_frame8, static_cast<QWidget*>(m_command2), static_cast<QWidget*>(m_cmdClose)})
         widget->setEnabled(enabled);
     // The grid would move the current row under the typed values.
     m_tabs->setTabEnabled(DetailView, enabled);
@@ -286,19 +310,25 @@ void RecordScreen::cancelEntry()
                     QStringLiteral("CANCEL"), MsgButtons::YesNo, MsgIcon::Warning) != QMessageBox::Yes)
         return;
     m_register.cancelUpdate();
-    if (m_register.recordCount() > 0) {
+    if (m_register.recordCount() > 0)
         m_register.moveFirst();
-        ShowRecord();
-    } else {
-        // Nothing to show: the discarded values must not look like a stored teacher.
-        for (QWidget* box : m_entryBoxes)
-            setBoxText(box, {});
-        ShowCounter();
-    }
+    showCurrentOrNothing();
     ShowPicture();
     LockFields(true);
     SetBrowseButtons(true);
     setLeavingControlsEnabled(true);
+}
+
+void RecordScreen::showCurrentOrNothing()
+{
+    if (m_register.hasCurrent()) {
+        ShowRecord();
+        return;
+    }
+    // Nothing to show: the values in the boxes must not look like a stored teacher.
+    for (QWidget* box : m_entryBoxes)
+        setBoxText(box, {});
+    ShowCounter();
 }
 
 void RecordScreen::closeScreen()

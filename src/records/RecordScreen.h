@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -49,6 +50,10 @@ public:
     void ShowCounter();
     void LockFields(bool locked);
     void ClearFields();
+    // Browse mode (e) or entry mode. Buttons that act on the teacher shown
+    // (Edit, Delete, Save of an edit, moving the teacher, the bio-data sheet)
+    // also follow whether the register view has a current row; the screen
+    // calls this again whenever the rows of the register view change.
     void SetBrowseButtons(bool e);
     void ShowPicture();
     void ShowDefaultPicture();
@@ -86,6 +91,9 @@ private:
 
     // Register view, modes and navigation (RecordScreenModes.cpp).
     void loadScreen();
+    // Runs `read`, which replaces the rows of the register view, with the grid
+    // and the buttons following.
+    void reloadRegister(const std::function<void()>& read);
     void requeryRegister();
     void returnToPosition(int position);
     void moveFirst();
@@ -104,8 +112,14 @@ private:
     // After a teacher was removed and the register view re-read: the second
     // teacher, or the empty register with Delete disabled.
     bool showAfterRemoval(); // false: the register is empty
+    // The current row in the boxes, or empty boxes when there is none.
+    void showCurrentOrNothing();
     // The stored key of the teacher shown, when the number box still holds it.
     std::optional<QVariant> shownStoredKey();
+    // Whether the current row (the teacher shown, with this key) is still
+    // stored as read, so that a copy of it may be made; if not, says so under
+    // `title` and shows what is stored now.
+    bool shownIsStored(const QVariant& key, const QString& title);
 
     // Search, results grid and animation (RecordSearch.cpp).
     void runSearch();
@@ -139,6 +153,19 @@ private:
     // Removes the row with this stored key and re-reads the register view.
     void removeByKey(const QVariant& key);
     void showFailure(const DbError& error);
+    // For a write refused because the teacher was changed or removed
+    // elsewhere after this screen read it (another copy of the program on the
+    // same database, DbError::isStaleRow): tells the clerk that nothing was
+    // done to the teacher with this stored key (`nothingDone` says what, as in
+    // "Nothing has been deleted"), then shows what is stored now.
+    void reportStale(const DbError& error, const QVariant& key, const QString& nothingDone,
+                     const QString& title);
+    // Save's refusal: the typed values stay until the clerk chooses to see the
+    // stored ones, which ends entry mode.
+    void reportStaleSave(const DbError& error);
+    // Re-reads the register view and shows the teacher with this stored key,
+    // or the same position when the teacher is gone.
+    void showStoredAgain(const QVariant& key);
 
     // Typing rules (RecordEntryRules.cpp).
     void installEntryRules();
@@ -162,6 +189,7 @@ private:
     RecordSet m_register;
     RegisterModel* m_model = nullptr;
     bool m_addingRecord = false;
+    bool m_browsing = true; // the mode last set by SetBrowseButtons
 
     QHash<QString, QWidget*> m_controls; // field controls by objectName
     QList<QWidget*> m_fieldControls;     // field controls by column position
@@ -198,6 +226,7 @@ private:
     QAbstractButton* m_cmdPreview = nullptr;
     QAbstractButton* m_cmdBio = nullptr;
     QAbstractButton* m_command1 = nullptr;
+    QAbstractButton* m_cmdGoodBye = nullptr; // "Good Bye" of the leaving panel
     QAbstractButton* m_command2 = nullptr;
 };
 

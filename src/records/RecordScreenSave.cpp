@@ -99,7 +99,9 @@ void RecordScreen::save()
     try {
         writeRow(rowValues(*number));
     } catch (const DbError& error) {
-        if (error.isDuplicateKey()) {
+        if (error.isStaleRow()) {
+            reportStaleSave(error);
+        } else if (error.isDuplicateKey()) {
             if (m_config.duplicateAsksCancel) {
                 showMessage(this, QStringLiteral("Member No already exist,please enter anothe No."),
                             QStringLiteral("School ID exist"), MsgButtons::Ok, MsgIcon::Information);
@@ -158,7 +160,10 @@ void RecordScreen::confirmAndDelete(const QVariant& key)
     try {
         removeByKey(key);
     } catch (const DbError& error) {
-        showFailure(error);
+        if (error.isStaleRow())
+            reportStale(error, key, QStringLiteral("Nothing has been deleted"), QStringLiteral("Delete"));
+        else
+            showFailure(error);
         return;
     }
     showMessage(this, QStringLiteral("Record deleted sucessfully."), QStringLiteral("Delete"), MsgButtons::Ok,
@@ -168,14 +173,72 @@ void RecordScreen::confirmAndDelete(const QVariant& key)
 
 void RecordScreen::removeByKey(const QVariant& key)
 {
-    m_connection->execute(
-        QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(m_config.table, m_config.keyColumn), {key});
+    m_register.deleteByKey(key);
     requeryRegister();
 }
 
 void RecordScreen::showFailure(const DbError& error)
 {
     showMessage(this, error.numberAndDescription());
+}
+
+namespace {
+
+const QString ChangedElsewhere =
+    QStringLiteral("This teacher was changed by someone else after you opened it.");
+const QString GoneElsewhere =
+    QStringLiteral("This teacher is no longer in the register: someone else deleted the teacher or changed "
+                   "the Duradev No after you opened it.");
+
+} // namespace
+
+void RecordScreen::reportStale(const DbError& error, const QVariant& key, const QString& nothingDone,
+                               const QString& title)
+{
+    const QString text =
+        error.kind() == DbError::Kind::RowChanged
+            ? QStringLiteral("%1 %2; the stored values are shown now.").arg(ChangedElsewhere, nothingDone)
+            : QStringLiteral("%1 %2.").arg(GoneElsewhere, nothingDone);
+    showMessage(this, text, title, MsgButtons::Ok, MsgIcon::Warning);
+    showStoredAgain(key);
+}
+
+void RecordScreen::reportStaleSave(const DbError& error)
+{
+    // The values as read, not the refused ones.
+    m_register.cancelUpdate();
+    const QVariant key = m_register.field(m_config.keyColumn);
+    if (error.kind() == DbError::Kind::RowChanged) {
+        if (showMessage(this,
+                        ChangedElsewhere +
+                            QStringLiteral(" Press OK to see the stored values (your changes are kept on "
+                                           "screen until you do), or Cancel to keep editing."),
+                        QStringLiteral("Saving Record"), MsgButtons::OkCancel,
+                        MsgIcon::Warning) != QMessageBox::Ok)
+            return;
+    } else {
+        showMessage(this, GoneElsewhere + QStringLiteral(" Nothing has been saved."),
+                    QStringLiteral("Saving Record"), MsgButtons::Ok, MsgIcon::Warning);
+    }
+    showStoredAgain(key);
+    LockFields(true);
+    SetBrowseButtons(true);
+    setLeavingControlsEnabled(true);
+}
+
+void RecordScreen::showStoredAgain(const QVariant& key)
+{
+    const int position = m_register.absolutePosition();
+    try {
+        requeryRegister();
+        returnToPosition(position);
+        if (!key.isNull())
+            goToKey(key);
+    } catch (const DbError& failure) {
+        showFailure(failure);
+    }
+    showCurrentOrNothing();
+    ShowPicture();
 }
 
 } // namespace rb

@@ -113,14 +113,9 @@ QWidget* RecordScreen::buildSearchFrame()
 
 void RecordScreen::reopenRegister(const QString& sql, const QVariantList& params)
 {
-    m_model->beginReload();
-    try {
+    reloadRegister([&] {
         m_register.open(*m_connection, sql, params, UpdateTarget{m_config.table, m_config.keyColumn});
-    } catch (...) {
-        m_model->endReload();
-        throw;
-    }
-    m_model->endReload();
+    });
 }
 
 void RecordScreen::runSearch()

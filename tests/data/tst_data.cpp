@@ -59,6 +59,8 @@ private Q_SLOTS:
     void recordSetEmpty();
     void updateCancelAndRequery();
     void snapshotDoesNotSeeOtherStatements();
+    void writesApplyOnlyToTheRowAsRead_data();
+    void writesApplyOnlyToTheRowAsRead();
     void hostileTextsRoundTrip_data();
     void hostileTextsRoundTrip();
     void foldingIgnoresCaseInEveryScript_data();
@@ -214,6 +216,100 @@ void TestData::snapshotDoesNotSeeOtherStatements()
     rs.requery();
     QCOMPARE(rs.recordCount(), 2);
     QCOMPARE(rs.text(QStringLiteral("FName")), QStringLiteral("Changed"));
+}
+
+// Two connections on one file, as two copies of the program: `rs` reads the
+// register, the other connection writes, then `rs` writes teacher 2.
+void TestData::writesApplyOnlyToTheRowAsRead_data()
+{
+    QTest::addColumn<QString>("otherWrite"); // empty: none
+    QTest::addColumn<QString>("action");     // update, delete or verify through `rs`
+    QTest::addColumn<int>("refusal");        // -1: written; else the DbError::Kind
+
+    const int none = -1;
+    const int changed = int(DbError::Kind::RowChanged);
+    const int gone = int(DbError::Kind::RowGone);
+    const QList<std::tuple<const char*, QString, int>> writes = {
+        {"nothing", QString(), none},
+        {"another teacher", QStringLiteral("UPDATE TeBio SET FName = 'Other' WHERE TeaNo = 3"), none},
+        {"same value again", QStringLiteral("UPDATE TeBio SET FName = 'Teacher 2' WHERE TeaNo = 2"), none},
+        {"another column from NULL", QStringLiteral("UPDATE TeBio SET Email = 'a@b' WHERE TeaNo = 2"),
+         changed},
+        {"a column to NULL", QStringLiteral("UPDATE TeBio SET FName = NULL WHERE TeaNo = 2"), changed},
+        // FName compares without case in queries; a change of case is still a change.
+        {"letter case only", QStringLiteral("UPDATE TeBio SET FName = 'TEACHER 2' WHERE TeaNo = 2"), changed},
+        {"deleted", QStringLiteral("DELETE FROM TeBio WHERE TeaNo = 2"), gone},
+        {"renumbered", QStringLiteral("UPDATE TeBio SET TeaNo = 20 WHERE TeaNo = 2"), gone},
+    };
+    for (const char* action : {"update", "delete", "verify"})
+        for (const auto& [name, sql, refusal] : writes)
+            QTest::addRow("%s, %s", action, name) << sql << QString::fromLatin1(action) << refusal;
+}
+
+void TestData::writesApplyOnlyToTheRowAsRead()
+{
+    QFETCH(QString, otherWrite);
+    QFETCH(QString, action);
+    QFETCH(int, refusal);
+
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    Connection other = folder.open();
+    addTeachers(db, {1, 2, 3});
+    RecordSet rs;
+    rs.open(db, QStringLiteral("SELECT * FROM TeBio ORDER BY TeaNo"), {}, UpdateTarget{"TeBio", "TeaNo"});
+    rs.moveNext();
+    if (!otherWrite.isEmpty())
+        other.execute(otherWrite);
+
+    const auto stored = [&] {
+        RecordSet rows;
+        rows.open(other, QStringLiteral("SELECT TeaNo, FName, Email, Phone FROM TeBio ORDER BY TeaNo"));
+        QStringList list;
+        for (int i = 0; i < rows.recordCount(); ++i) {
+            QStringList cells;
+            for (const QVariant& cell : rows.rowAt(i))
+                cells.append(cell.isNull() ? QStringLiteral("NULL") : cell.toString());
+            list.append(cells.join(QLatin1Char('|')));
+        }
+        return list;
+    };
+    const QStringList before = stored();
+
+    int raised = -1;
+    try {
+        if (action == QLatin1String("update")) {
+            rs.setField(QStringLiteral("Phone"), QStringLiteral("555"));
+            rs.update();
+        } else if (action == QLatin1String("delete")) {
+            rs.deleteByKey(2);
+        } else {
+            rs.verifyCurrent();
+        }
+    } catch (const DbError& error) {
+        raised = int(error.kind());
+    }
+    QCOMPARE(raised, refusal);
+
+    QStringList expected = before;
+    if (refusal < 0 && action == QLatin1String("update"))
+        expected[1].replace(QRegularExpression(QStringLiteral("NULL$")), QStringLiteral("555"));
+    if (refusal < 0 && action == QLatin1String("delete"))
+        expected.removeAt(1);
+    QCOMPARE(stored(), expected);
+
+    if (refusal >= 0 && action == QLatin1String("update")) {
+        // The refused values stay pending; re-read, the same change goes through.
+        QCOMPARE(rs.text(QStringLiteral("Phone")), QStringLiteral("555"));
+        rs.requery();
+        if (refusal == int(DbError::Kind::RowChanged)) {
+            rs.moveNext();
+            rs.setField(QStringLiteral("Phone"), QStringLiteral("555"));
+            rs.update();
+            QCOMPARE(other.scalar(QStringLiteral("SELECT Phone FROM TeBio WHERE TeaNo = 2")).toString(),
+                     QStringLiteral("555"));
+        }
+    }
 }
 
 void TestData::hostileTextsRoundTrip_data()

@@ -112,22 +112,10 @@ const QStringList& entryBoxNames()
 
 const QStringList DatePickers = {"dptDOB", "dtpEntDate", "dtpThisSch", "dtpSalInc"};
 
-// The screen under test with its own program folder and database.
-class Fixture
+// Works one record screen by the names of its controls.
+class ScreenDriver
 {
 public:
-    explicit Fixture(const QList<QVariantMap>& rows = {}, bool operatorLogOn = false,
-                     const RegisterConfig& config = servingRegister())
-    {
-        app.status = operatorLogOn ? UserLogOn : AdministratorLogOn;
-        for (const QVariantMap& row : rows)
-            insertRow(db, row);
-        screen = new RecordScreen(app, config, app.screenArea());
-        app.screenArea()->show();
-        QApplication::setActiveWindow(app.screenArea());
-        (void)QTest::qWaitForWindowActive(app.screenArea());
-    }
-
     QWidget* box(const QString& name) const { return screen->findChild<QWidget*>(name); }
     QLineEdit* line(const QString& name) const { return screen->findChild<QLineEdit*>(name); }
     QComboBox* combo(const QString& name) const { return screen->findChild<QComboBox*>(name); }
@@ -173,10 +161,42 @@ public:
         set("cmbReligion", "Buddhist");
     }
 
+    QPointer<RecordScreen> screen;
+};
+
+// The screen under test with its own program folder and database.
+class Fixture : public ScreenDriver
+{
+public:
+    explicit Fixture(const QList<QVariantMap>& rows = {}, bool operatorLogOn = false,
+                     const RegisterConfig& config = servingRegister())
+    {
+        app.status = operatorLogOn ? UserLogOn : AdministratorLogOn;
+        for (const QVariantMap& row : rows)
+            insertRow(db, row);
+        screen = new RecordScreen(app, config, app.screenArea());
+        app.screenArea()->show();
+        QApplication::setActiveWindow(app.screenArea());
+        (void)QTest::qWaitForWindowActive(app.screenArea());
+    }
+
     TempProgramFolder folder;
     FakeAppContext app{folder.folder()};
     Connection db = folder.open();
-    QPointer<RecordScreen> screen;
+};
+
+// A second copy of the program on the fixture's database (another clerk).
+class SecondCopy : public ScreenDriver
+{
+public:
+    explicit SecondCopy(const Fixture& first)
+        : app(first.folder.folder())
+    {
+        screen = new RecordScreen(app, first.screen->config(), app.screenArea());
+        app.screenArea()->show();
+    }
+
+    FakeAppContext app;
 };
 
 QTabWidget* tabsOf(const Fixture& f)
@@ -230,7 +250,7 @@ QList<QVariantMap> teachers(const QList<int>& numbers)
 }
 
 // Which of the controls of the mode table are usable.
-QStringList modeState(const Fixture& f)
+QStringList modeState(const ScreenDriver& f)
 {
     QStringList state;
     bool allLocked = true;
@@ -265,6 +285,13 @@ const QStringList OperatorBrowseMode = {"boxes locked", "Detail view", "cmdFirst
                                         "cmdNext",      "cmdLast",     "Frame8",   "Command1",
                                         "Command2",     "cmd_close",   "cmdBio"};
 const QStringList EntryMode = {"boxes open", "cmd_save", "cmdCancel", "cmdBrowse", "cmdPreview", "cmdBio"};
+
+QStringList without(QStringList list, const QStringList& removed)
+{
+    for (const QString& name : removed)
+        list.removeAll(name);
+    return list;
+}
 
 } // namespace
 
@@ -323,6 +350,9 @@ private Q_SLOTS:
     void toSchool_data();
     void toSchool();
     void transferredDelete();
+    void actionsNeedACurrentRow_data();
+    void actionsNeedACurrentRow();
+    void twoCopiesOnOneDatabase();
 };
 
 void TestRecords::numberTexts_data()
@@ -1147,14 +1177,17 @@ void TestRecords::cancelSearch_data()
     QTest::addColumn<QList<int>>("view");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("counter");
+    QTest::addColumn<QStringList>("state");
     // Every teacher with a name, the first of them shown.
     QTest::newRow("after a name search") << "OpName"
                                          << "per" << QList<int>{7, 12, 40, 112, 120} << "7"
-                                         << "1 of 5";
-    // An empty number matches nobody: the boxes keep the teacher last shown.
-    QTest::newRow("after a number search") << "OpAdNo"
-                                           << "12" << QList<int>{} << "12"
-                                           << "0 of 0";
+                                         << "1 of 5" << BrowseMode;
+    // An empty number matches nobody: the boxes keep the teacher last shown,
+    // but nothing acts on a teacher who is not in the register view.
+    QTest::newRow("after a number search")
+        << "OpAdNo"
+        << "12" << QList<int>{} << "12"
+        << "0 of 0" << without(BrowseMode, {"cmd_edit", "cmd_delete", "Command1", "cmdBio"});
 }
 
 void TestRecords::cancelSearch()
@@ -1164,6 +1197,7 @@ void TestRecords::cancelSearch()
     QFETCH(QList<int>, view);
     QFETCH(QString, shown);
     QFETCH(QString, counter);
+    QFETCH(QStringList, state);
     Fixture f(searchRegister());
     search(f, option, text);
     f.click("cmdClose");
@@ -1173,7 +1207,7 @@ void TestRecords::cancelSearch()
     QCOMPARE(f.label("Label37"), QString::number(view.size()));
     QCOMPARE(f.text("txtTeNo"), shown);
     QCOMPARE(f.counter(), counter);
-    QCOMPARE(modeState(f), BrowseMode);
+    QCOMPARE(modeState(f), state);
 }
 
 void TestRecords::pickFromResult()
@@ -1764,6 +1798,151 @@ void TestRecords::transferredDelete()
     QCOMPARE(f.text("txtTeNo"), QString());
     QCOMPARE(f.text("txtRes"), QString());
     QVERIFY(!f.enabled("cmd_delete"));
+}
+
+// A register view without a current row (an empty register, a search that
+// found nobody): whatever the boxes still show, nothing acts on it.
+void TestRecords::actionsNeedACurrentRow_data()
+{
+    QTest::addColumn<bool>("transferred");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QStringList>("steps"); // "option=text" searches, "tab" shows "Individual view"
+    QTest::addColumn<QStringList>("usual"); // the mode's controls with a current row
+    QTest::addColumn<QStringList>("off");   // those off without one
+
+    const QList<int> three = {1, 2, 3};
+    const QStringList servingOff = {"cmd_edit", "cmd_delete", "Command1", "cmdBio"};
+    const QStringList transferredOff = {"cmd_edit", "cmd_delete", "Command1"};
+    QTest::newRow("number matching nobody, Cancel")
+        << false << three << QStringList{"OpAdNo=999", "cmdClose"} << BrowseMode << servingOff;
+    QTest::newRow("name matching nobody, tab header")
+        << false << three << QStringList{"OpName=zzz", "tab"} << BrowseMode << servingOff;
+    QTest::newRow("leaving panel open")
+        << false << three << QStringList{"Command1", "OpAdNo=999", "cmdClose"} << BrowseMode << servingOff;
+    QTest::newRow("transferred, name matching nobody")
+        << true << three << QStringList{"OpName=zzz", "cmdClose"} << TransferredBrowse << transferredOff;
+    QTest::newRow("transferred, empty register")
+        << true << QList<int>{} << QStringList{} << TransferredBrowse << transferredOff;
+    // Searching stays open while editing a transferred teacher.
+    QTest::newRow("transferred, editing")
+        << true << three << QStringList{"cmd_edit", "OpName=zzz", "cmdClose"} << TransferredEntry
+        << QStringList{"cmd_save", "Command1"};
+}
+
+void TestRecords::actionsNeedACurrentRow()
+{
+    QFETCH(bool, transferred);
+    QFETCH(QList<int>, numbers);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, usual);
+    QFETCH(QStringList, off);
+    Fixture f(transferred ? leavers(numbers) : teachers(numbers), false,
+              transferred ? transferredRegister() : servingRegister());
+    MessageBoxAnswerer answerer;
+    for (const QString& step : steps) {
+        if (step.contains('='))
+            search(f, step.section('=', 0, 0), step.section('=', 1));
+        else if (step == "tab")
+            tabsOf(f)->setCurrentIndex(1);
+        else
+            f.click(step);
+    }
+    QCOMPARE(f.counter(), QStringLiteral("0 of 0"));
+    QCOMPARE(modeState(f), without(usual, off));
+    if (f.box("Command5"))
+        QVERIFY(!f.enabled("Command5")); // "Good Bye" of the leaving panel
+    QCOMPARE(answerer.texts(), QStringList{});
+    if (numbers.isEmpty())
+        return;
+
+    // A search that finds teachers brings them back.
+    f.line("txtSearch")->clear();
+    search(f, "OpName", "teacher");
+    tabsOf(f)->setCurrentIndex(1);
+    QCOMPARE(f.counter(), QStringLiteral("1 of 3"));
+    QCOMPARE(modeState(f), usual);
+    if (f.box("Command5"))
+        QVERIFY(f.enabled("Command5"));
+}
+
+// Two copies of the program on one database, both showing teacher 2.
+void TestRecords::twoCopiesOnOneDatabase()
+{
+    Fixture a(teachers({1, 2, 3}));
+    SecondCopy b(a);
+    MessageBoxAnswerer answerer;
+    a.click("cmdNext");
+    b.click("cmdNext");
+
+    a.click("cmd_edit");
+    a.set("txtAdd1", "New Road");
+    a.click("cmd_save");
+    b.click("cmd_edit");
+    b.set("txtPhone", "0812345678");
+    answerer.queue(Answer::Cancel);
+    b.click("cmd_save");
+
+    const QString changed =
+        "This teacher was changed by someone else after you opened it. Press OK to see the "
+        "stored values (your changes are kept on screen until you do), or Cancel to keep "
+        "editing.";
+    QCOMPARE(answerer.texts(), (QStringList{"Record has been suceefully saved.", changed}));
+    QCOMPARE(answerer.seen()[1].title, QStringLiteral("Saving Record"));
+    QCOMPARE(answerer.seen()[1].icon, QMessageBox::Warning);
+    QCOMPARE(answerer.seen()[1].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    // Nothing written over the first copy's change; the typed values stay.
+    QCOMPARE(storedRow(a.db, 2).value("Add1").toString(), QStringLiteral("New Road"));
+    QCOMPARE(storedRow(a.db, 2).value("Phone").toString(), QStringLiteral("00"));
+    QCOMPARE(modeState(b), EntryMode);
+    QCOMPARE(b.text("txtPhone"), QStringLiteral("0812345678"));
+    QCOMPARE(b.text("txtAdd1"), QStringLiteral("N/A"));
+
+    // OK shows what is stored; the change made from there is saved.
+    answerer.clear();
+    answerer.queue(Answer::Ok);
+    b.click("cmd_save");
+    QCOMPARE(answerer.texts(), QStringList{changed});
+    QCOMPARE(modeState(b), BrowseMode);
+    QCOMPARE(b.counter(), QStringLiteral("2 of 3"));
+    QCOMPARE(b.text("txtAdd1"), QStringLiteral("New Road"));
+    QCOMPARE(b.text("txtPhone"), QStringLiteral("00"));
+    b.click("cmd_edit");
+    b.set("txtPhone", "0812345678");
+    b.click("cmd_save");
+    QCOMPARE(storedRow(a.db, 2).value("Add1").toString(), QStringLiteral("New Road"));
+    QCOMPARE(storedRow(a.db, 2).value("Phone").toString(), QStringLiteral("0812345678"));
+
+    // The first copy, showing teacher 2 as it saved it, deletes: refused, then
+    // done once the stored values are shown.
+    answerer.clear();
+    answerer.queue(Answer::Yes);
+    a.click("cmd_delete");
+    QCOMPARE(answerer.texts(), (QStringList{"Are you sure you wan't to delete Datarecord ?",
+                                            "This teacher was changed by someone else after you opened it. "
+                                            "Nothing has been deleted; the stored values are shown now."}));
+    QCOMPARE(answerer.seen()[1].title, QStringLiteral("Delete"));
+    QCOMPARE(storedTeachers(a.db).size(), 3);
+    QCOMPARE(a.text("txtPhone"), QStringLiteral("0812345678"));
+    QCOMPARE(modeState(a), BrowseMode);
+    answerer.clear();
+    answerer.queue(Answer::Yes);
+    a.click("cmd_delete");
+    QCOMPARE(storedTeachers(a.db), (QStringList{"1:Teacher 1", "3:Teacher 3"}));
+
+    // The second copy, still showing teacher 2, saves: nothing is stored.
+    answerer.clear();
+    b.click("cmd_edit");
+    b.set("txtFName", "Ghost");
+    b.click("cmd_save");
+    QCOMPARE(answerer.texts(),
+             QStringList{"This teacher is no longer in the register: someone else deleted the "
+                         "teacher or changed the Duradev No after you opened it. Nothing has "
+                         "been saved."});
+    QCOMPARE(storedTeachers(a.db), (QStringList{"1:Teacher 1", "3:Teacher 3"}));
+    QCOMPARE(modeState(b), BrowseMode);
+    QCOMPARE(b.counter(), QStringLiteral("2 of 2"));
+    QCOMPARE(b.text("txtTeNo"), QStringLiteral("3"));
+    QCOMPARE(b.text("txtFName"), QStringLiteral("Teacher 3"));
 }
 
 ROLLBOOK_TEST_MAIN(TestRecords)
