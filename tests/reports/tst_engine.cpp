@@ -102,6 +102,7 @@ private Q_SLOTS:
     void catalogueControlsStayInsideTheirBands();
     void catalogueFieldsDoNotOverlap();
     void previewIsNonModalAndTitled();
+    void runTimeTextsPrintAsTheyAre();
 };
 
 // Band heights 1000 / 500 / 300 / 200 / 400 on a page of 3000 twips: the
@@ -464,6 +465,26 @@ void TestEngine::previewIsNonModalAndTitled()
     QCOMPARE(pdfPages(dir.filePath("out.pdf")).size(), 3);
     preview->close();
     QTRY_VERIFY(preview.isNull());
+}
+
+// The layout's own texts carry the print codes; a text set at run time and a
+// field's value print exactly as they are.
+void TestEngine::runTimeTextsPrintAsTheyAre()
+{
+    Layout layout = layoutByName("DR4");
+    layout.setText("Section4", "Label12", "St. %D %d %p College");
+    layout.setText("Section4", "Label13", "Religion");
+    layout.setText("Section4", "Label14", "1 Record(s)");
+    layout.setText("Section4", "Label10", "50%pures List - St. %D %d %p College");
+    std::vector<QVariantList> rows = {{7, "Mr.", "A. 100%perera"}};
+    const QString text =
+        exportToText(makeReport(layout, ReportRows({"TeaNo", "Title", "FName"}, std::move(rows))));
+
+    QCOMPARE(text.count("St. %D %d %p College"), 2);
+    QVERIFY2(text.contains("50%pures List - St. %D %d %p College"), qPrintable(text));
+    QVERIFY(text.contains("A. 100%perera"));
+    // The page footer's own code is still expanded.
+    QVERIFY(QRegularExpression("Page Number\\s+1\\b").match(text).hasMatch());
 }
 
 int runEngineTests(int argc, char** argv)

@@ -290,7 +290,9 @@ void ReportRenderer::paintBand(Context& context, Section section, int row, int t
                 painter.fillRect(box, control.backColor);
             QString text;
             if (control.kind == ControlKind::Label) {
-                text = expandCodes(control.text, m_report.printDate, context.pageNumber, context.locale);
+                text = control.textSource == TextSource::Layout
+                           ? expandCodes(control.text, m_report.printDate, context.pageNumber, context.locale)
+                           : control.text;
             } else if (row >= 0 && row < rows.count()) {
                 const int column = rows.columnIndex(control.column);
                 if (column >= 0)
