@@ -103,6 +103,8 @@ private Q_SLOTS:
     void catalogueFieldsDoNotOverlap();
     void previewIsNonModalAndTitled();
     void runTimeTextsPrintAsTheyAre();
+    void reportFooterWithNothingToPrintAddsNoPage_data();
+    void reportFooterWithNothingToPrintAddsNoPage();
 };
 
 // Band heights 1000 / 500 / 300 / 200 / 400 on a page of 3000 twips: the
@@ -485,6 +487,52 @@ void TestEngine::runTimeTextsPrintAsTheyAre()
     QVERIFY(text.contains("A. 100%perera"));
     // The page footer's own code is still expanded.
     QVERIFY(QRegularExpression("Page Number\\s+1\\b").match(text).hasMatch());
+}
+
+void TestEngine::reportFooterWithNothingToPrintAddsNoPage_data()
+{
+    QTest::addColumn<QString>("layout"); // "" for the probe of paginate()
+    QTest::addColumn<QString>("footer");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<int>>("rowsPerPage");
+
+    // DR2 on A4: 44 rows under the report header, 50 on later pages; its
+    // report footer is a band without controls.
+    QTest::newRow("list, last page full") << "DR2"
+                                          << "as catalogued" << 94 << QList<int>{44, 50};
+    // The probe's first page is full with 4 rows (see paginate()).
+    QTest::newRow("footer without controls") << ""
+                                             << "no controls" << 4 << QList<int>{4};
+    QTest::newRow("footer control hidden") << ""
+                                           << "hidden" << 4 << QList<int>{4};
+    QTest::newRow("footer of no height") << ""
+                                         << "no height" << 4 << QList<int>{4};
+}
+
+void TestEngine::reportFooterWithNothingToPrintAddsNoPage()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, footer);
+    QFETCH(int, rows);
+    QFETCH(QList<int>, rowsPerPage);
+
+    Layout design = layout.isEmpty() ? bandProbe(1000, 500, 300, 200, 400) : layoutByName(layout);
+    const int pageHeight =
+        layout.isEmpty() ? 3000 : choosePageFormat(design, QPageSize(QPageSize::A4)).pageHeight;
+    Band& band = design.band(Section::ReportFooter);
+    if (footer == "no controls")
+        band.controls.clear();
+    else if (footer == "hidden")
+        band.controls.front().visible = false;
+    else if (footer == "no height")
+        band.height = 0;
+
+    const std::vector<PagePlan> pages = report::paginate(design, rows, pageHeight);
+    QList<int> counts;
+    for (const PagePlan& page : pages)
+        counts.append(page.rowCount);
+    QCOMPARE(counts, rowsPerPage);
+    QVERIFY(pages.back().reportFooter);
 }
 
 int runEngineTests(int argc, char** argv)

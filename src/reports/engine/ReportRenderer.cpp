@@ -126,7 +126,13 @@ std::vector<PagePlan> paginate(const Layout& layout, int rowCount, int pageHeigh
     const int reportHeader = layout.band(Section::ReportHeader).height;
     const int pageHeader = layout.band(Section::PageHeader).height;
     const int detail = layout.band(Section::Detail).height;
-    const int reportFooter = layout.band(Section::ReportFooter).height;
+    // A report footer with nothing to print takes no room and never starts a
+    // page of its own.
+    const Band& footerBand = layout.band(Section::ReportFooter);
+    const bool footerPrints =
+        footerBand.height > 0 && std::any_of(footerBand.controls.begin(), footerBand.controls.end(),
+                                             [](const Control& c) { return c.visible; });
+    const int reportFooter = footerPrints ? footerBand.height : 0;
     const int bottom = pageHeight - layout.band(Section::PageFooter).height;
 
     std::vector<PagePlan> pages;
@@ -149,7 +155,7 @@ std::vector<PagePlan> paginate(const Layout& layout, int rowCount, int pageHeigh
         ++page.rowCount;
         y += detail;
     }
-    if (y > page.detailTop && y + reportFooter > bottom)
+    if (footerPrints && y > page.detailTop && y + reportFooter > bottom)
         startPage();
     if (page.rowCount == 0)
         page.firstRow = rowCount;
