@@ -4,6 +4,7 @@
 #include "reports/engine/LayoutCatalogue.h"
 #include "reports/engine/ReportRenderer.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -75,6 +76,21 @@ QString exportToText(const Report& report, QStringList* pages = nullptr)
     return text.join('\f');
 }
 
+// The bounding rectangle of the pixels darker than `threshold` (grey level)
+// inside `area`; an invalid rectangle when there are none.
+QRect inkBounds(const QImage& image, const QRect& area, int threshold = 128)
+{
+    QRect bounds;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < threshold)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
 } // namespace
 
 class TestEngine : public QObject
@@ -103,6 +119,8 @@ private Q_SLOTS:
     void catalogueFieldsDoNotOverlap();
     void previewIsNonModalAndTitled();
     void runTimeTextsPrintAsTheyAre();
+    void wrappedTextKeepsItsBaseline_data();
+    void wrappedTextKeepsItsBaseline();
     void reportFooterWithNothingToPrintAddsNoPage_data();
     void reportFooterWithNothingToPrintAddsNoPage();
 };
@@ -487,6 +505,73 @@ void TestEngine::runTimeTextsPrintAsTheyAre()
     QVERIFY(text.contains("A. 100%perera"));
     // The page footer's own code is still expanded.
     QVERIFY(QRegularExpression("Page Number\\s+1\\b").match(text).hasMatch());
+}
+
+void TestEngine::wrappedTextKeepsItsBaseline_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("rest");
+
+    QTest::newRow("Latin") << "Wickramasinghe"
+                           << " Arachchige Dona Kusumawathie Seneviratne Jayasundara";
+    QTest::newRow("Sinhala") << "වික්‍රමසිංහ"
+                             << " ආරච්චිගේ දොන කුසුමාවතී සෙනෙවිරත්න ජයසුන්දර";
+    QTest::newRow("Tamil") << "தமிழ்செல்வி"
+                           << " கணேசலிங்கம் சிவசுப்பிரமணியம் இராமநாதன் பாலசுப்பிரமணியம்";
+    QTest::newRow("Latin, then Tamil") << "Hill"
+                                       << " தமிழ்செல்வி கணேசலிங்கம் சிவசுப்பிரமணியம் இராமநாதன்";
+}
+
+// The first line of a text that wraps stands where the same word stands
+// alone on one line, whatever the script of the line: one baseline rule.
+void TestEngine::wrappedTextKeepsItsBaseline()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, rest);
+
+    Layout layout = bandProbe(0, 0, 285, 0, 0);
+    for (Band& band : layout.bands)
+        band.controls.clear();
+    Control single;
+    single.kind = ControlKind::Field;
+    single.name = "Single";
+    single.column = "Single";
+    single.width = 2400;
+    single.height = 285;
+    Control wrapped = single;
+    wrapped.name = wrapped.column = "Wrapped";
+    wrapped.left = 5000;
+    layout.band(Section::Detail).controls = {single, wrapped};
+    std::vector<QVariantList> rows = {{word, word + rest}};
+    const Report report = makeReport(layout, ReportRows({"Single", "Wrapped"}, std::move(rows)));
+
+    const double scale = 0.25;
+    const ReportRenderer renderer(report, 2000);
+    QImage image(int(layout.width * scale), int(600 * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.paintPage(painter, 0, QPointF(0, 0), scale);
+    painter.end();
+
+    // The word fits its box on one line; the whole text does not.
+    QFont font(single.font.family);
+    font.setPointSizeF(single.font.pointSize);
+    const QFontMetricsF metrics(font, &image);
+    const double twipsPerPixel = 1440.0 / image.logicalDpiX();
+    QVERIFY(metrics.horizontalAdvance(word) * twipsPerPixel < single.width);
+    QVERIFY(metrics.horizontalAdvance(word + rest) * twipsPerPixel > wrapped.width);
+
+    const int offset = int(wrapped.left * scale);
+    const QRect alone = inkBounds(image, QRect(0, 0, offset, image.height()));
+    QVERIFY(alone.isValid());
+    // The same word, in the same columns of its box.
+    const QRect first = inkBounds(image, QRect(offset + alone.left(), 0, alone.width(), image.height()));
+    QVERIFY2(qAbs(first.top() - alone.top()) <= 1 && qAbs(first.bottom() - alone.bottom()) <= 1,
+             qPrintable(QStringLiteral("wrapped rows %1..%2, alone %3..%4")
+                            .arg(first.top())
+                            .arg(first.bottom())
+                            .arg(alone.top())
+                            .arg(alone.bottom())));
 }
 
 void TestEngine::reportFooterWithNothingToPrintAddsNoPage_data()

@@ -80,7 +80,10 @@ void drawTextBox(QPainter& painter, const QRectF& box, const QString& text, Alig
         // The first line is always kept, even in a box lower than one line.
         if (kept > 0 && y + font.lineStep > box.height())
             break;
-        line.setPosition(QPointF(0, y));
+        // Each baseline stands where a one-line text's stands, one step lower
+        // per line. A line's own ascent grows with the fallback fonts it uses
+        // (Tamil's is far taller than Arial's) and must not push it down.
+        line.setPosition(QPointF(0, y + metrics.ascent() - line.ascent()));
         y += font.lineStep;
         ++kept;
     }
