@@ -6,9 +6,13 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 using namespace rb;
@@ -76,6 +80,102 @@ QString exportToText(const Report& report, QStringList* pages = nullptr)
     return text.join('\f');
 }
 
+// A paint device that keeps the texts drawn on it with the origin of their
+// baselines, at 1200 dots per inch. It sees the characters that are drawn in
+// any script, where an exported file's text can only be read back for some.
+class TextRecorder : public QPaintDevice
+{
+public:
+    struct Item
+    {
+        QPointF origin;
+        QString text;
+    };
+
+    TextRecorder()
+        : m_engine(*this)
+    {
+    }
+    ~TextRecorder() override = default;
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const std::vector<Item>& items() const { return m_items; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 12000;
+        case PdmHeight:
+            return 20000;
+        case PdmWidthMM:
+            return 254;
+        case PdmHeightMM:
+            return 423;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 1200;
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextRecorder& device)
+            : QPaintEngine(AllFeatures)
+            , m_device(device)
+        {
+        }
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF& origin, const QTextItem& item) override
+        {
+            m_device.m_items.push_back({origin, item.text()});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder& m_device;
+    };
+
+    mutable Engine m_engine;
+    std::vector<Item> m_items;
+};
+
+// The long date of `locale` that is widest in `font`, over eight years of
+// days: every weekday and month name, with one- and two-digit days.
+QDate widestLongDate(const QLocale& locale, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    QDate widest;
+    double most = -1;
+    for (QDate day(2020, 1, 1); day.year() < 2028; day = day.addDays(1)) {
+        const double width = metrics.horizontalAdvance(locale.toString(day, QLocale::LongFormat));
+        if (width > most) {
+            most = width;
+            widest = day;
+        }
+    }
+    return widest;
+}
+
 // The bounding rectangle of the pixels darker than `threshold` (grey level)
 // inside `area`; an invalid rectangle when there are none.
 QRect inkBounds(const QImage& image, const QRect& area, int threshold = 128)
@@ -119,6 +219,8 @@ private Q_SLOTS:
     void catalogueFieldsDoNotOverlap();
     void previewIsNonModalAndTitled();
     void runTimeTextsPrintAsTheyAre();
+    void longestPrintDateFitsItsBox_data();
+    void longestPrintDateFitsItsBox();
     void wrappedTextKeepsItsBaseline_data();
     void wrappedTextKeepsItsBaseline();
     void reportFooterWithNothingToPrintAddsNoPage_data();
@@ -505,6 +607,103 @@ void TestEngine::runTimeTextsPrintAsTheyAre()
     QVERIFY(text.contains("A. 100%perera"));
     // The page footer's own code is still expanded.
     QVERIFY(QRegularExpression("Page Number\\s+1\\b").match(text).hasMatch());
+}
+
+void TestEngine::longestPrintDateFitsItsBox_data()
+{
+    QTest::addColumn<QString>("layout");
+    for (const QString& name : layoutNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// The widest long date the workstation's language can produce is printed
+// whole, on one line and inside its box, on every layout.
+void TestEngine::longestPrintDateFitsItsBox()
+{
+    QFETCH(QString, layout);
+    const Layout design = layoutByName(layout);
+    const QLocale locale = QLocale::system();
+    std::vector<std::pair<Section, Control>> dates;
+    for (int s = 0; s < SectionCount; ++s) {
+        for (const Control& c : design.bands[std::size_t(s)].controls) {
+            if (c.text.contains("%D"))
+                dates.emplace_back(Section(s), c);
+        }
+    }
+    QVERIFY(!dates.empty());
+    const FontSpec& spec = dates.front().second.font;
+    QFont font(spec.family);
+    font.setPointSizeF(spec.pointSize);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    Report report = makeReport(design, teachers(3));
+    report.printDate = widestLongDate(locale, font);
+    const QString printed = locale.toString(report.printDate, QLocale::LongFormat);
+
+    const int pageHeight = 15000;
+    const ReportRenderer renderer(report, pageHeight);
+    auto bandTop = [&](Section section) {
+        return section == Section::PageFooter ? pageHeight - design.band(section).height : 0;
+    };
+
+    // Every character of the date, drawn on one baseline inside the box.
+    TextRecorder recorder;
+    const double perTwip = 1200.0 / 1440.0;
+    QPainter painter(&recorder);
+    renderer.paintPage(painter, 0, QPointF(0, 0), perTwip);
+    painter.end();
+    for (const auto& [section, c] : dates) {
+        const QRectF box(c.left * perTwip, (bandTop(section) + c.top) * perTwip, c.width * perTwip,
+                         c.height * perTwip);
+        // What is drawn from the box's left edge on, in the rows of the box.
+        QString text;
+        std::optional<double> baseline;
+        for (const TextRecorder::Item& item : recorder.items()) {
+            const QPointF& at = item.origin;
+            if (at.y() <= box.top() || at.y() >= box.bottom() || at.x() < box.left())
+                continue;
+            text += item.text;
+            if (!baseline)
+                baseline = at.y();
+            QCOMPARE(at.y(), *baseline);
+        }
+        QVERIFY2(baseline, qPrintable(c.name + " draws nothing"));
+        // In the page footer the date stands on the baseline of "Page Number".
+        if (section == Section::PageFooter) {
+            const auto pageLabel = std::find_if(recorder.items().begin(), recorder.items().end(),
+                                                [](const auto& item) { return item.text == "Page Number"; });
+            QVERIFY(pageLabel != recorder.items().end());
+            QVERIFY2(qAbs(*baseline - pageLabel->origin.y()) < 0.5,
+                     qPrintable(QStringLiteral("%1 %2").arg(*baseline).arg(pageLabel->origin.y())));
+        }
+        // Every character of the date and nothing else (runs come in visual
+        // order, which right-to-left scripts reverse).
+        auto sorted = [](QString chars) {
+            std::sort(chars.begin(), chars.end());
+            return chars;
+        };
+        QCOMPARE(sorted(text), sorted(printed));
+    }
+
+    // Nothing is drawn to the right of a date's box, beyond what a last
+    // glyph's ink may overhang its advance (30 twips), in the rows of the box
+    // below the rule along the top of the page footer.
+    const double scale = 0.1;
+    QImage image(int(design.width * scale) + 20, int(pageHeight * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    painter.begin(&image);
+    renderer.paintPage(painter, 0, QPointF(0, 0), scale);
+    painter.end();
+    for (const auto& [section, c] : dates) {
+        const int right = int(std::ceil((c.left + c.width + 30) * scale));
+        const QRect beside(right, int((bandTop(section) + c.top + 20) * scale), image.width() - right,
+                           int((c.height - 20) * scale));
+        const QRect ink = inkBounds(image, beside, 224);
+        QVERIFY2(!ink.isValid(), qPrintable(QStringLiteral("%1: ink at x %2 beside a box ending at %3")
+                                                .arg(c.name)
+                                                .arg(ink.left())
+                                                .arg((c.left + c.width) * scale)));
+    }
 }
 
 void TestEngine::wrappedTextKeepsItsBaseline_data()

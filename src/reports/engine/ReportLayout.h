@@ -58,7 +58,9 @@ enum class TextSource { Layout, RunTime };
 // band's top-left corner. A label shows `text`; a field shows the value of
 // `column` in the current row, as it is; a line runs from (left, top) to
 // (left + width, top + height); a shape is a rectangle outlined in `foreColor`
-// and filled with `backColor` when that is valid.
+// and filled with `backColor` when that is valid. A label or field that
+// shrinks to fit prints its text on one line, in a smaller size when the text
+// is wider than the box, instead of wrapping and cutting it.
 struct Control
 {
     ControlKind kind = ControlKind::Label;
@@ -74,6 +76,7 @@ struct Control
     QColor foreColor = colours::Black;
     QColor backColor; // invalid: transparent
     FontSpec font;
+    bool shrinkToFit = false;
     bool visible = true;
     ImageFit fit = ImageFit::Zoom;
     QImage image;

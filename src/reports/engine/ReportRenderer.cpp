@@ -92,6 +92,33 @@ void drawTextBox(QPainter& painter, const QRectF& box, const QString& text, Alig
         layout.lineAt(i).draw(&painter, box.topLeft());
 }
 
+// The font in which a text fits `width` on one line: `font` itself when the
+// text fits, else the largest smaller size, in steps of 1/20 point, that
+// makes it fit. `advance(font)` measures the text in a font.
+template <typename Advance> FontSpec shrunkToFit(FontSpec font, double width, Advance advance)
+{
+    const double full = advance(font);
+    if (full <= width || width <= 0)
+        return font;
+    constexpr int StepsPerPoint = 20;
+    const double size = font.pointSize;
+    for (int steps = int(std::floor(size * width / full * StepsPerPoint)); steps > 1; --steps) {
+        font.pointSize = double(steps) / StepsPerPoint;
+        if (advance(font) <= width)
+            return font;
+    }
+    font.pointSize = 1.0 / StepsPerPoint;
+    return font;
+}
+
+QString withoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    return text.left(end);
+}
+
 QString expandCodes(const QString& text, const QDate& printDate, int pageNumber, const QLocale& locale)
 {
     if (!text.contains(QLatin1Char('%')))
@@ -310,7 +337,18 @@ void ReportRenderer::paintBand(Context& context, Section section, int row, int t
             if (text.isEmpty())
                 break;
             painter.setPen(control.foreColor);
-            drawTextBox(painter, box, text, control.align, context.font(control.font));
+            FontSpec font = control.font;
+            QRectF textBox = box;
+            if (control.shrinkToFit) {
+                text = withoutTrailingBlanks(text);
+                const double ascent = context.font(font).metrics.ascent();
+                font = shrunkToFit(font, box.width(), [&](const FontSpec& candidate) {
+                    return context.font(candidate).metrics.horizontalAdvance(text);
+                });
+                // The smaller text stands on the baseline of the full size.
+                textBox.translate(0, ascent - context.font(font).metrics.ascent());
+            }
+            drawTextBox(painter, textBox, text, control.align, context.font(font));
             break;
         }
         case ControlKind::Line: {
