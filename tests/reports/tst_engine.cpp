@@ -80,6 +80,87 @@ QString exportToText(const Report& report, QStringList* pages = nullptr)
     return text.join('\f');
 }
 
+// Left+Width of every control of every layout, band by band (report header,
+// page header, detail, page footer), as the layout tables give them. In
+// "A 7632+1290>B" the table's box of A runs into its neighbour B: A keeps its
+// Left and ends where B begins, so that no text is printed over the next
+// column.
+struct TabledLayout
+{
+    const char* layout;
+    std::array<const char*, 4> bands;
+};
+
+const TabledLayout layoutTables[] = {
+    {"DR2",
+     {"Image3 144+1305, Label12 1440+8193, Label13 3600+3888, Label14 8496+1155, Label8 1440+8208",
+      "Heading1 0+864, Heading2 1008+1440, Heading3 4176+720, Heading4 5328+1155, Heading5 6480+1005, "
+      "Heading6 7632+720, Heading7 8640+1020, Line2 144+9504",
+      "TeaNo 0+864, Title 1008+435, FName 1440+2736, DOB 4176+1140, TGrade 5328+1155, ApoSub 6480+1155, "
+      "NIC 7632+1290>PresSub, PresSub 8640+1020",
+      "Label6 576+1155, Label20 1728+570, Label7 3888+2730, Label19 7632+2025, Line1 0+9075"}},
+    {"DR3",
+     {"Image3 144+1305, Label12 1440+7926, Label13 3600+3456, Label14 8208+1155, Label10 1440+7920",
+      "Heading1 0+720, Heading2 1008+1440, Heading3 3600+864, Heading4 4752+1005, Heading5 6048+1140, "
+      "Heading6 7344+1290, Heading7 8640+1020, Line2 144+9504",
+      "TeaNo 0+1008, Title 1008+435, FName 1440+2025, TGrade 3600+1152, PresSub 4752+1290, EdQ 6048+1296, "
+      "ProQ 7344+1140, ApoSub 8640+1020",
+      "Label6 576+1155, Label20 1728+570, Label7 3744+2730, Label19 7344+2025, Line1 144+9075"}},
+    {"DR4",
+     {"Image3 144+1305, Label12 1296+7920, Label13 3600+3456, Label14 8064+1155, Label10 1440+7776",
+      "Heading1 0+720, Heading2 1008+1440, Heading3 3600+1005, Heading4 4608+1155, Heading5 5760+855, "
+      "Heading6 6768+1020, Heading7 7776+1305, Line2 0+9075",
+      "TeaNo 0+1008, Title 1008+435, FName 1440+2160, PresSub 3600+1005, Mobile 4608+1155, DOB 5760+1008, "
+      "Sex 6768+720, EdQ 7776+1020",
+      "Label6 576+1155, Label20 1728+570, Label7 3744+2730, Label19 6768+2025, Line1 1008+7776"}},
+    {"DR5",
+     {"Image3 144+1305, Label13 1296+7920, Label14 3600+3312, Label15 8064+1155, Label12 1440+7776",
+      "Heading1 0+720, Heading2 864+1440, Heading3 3888+1155, Heading4 5040+864, Heading5 6192+720, "
+      "Heading6 7200+1155, Heading7 8496+870, Line2 0+9210",
+      "TeaNo 0+864, Title 864+435, FName 1296+2592, Mobile 3888+864, Phone 5040+1008, DOB 6192+870, "
+      "FApoDate 7200+1155, PresSub 8496+870",
+      "Label6 720+1155, Label20 1872+570, Label7 4032+2730, Label19 7056+1725, Line1 144+9075"}},
+    {"DR7",
+     {"Image3 144+1305, Label10 1440+7638, Label13 3744+3168, Label14 8064+1005, Label12 1584+7488",
+      "Heading1 0+864, Heading2 1008+1440, Heading3 3744+1152, Heading4 5040+870, Heading5 5904+855, "
+      "Heading6 6768+1290, Heading7 8064+1152, Line2 0+9216",
+      "TeaNo 0+1008, Title 1008+435>FName, FName 1296+2445, FApoDate 3744+1152, PresSub 5040+1008>DOB, "
+      "DOB 5904+870>ProQ, ProQ 6768+1155, EdQ 8064+1020",
+      "Label6 432+1155, Label20 1584+570, Label7 3744+2730, Label19 7056+2025, Line1 144+9075"}},
+    {"DR8",
+     {"Image3 144+1305, Label10 1296+7776, Label13 2592+5040, Label14 7776+1155, Label12 1440+7632",
+      "Heading1 0+720, Heading2 1008+1440, Heading3 3024+1155, Heading4 4464+1155, Heading5 5760+870, "
+      "Heading6 6768+1155, Heading7 8064+1155, Line2 0+9210",
+      "TeaNo 0+870, Title 1008+435, FName 1440+2304>FApoDate, FApoDate 3024+1155, DOB 4464+855, "
+      "TGrade 5760+1005, ProQ 6768+1155, EdQ 8064+1005",
+      "Label6 432+1155, Label20 1584+570, Label7 3744+2730, Label19 7056+2025, Line1 144+9075"}},
+    {"DR19",
+     {"Image3 144+1305, Label10 1728+7920, Label13 3600+4320, Label14 8496+1155, Label12 2016+7485",
+      "Heading1 432+720, Heading2 1872+1875, Label8 4464+1725, Label2 6192+1440, Label5 8208+1440, "
+      "Line2 0+9792",
+      "TeaNo 0+1152, Title 1440+432, FName 1872+2736>Text4, Text4 4464+1728, Text6 6192+1725, "
+      "Text2 8208+1440",
+      "Label6 432+1155, Label20 1584+570, Label7 3600+2730, Label19 7488+2025, Line1 144+9075"}},
+    {"DR191",
+     {"Image3 144+1305, Label10 1296+8208, Label13 3600+3744, Label14 8352+1155, Label12 1440+8064",
+      "Heading1 0+720, Heading2 1584+2160, Label8 7344+1575, Line2 0+9363",
+      "TeaNo 288+570, Title 864+576, FName 1440+3300, Text4 7344+1575",
+      "Label6 432+1155, Label20 1584+570, Label7 3888+2730, Label19 7488+2025, Line1 144+9075"}},
+    {"DR61",
+     {"Image3 0+1440, Label11 1584+7500, Label7 3456+3750, Label5 7632+1575, Label12 1584+6048, "
+      "Label8 6624+2595",
+      "Label1 0+1008, Label2 1584+2160, Label3 5328+585, Label4 7776+1005, Line14 0+9345, Line1 0+9360, "
+      "Line6 0+9345, Line12 1008+0, Line10 4752+0, Line11 6336+0",
+      "Text1 0+1008, Text2 1152+3600, Line8 1008+0, Line4 4752+0, Line5 6336+0, Line2 0+9345",
+      "Label6 432+1155, Label20 1584+570, Label7 3312+2730, Label19 6480+2580"}},
+    {"DR171",
+     {"Image3 144+1305, Label10 1584+7344, Label13 3024+4320, Label14 7920+1155, Label12 1728+6915",
+      "Heading1 0+720, Heading2 1296+1875, Heading3 3312+1725>Heading4, Heading4 4896+2010, "
+      "Heading5 7200+2580, Line2 0+9360",
+      "TeaNo 0+1296, FName 1296+2736>Text2, Text2 3600+855, Text4 5472+1290, Text5 7776+1290",
+      "Label6 432+1155, Label20 1584+570, Label7 3600+2730, Label19 7488+2025, Line1 144+9075"}},
+};
+
 // A paint device that keeps the texts drawn on it with the origin of their
 // baselines, at 1200 dots per inch. It sees the characters that are drawn in
 // any script, where an exported file's text can only be read back for some.
@@ -217,6 +298,8 @@ private Q_SLOTS:
     void pageFormatFitsLayoutWidth();
     void catalogueControlsStayInsideTheirBands();
     void catalogueFieldsDoNotOverlap();
+    void catalogueMatchesLayoutTables_data();
+    void catalogueMatchesLayoutTables();
     void previewIsNonModalAndTitled();
     void runTimeTextsPrintAsTheyAre();
     void longestPrintDateFitsItsBox_data();
@@ -569,6 +652,59 @@ void TestEngine::catalogueFieldsDoNotOverlap()
                      qPrintable(name + ": " + before.name + " runs into " + fields[i].name));
         }
     }
+}
+
+void TestEngine::catalogueMatchesLayoutTables_data()
+{
+    QTest::addColumn<QString>("layout");
+    for (const QString& name : layoutNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Every control of every layout stands where the layout tables place it, and
+// the catalogue holds no control the tables do not place.
+void TestEngine::catalogueMatchesLayoutTables()
+{
+    QFETCH(QString, layout);
+    const Layout design = layoutByName(layout);
+    const auto tabled = std::find_if(std::begin(layoutTables), std::end(layoutTables),
+                                     [&](const TabledLayout& t) { return layout == t.layout; });
+    QVERIFY(tabled != std::end(layoutTables));
+    const std::array<Section, 4> sections = {Section::ReportHeader, Section::PageHeader, Section::Detail,
+                                             Section::PageFooter};
+    const QRegularExpression place("^(\\w+) (\\d+)\\+(\\d+)(?:>(\\w+))?$");
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        const QString band = sectionName(sections[s]);
+        QStringList catalogued;
+        for (const Control& c : design.band(sections[s]).controls)
+            catalogued.append(c.name);
+        QStringList named;
+        for (const QString& entry : QString::fromLatin1(tabled->bands[s]).split(", ")) {
+            const QRegularExpressionMatch m = place.match(entry);
+            QVERIFY2(m.hasMatch(), qPrintable(entry));
+            named.append(m.captured(1));
+            const Control& c = design.control(band, m.captured(1));
+            const int left = m.captured(2).toInt();
+            const int width = m.captured(3).toInt();
+            const QString where = QStringLiteral("%1.%2 is %3+%4, table: %5")
+                                      .arg(band, c.name)
+                                      .arg(c.left)
+                                      .arg(c.width)
+                                      .arg(entry);
+            QVERIFY2(c.left == left, qPrintable(where));
+            if (m.hasCaptured(4)) {
+                const int next = design.control(band, m.captured(4)).left;
+                QVERIFY2(next < left + width, qPrintable(where + ": no need to end early"));
+                QVERIFY2(c.left + c.width == next, qPrintable(where));
+            } else {
+                QVERIFY2(c.width == width, qPrintable(where));
+            }
+        }
+        catalogued.sort();
+        named.sort();
+        QCOMPARE(catalogued, named);
+    }
+    QVERIFY(design.band(Section::ReportFooter).controls.empty());
 }
 
 void TestEngine::previewIsNonModalAndTitled()

@@ -306,9 +306,9 @@ std::vector<LayoutSpec> catalogue()
                              heading("Heading7", "Education Qualification", 8064, 1152, 435),
                              headingRule(0, 9216, 576),
                              field("TeaNo", "TeaNo", 0, 1008, C, colours::Red),
-                             field("Title", "Title", 1008, 435),
-                             // Begins after the title, as in the other lists, and ends where it did.
-                             field("FName", "FName", 1440, 2304),
+                             // Ends where the name begins; a title wider than that is set smaller.
+                             shrinking(field("Title", "Title", 1008, 288)),
+                             field("FName", "FName", 1296, 2445),
                              field("FApoDate", "FApoDate", 3744, 1152),
                              field("PresSub", "PresSub", 5040, 864), // ends where the next column begins
                              field("DOB", "DOB", 5904, 864),         // ends where the next column begins
