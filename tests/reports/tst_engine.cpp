@@ -80,6 +80,14 @@ QString exportToText(const Report& report, QStringList* pages = nullptr)
     return text.join('\f');
 }
 
+// Test data: a row per layout of the catalogue, with its name as "layout".
+void oneRowPerLayout()
+{
+    QTest::addColumn<QString>("layout");
+    for (const QString& name : layoutNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
 // Left+Width of every control of every layout, band by band (report header,
 // page header, detail, page footer), as the layout tables give them. In
 // "A 7632+1290>B" the table's box of A runs into its neighbour B: A keeps its
@@ -656,9 +664,7 @@ void TestEngine::catalogueFieldsDoNotOverlap()
 
 void TestEngine::catalogueMatchesLayoutTables_data()
 {
-    QTest::addColumn<QString>("layout");
-    for (const QString& name : layoutNames())
-        QTest::newRow(qPrintable(name)) << name;
+    oneRowPerLayout();
 }
 
 // Every control of every layout stands where the layout tables place it, and
@@ -747,9 +753,7 @@ void TestEngine::runTimeTextsPrintAsTheyAre()
 
 void TestEngine::longestPrintDateFitsItsBox_data()
 {
-    QTest::addColumn<QString>("layout");
-    for (const QString& name : layoutNames())
-        QTest::newRow(qPrintable(name)) << name;
+    oneRowPerLayout();
 }
 
 // The widest long date the workstation's language can produce is printed
