@@ -162,7 +162,6 @@ std::vector<PagePlan> paginate(const Layout& layout, int rowCount, int pageHeigh
     const bool footerPrints =
         footerBand.height > 0 && std::any_of(footerBand.controls.begin(), footerBand.controls.end(),
                                              [](const Control& c) { return c.visible; });
-    const int reportFooter = footerPrints ? footerBand.height : 0;
     const int bottom = pageHeight - layout.band(Section::PageFooter).height;
 
     std::vector<PagePlan> pages;
@@ -185,7 +184,7 @@ std::vector<PagePlan> paginate(const Layout& layout, int rowCount, int pageHeigh
         ++page.rowCount;
         y += detail;
     }
-    if (footerPrints && y > page.detailTop && y + reportFooter > bottom)
+    if (footerPrints && y > page.detailTop && y + footerBand.height > bottom)
         startPage();
     if (page.rowCount == 0)
         page.firstRow = rowCount;
