@@ -5,10 +5,15 @@
 #include "reports/engine/LayoutCatalogue.h"
 #include "reports/engine/ReportRenderer.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 using namespace rb;
@@ -76,6 +81,206 @@ QString exportToText(const Report& report, QStringList* pages = nullptr)
     return text.join('\f');
 }
 
+// Test data: a row per layout of the catalogue, with its name as "layout".
+void oneRowPerLayout()
+{
+    QTest::addColumn<QString>("layout");
+    for (const QString& name : layoutNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Left+Width of every control of every layout, band by band (report header,
+// page header, detail, page footer), as the layout tables give them. In
+// "A 7632+1290>B" the table's box of A runs into its neighbour B: A keeps its
+// Left and ends where B begins, so that no text is printed over the next
+// column.
+struct TabledLayout
+{
+    const char* layout;
+    std::array<const char*, 4> bands;
+};
+
+const TabledLayout layoutTables[] = {
+    {"DR2",
+     {"Image3 144+1305, Label12 1440+8193, Label13 3600+3888, Label14 8496+1155, Label8 1440+8208",
+      "Heading1 0+864, Heading2 1008+1440, Heading3 4176+720, Heading4 5328+1155, Heading5 6480+1005, "
+      "Heading6 7632+720, Heading7 8640+1020, Line2 144+9504",
+      "TeaNo 0+864, Title 1008+435, FName 1440+2736, DOB 4176+1140, TGrade 5328+1155, ApoSub 6480+1155, "
+      "NIC 7632+1290>PresSub, PresSub 8640+1020",
+      "Label6 576+1155, Label20 1728+570, Label7 3888+2730, Label19 7632+2025, Line1 0+9075"}},
+    {"DR3",
+     {"Image3 144+1305, Label12 1440+7926, Label13 3600+3456, Label14 8208+1155, Label10 1440+7920",
+      "Heading1 0+720, Heading2 1008+1440, Heading3 3600+864, Heading4 4752+1005, Heading5 6048+1140, "
+      "Heading6 7344+1290, Heading7 8640+1020, Line2 144+9504",
+      "TeaNo 0+1008, Title 1008+435, FName 1440+2025, TGrade 3600+1152, PresSub 4752+1290, EdQ 6048+1296, "
+      "ProQ 7344+1140, ApoSub 8640+1020",
+      "Label6 576+1155, Label20 1728+570, Label7 3744+2730, Label19 7344+2025, Line1 144+9075"}},
+    {"DR4",
+     {"Image3 144+1305, Label12 1296+7920, Label13 3600+3456, Label14 8064+1155, Label10 1440+7776",
+      "Heading1 0+720, Heading2 1008+1440, Heading3 3600+1005, Heading4 4608+1155, Heading5 5760+855, "
+      "Heading6 6768+1020, Heading7 7776+1305, Line2 0+9075",
+      "TeaNo 0+1008, Title 1008+435, FName 1440+2160, PresSub 3600+1005, Mobile 4608+1155, DOB 5760+1008, "
+      "Sex 6768+720, EdQ 7776+1020",
+      "Label6 576+1155, Label20 1728+570, Label7 3744+2730, Label19 6768+2025, Line1 1008+7776"}},
+    {"DR5",
+     {"Image3 144+1305, Label13 1296+7920, Label14 3600+3312, Label15 8064+1155, Label12 1440+7776",
+      "Heading1 0+720, Heading2 864+1440, Heading3 3888+1155, Heading4 5040+864, Heading5 6192+720, "
+      "Heading6 7200+1155, Heading7 8496+870, Line2 0+9210",
+      "TeaNo 0+864, Title 864+435, FName 1296+2592, Mobile 3888+864, Phone 5040+1008, DOB 6192+870, "
+      "FApoDate 7200+1155, PresSub 8496+870",
+      "Label6 720+1155, Label20 1872+570, Label7 4032+2730, Label19 7056+1725, Line1 144+9075"}},
+    {"DR7",
+     {"Image3 144+1305, Label10 1440+7638, Label13 3744+3168, Label14 8064+1005, Label12 1584+7488",
+      "Heading1 0+864, Heading2 1008+1440, Heading3 3744+1152, Heading4 5040+870, Heading5 5904+855, "
+      "Heading6 6768+1290, Heading7 8064+1152, Line2 0+9216",
+      "TeaNo 0+1008, Title 1008+435>FName, FName 1296+2445, FApoDate 3744+1152, PresSub 5040+1008>DOB, "
+      "DOB 5904+870>ProQ, ProQ 6768+1155, EdQ 8064+1020",
+      "Label6 432+1155, Label20 1584+570, Label7 3744+2730, Label19 7056+2025, Line1 144+9075"}},
+    {"DR8",
+     {"Image3 144+1305, Label10 1296+7776, Label13 2592+5040, Label14 7776+1155, Label12 1440+7632",
+      "Heading1 0+720, Heading2 1008+1440, Heading3 3024+1155, Heading4 4464+1155, Heading5 5760+870, "
+      "Heading6 6768+1155, Heading7 8064+1155, Line2 0+9210",
+      "TeaNo 0+870, Title 1008+435, FName 1440+2304>FApoDate, FApoDate 3024+1155, DOB 4464+855, "
+      "TGrade 5760+1005, ProQ 6768+1155, EdQ 8064+1005",
+      "Label6 432+1155, Label20 1584+570, Label7 3744+2730, Label19 7056+2025, Line1 144+9075"}},
+    {"DR19",
+     {"Image3 144+1305, Label10 1728+7920, Label13 3600+4320, Label14 8496+1155, Label12 2016+7485",
+      "Heading1 432+720, Heading2 1872+1875, Label8 4464+1725, Label2 6192+1440, Label5 8208+1440, "
+      "Line2 0+9792",
+      "TeaNo 0+1152, Title 1440+432, FName 1872+2736>Text4, Text4 4464+1728, Text6 6192+1725, "
+      "Text2 8208+1440",
+      "Label6 432+1155, Label20 1584+570, Label7 3600+2730, Label19 7488+2025, Line1 144+9075"}},
+    {"DR191",
+     {"Image3 144+1305, Label10 1296+8208, Label13 3600+3744, Label14 8352+1155, Label12 1440+8064",
+      "Heading1 0+720, Heading2 1584+2160, Label8 7344+1575, Line2 0+9363",
+      "TeaNo 288+570, Title 864+576, FName 1440+3300, Text4 7344+1575",
+      "Label6 432+1155, Label20 1584+570, Label7 3888+2730, Label19 7488+2025, Line1 144+9075"}},
+    {"DR61",
+     {"Image3 0+1440, Label11 1584+7500, Label7 3456+3750, Label5 7632+1575, Label12 1584+6048, "
+      "Label8 6624+2595",
+      "Label1 0+1008, Label2 1584+2160, Label3 5328+585, Label4 7776+1005, Line14 0+9345, Line1 0+9360, "
+      "Line6 0+9345, Line12 1008+0, Line10 4752+0, Line11 6336+0",
+      "Text1 0+1008, Text2 1152+3600, Line8 1008+0, Line4 4752+0, Line5 6336+0, Line2 0+9345",
+      "Label6 432+1155, Label20 1584+570, Label7 3312+2730, Label19 6480+2580"}},
+    {"DR171",
+     {"Image3 144+1305, Label10 1584+7344, Label13 3024+4320, Label14 7920+1155, Label12 1728+6915",
+      "Heading1 0+720, Heading2 1296+1875, Heading3 3312+1725>Heading4, Heading4 4896+2010, "
+      "Heading5 7200+2580, Line2 0+9360",
+      "TeaNo 0+1296, FName 1296+2736>Text2, Text2 3600+855, Text4 5472+1290, Text5 7776+1290",
+      "Label6 432+1155, Label20 1584+570, Label7 3600+2730, Label19 7488+2025, Line1 144+9075"}},
+};
+
+// A paint device that keeps the texts drawn on it with the origin of their
+// baselines, at 1200 dots per inch. It sees the characters that are drawn in
+// any script, where an exported file's text can only be read back for some.
+class TextRecorder : public QPaintDevice
+{
+public:
+    struct Item
+    {
+        QPointF origin;
+        QString text;
+    };
+
+    TextRecorder()
+        : m_engine(*this)
+    {
+    }
+    ~TextRecorder() override = default;
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const std::vector<Item>& items() const { return m_items; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 12000;
+        case PdmHeight:
+            return 20000;
+        case PdmWidthMM:
+            return 254;
+        case PdmHeightMM:
+            return 423;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 1200;
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextRecorder& device)
+            : QPaintEngine(AllFeatures)
+            , m_device(device)
+        {
+        }
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF& origin, const QTextItem& item) override
+        {
+            m_device.m_items.push_back({origin, item.text()});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder& m_device;
+    };
+
+    mutable Engine m_engine;
+    std::vector<Item> m_items;
+};
+
+// The long date of `locale` that is widest in `font`, over eight years of
+// days: every weekday and month name, with one- and two-digit days.
+QDate widestLongDate(const QLocale& locale, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    QDate widest;
+    double most = -1;
+    for (QDate day(2020, 1, 1); day.year() < 2028; day = day.addDays(1)) {
+        const double width = metrics.horizontalAdvance(locale.toString(day, QLocale::LongFormat));
+        if (width > most) {
+            most = width;
+            widest = day;
+        }
+    }
+    return widest;
+}
+
+// The bounding rectangle of the pixels darker than `threshold` (grey level)
+// inside `area`; an invalid rectangle when there are none.
+QRect inkBounds(const QImage& image, const QRect& area, int threshold = 128)
+{
+    QRect bounds;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < threshold)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
 } // namespace
 
 class TestEngine : public QObject
@@ -103,7 +308,16 @@ private Q_SLOTS:
     void pageFormatFitsLayoutWidth();
     void catalogueControlsStayInsideTheirBands();
     void catalogueFieldsDoNotOverlap();
+    void catalogueMatchesLayoutTables_data();
+    void catalogueMatchesLayoutTables();
     void previewIsNonModalAndTitled();
+    void runTimeTextsPrintAsTheyAre();
+    void longestPrintDateFitsItsBox_data();
+    void longestPrintDateFitsItsBox();
+    void wrappedTextKeepsItsBaseline_data();
+    void wrappedTextKeepsItsBaseline();
+    void reportFooterWithNothingToPrintAddsNoPage_data();
+    void reportFooterWithNothingToPrintAddsNoPage();
 };
 
 // Band heights 1000 / 500 / 300 / 200 / 400 on a page of 3000 twips: the
@@ -470,6 +684,57 @@ void TestEngine::catalogueFieldsDoNotOverlap()
     }
 }
 
+void TestEngine::catalogueMatchesLayoutTables_data()
+{
+    oneRowPerLayout();
+}
+
+// Every control of every layout stands where the layout tables place it, and
+// the catalogue holds no control the tables do not place.
+void TestEngine::catalogueMatchesLayoutTables()
+{
+    QFETCH(QString, layout);
+    const Layout design = layoutByName(layout);
+    const auto tabled = std::find_if(std::begin(layoutTables), std::end(layoutTables),
+                                     [&](const TabledLayout& t) { return layout == t.layout; });
+    QVERIFY(tabled != std::end(layoutTables));
+    const std::array<Section, 4> sections = {Section::ReportHeader, Section::PageHeader, Section::Detail,
+                                             Section::PageFooter};
+    const QRegularExpression place("^(\\w+) (\\d+)\\+(\\d+)(?:>(\\w+))?$");
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        const QString band = sectionName(sections[s]);
+        QStringList catalogued;
+        for (const Control& c : design.band(sections[s]).controls)
+            catalogued.append(c.name);
+        QStringList named;
+        for (const QString& entry : QString::fromLatin1(tabled->bands[s]).split(", ")) {
+            const QRegularExpressionMatch m = place.match(entry);
+            QVERIFY2(m.hasMatch(), qPrintable(entry));
+            named.append(m.captured(1));
+            const Control& c = design.control(band, m.captured(1));
+            const int left = m.captured(2).toInt();
+            const int width = m.captured(3).toInt();
+            const QString where = QStringLiteral("%1.%2 is %3+%4, table: %5")
+                                      .arg(band, c.name)
+                                      .arg(c.left)
+                                      .arg(c.width)
+                                      .arg(entry);
+            QVERIFY2(c.left == left, qPrintable(where));
+            if (m.hasCaptured(4)) {
+                const int next = design.control(band, m.captured(4)).left;
+                QVERIFY2(next < left + width, qPrintable(where + ": no need to end early"));
+                QVERIFY2(c.left + c.width == next, qPrintable(where));
+            } else {
+                QVERIFY2(c.width == width, qPrintable(where));
+            }
+        }
+        catalogued.sort();
+        named.sort();
+        QCOMPARE(catalogued, named);
+    }
+    QVERIFY(design.band(Section::ReportFooter).controls.empty());
+}
+
 void TestEngine::previewIsNonModalAndTitled()
 {
     QWidget owner;
@@ -486,6 +751,234 @@ void TestEngine::previewIsNonModalAndTitled()
     QCOMPARE(pdfPages(dir.filePath("out.pdf")).size(), 3);
     preview->close();
     QTRY_VERIFY(preview.isNull());
+}
+
+// The layout's own texts carry the print codes; a text set at run time and a
+// field's value print exactly as they are.
+void TestEngine::runTimeTextsPrintAsTheyAre()
+{
+    Layout layout = layoutByName("DR4");
+    layout.setText("Section4", "Label12", "St. %D %d %p College");
+    layout.setText("Section4", "Label13", "Religion");
+    layout.setText("Section4", "Label14", "1 Record(s)");
+    layout.setText("Section4", "Label10", "50%pures List - St. %D %d %p College");
+    std::vector<QVariantList> rows = {{7, "Mr.", "A. 100%perera"}};
+    const QString text =
+        exportToText(makeReport(layout, ReportRows({"TeaNo", "Title", "FName"}, std::move(rows))));
+
+    QCOMPARE(text.count("St. %D %d %p College"), 2);
+    QVERIFY2(text.contains("50%pures List - St. %D %d %p College"), qPrintable(text));
+    QVERIFY(text.contains("A. 100%perera"));
+    // The page footer's own code is still expanded.
+    QVERIFY(QRegularExpression("Page Number\\s+1\\b").match(text).hasMatch());
+}
+
+void TestEngine::longestPrintDateFitsItsBox_data()
+{
+    oneRowPerLayout();
+}
+
+// The widest long date the workstation's language can produce is printed
+// whole, on one line and inside its box, on every layout.
+void TestEngine::longestPrintDateFitsItsBox()
+{
+    QFETCH(QString, layout);
+    const Layout design = layoutByName(layout);
+    const QLocale locale = QLocale::system();
+    std::vector<std::pair<Section, Control>> dates;
+    for (int s = 0; s < SectionCount; ++s) {
+        for (const Control& c : design.bands[std::size_t(s)].controls) {
+            if (c.text.contains("%D"))
+                dates.emplace_back(Section(s), c);
+        }
+    }
+    QVERIFY(!dates.empty());
+    const FontSpec& spec = dates.front().second.font;
+    QFont font(spec.family);
+    font.setPointSizeF(spec.pointSize);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    Report report = makeReport(design, teachers(3));
+    report.printDate = widestLongDate(locale, font);
+    const QString printed = locale.toString(report.printDate, QLocale::LongFormat);
+
+    const int pageHeight = 15000;
+    const ReportRenderer renderer(report, pageHeight);
+    auto bandTop = [&](Section section) {
+        return section == Section::PageFooter ? pageHeight - design.band(section).height : 0;
+    };
+
+    // Every character of the date, drawn on one baseline inside the box.
+    TextRecorder recorder;
+    const double perTwip = 1200.0 / 1440.0;
+    QPainter painter(&recorder);
+    renderer.paintPage(painter, 0, QPointF(0, 0), perTwip);
+    painter.end();
+    for (const auto& [section, c] : dates) {
+        const QRectF box(c.left * perTwip, (bandTop(section) + c.top) * perTwip, c.width * perTwip,
+                         c.height * perTwip);
+        // What is drawn from the box's left edge on, in the rows of the box.
+        QString text;
+        std::optional<double> baseline;
+        for (const TextRecorder::Item& item : recorder.items()) {
+            const QPointF& at = item.origin;
+            if (at.y() <= box.top() || at.y() >= box.bottom() || at.x() < box.left())
+                continue;
+            text += item.text;
+            if (!baseline)
+                baseline = at.y();
+            QCOMPARE(at.y(), *baseline);
+        }
+        QVERIFY2(baseline, qPrintable(c.name + " draws nothing"));
+        // In the page footer the date stands on the baseline of "Page Number".
+        if (section == Section::PageFooter) {
+            const auto pageLabel = std::find_if(recorder.items().begin(), recorder.items().end(),
+                                                [](const auto& item) { return item.text == "Page Number"; });
+            QVERIFY(pageLabel != recorder.items().end());
+            QVERIFY2(qAbs(*baseline - pageLabel->origin.y()) < 0.5,
+                     qPrintable(QStringLiteral("%1 %2").arg(*baseline).arg(pageLabel->origin.y())));
+        }
+        // Every character of the date and nothing else (runs come in visual
+        // order, which right-to-left scripts reverse).
+        auto sorted = [](QString chars) {
+            std::sort(chars.begin(), chars.end());
+            return chars;
+        };
+        QCOMPARE(sorted(text), sorted(printed));
+    }
+
+    // Nothing is drawn to the right of a date's box, beyond what a last
+    // glyph's ink may overhang its advance (30 twips), in the rows of the box
+    // below the rule along the top of the page footer.
+    const double scale = 0.1;
+    QImage image(int(design.width * scale) + 20, int(pageHeight * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    painter.begin(&image);
+    renderer.paintPage(painter, 0, QPointF(0, 0), scale);
+    painter.end();
+    for (const auto& [section, c] : dates) {
+        const int right = int(std::ceil((c.left + c.width + 30) * scale));
+        const QRect beside(right, int((bandTop(section) + c.top + 20) * scale), image.width() - right,
+                           int((c.height - 20) * scale));
+        const QRect ink = inkBounds(image, beside, 224);
+        QVERIFY2(!ink.isValid(), qPrintable(QStringLiteral("%1: ink at x %2 beside a box ending at %3")
+                                                .arg(c.name)
+                                                .arg(ink.left())
+                                                .arg((c.left + c.width) * scale)));
+    }
+}
+
+void TestEngine::wrappedTextKeepsItsBaseline_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("rest");
+
+    QTest::newRow("Latin") << "Wickramasinghe"
+                           << " Arachchige Dona Kusumawathie Seneviratne Jayasundara";
+    QTest::newRow("Sinhala") << "වික්‍රමසිංහ"
+                             << " ආරච්චිගේ දොන කුසුමාවතී සෙනෙවිරත්න ජයසුන්දර";
+    QTest::newRow("Tamil") << "தமிழ்செல்வி"
+                           << " கணேசலிங்கம் சிவசுப்பிரமணியம் இராமநாதன் பாலசுப்பிரமணியம்";
+    QTest::newRow("Latin, then Tamil") << "Hill"
+                                       << " தமிழ்செல்வி கணேசலிங்கம் சிவசுப்பிரமணியம் இராமநாதன்";
+}
+
+// The first line of a text that wraps stands where the same word stands
+// alone on one line, whatever the script of the line: one baseline rule.
+void TestEngine::wrappedTextKeepsItsBaseline()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, rest);
+
+    Layout layout = bandProbe(0, 0, 285, 0, 0);
+    for (Band& band : layout.bands)
+        band.controls.clear();
+    Control single;
+    single.kind = ControlKind::Field;
+    single.name = "Single";
+    single.column = "Single";
+    single.width = 2400;
+    single.height = 285;
+    Control wrapped = single;
+    wrapped.name = wrapped.column = "Wrapped";
+    wrapped.left = 5000;
+    layout.band(Section::Detail).controls = {single, wrapped};
+    std::vector<QVariantList> rows = {{word, word + rest}};
+    const Report report = makeReport(layout, ReportRows({"Single", "Wrapped"}, std::move(rows)));
+
+    const double scale = 0.25;
+    const ReportRenderer renderer(report, 2000);
+    QImage image(int(layout.width * scale), int(600 * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.paintPage(painter, 0, QPointF(0, 0), scale);
+    painter.end();
+
+    // The word fits its box on one line; the whole text does not.
+    QFont font(single.font.family);
+    font.setPointSizeF(single.font.pointSize);
+    const QFontMetricsF metrics(font, &image);
+    const double twipsPerPixel = 1440.0 / image.logicalDpiX();
+    QVERIFY(metrics.horizontalAdvance(word) * twipsPerPixel < single.width);
+    QVERIFY(metrics.horizontalAdvance(word + rest) * twipsPerPixel > wrapped.width);
+
+    const int offset = int(wrapped.left * scale);
+    const QRect alone = inkBounds(image, QRect(0, 0, offset, image.height()));
+    QVERIFY(alone.isValid());
+    // The same word, in the same columns of its box.
+    const QRect first = inkBounds(image, QRect(offset + alone.left(), 0, alone.width(), image.height()));
+    QVERIFY2(qAbs(first.top() - alone.top()) <= 1 && qAbs(first.bottom() - alone.bottom()) <= 1,
+             qPrintable(QStringLiteral("wrapped rows %1..%2, alone %3..%4")
+                            .arg(first.top())
+                            .arg(first.bottom())
+                            .arg(alone.top())
+                            .arg(alone.bottom())));
+}
+
+void TestEngine::reportFooterWithNothingToPrintAddsNoPage_data()
+{
+    QTest::addColumn<QString>("layout"); // "" for the probe of paginate()
+    QTest::addColumn<QString>("footer");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<int>>("rowsPerPage");
+
+    // DR2 on A4: 44 rows under the report header, 50 on later pages; its
+    // report footer is a band without controls.
+    QTest::newRow("list, last page full") << "DR2"
+                                          << "as catalogued" << 94 << QList<int>{44, 50};
+    // The probe's first page is full with 4 rows (see paginate()).
+    QTest::newRow("footer without controls") << ""
+                                             << "no controls" << 4 << QList<int>{4};
+    QTest::newRow("footer control hidden") << ""
+                                           << "hidden" << 4 << QList<int>{4};
+    QTest::newRow("footer of no height") << ""
+                                         << "no height" << 4 << QList<int>{4};
+}
+
+void TestEngine::reportFooterWithNothingToPrintAddsNoPage()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, footer);
+    QFETCH(int, rows);
+    QFETCH(QList<int>, rowsPerPage);
+
+    Layout design = layout.isEmpty() ? bandProbe(1000, 500, 300, 200, 400) : layoutByName(layout);
+    const int pageHeight =
+        layout.isEmpty() ? 3000 : choosePageFormat(design, QPageSize(QPageSize::A4)).pageHeight;
+    Band& band = design.band(Section::ReportFooter);
+    if (footer == "no controls")
+        band.controls.clear();
+    else if (footer == "hidden")
+        band.controls.front().visible = false;
+    else if (footer == "no height")
+        band.height = 0;
+
+    const std::vector<PagePlan> pages = report::paginate(design, rows, pageHeight);
+    QList<int> counts;
+    for (const PagePlan& page : pages)
+        counts.append(page.rowCount);
+    QCOMPARE(counts, rowsPerPage);
+    QVERIFY(pages.back().reportFooter);
 }
 
 int runEngineTests(int argc, char** argv)

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void detailLists_data();
     void detailLists();
     void printedListCarriesFrameTexts();
+    void typedTextsPrintAsTheyAre();
 
 private:
     template <typename T> T* find(const char* name) const
@@ -575,6 +576,20 @@ void TestSelectionScreen::printedListCarriesFrameTexts()
     QVERIFY(text.contains("SLTS 2-I- Duradevs - " + School));
     QVERIFY(text.contains("A. Perera") && text.contains("C. Fernando"));
     QVERIFY(!text.contains("F. Khan"));
+}
+
+// A typed text and the school name are printed as they are: a "%p" or "%D"
+// in them is no print code.
+void TestSelectionScreen::typedTextsPrintAsTheyAre()
+{
+    const QString school = QStringLiteral("Hill %D Side %p College %d");
+    m_app->school = school;
+    printWith("optReligion", "50%pure");
+    QTemporaryDir dir;
+    QVERIFY(m_screen->lastPreview()->exportPdf(dir.filePath("religion.pdf")));
+    const QString text = rb::test::pdfPages(dir.filePath("religion.pdf")).join('\f');
+    QVERIFY2(text.contains("50%pures List - " + school), qPrintable(text));
+    QCOMPARE(text.count(school), 2);
 }
 
 void TestSelectionScreen::printWith(const char* option, const QString& text)

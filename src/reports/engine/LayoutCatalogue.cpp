@@ -109,6 +109,14 @@ ControlSpec wide(ControlSpec row)
     return row;
 }
 
+// A text that is printed whole on one line, smaller when it is wider than
+// its box.
+ControlSpec shrinking(ControlSpec row)
+{
+    row.control.shrinkToFit = true;
+    return row;
+}
+
 // The report header of the lists: logo, school line, title line, count and
 // subtitle line, each given as name, Left and Width.
 struct Placed
@@ -147,8 +155,9 @@ std::vector<ControlSpec> pageFooter(int pageLabel, int pageNumber, int product, 
               colours::Silver),
         label(S::PageFooter, "Label7", product, 0, 2730, 285, QStringLiteral("Rollbook"), Align::Centre,
               colours::OrangeBrown),
-        label(S::PageFooter, "Label19", date, 0, dateWidth, 285, QStringLiteral("%D"), Align::Left,
-              colours::Grey),
+        // The long date of some languages and days is wider than the box.
+        shrinking(label(S::PageFooter, "Label19", date, 0, dateWidth, 285, QStringLiteral("%D"), Align::Left,
+                        colours::Grey)),
     };
     if (ruleWidth > 0)
         rows.push_back(line(S::PageFooter, "Line1", ruleLeft, 0, ruleWidth, 0));
@@ -297,9 +306,9 @@ std::vector<LayoutSpec> catalogue()
                              heading("Heading7", "Education Qualification", 8064, 1152, 435),
                              headingRule(0, 9216, 576),
                              field("TeaNo", "TeaNo", 0, 1008, C, colours::Red),
-                             field("Title", "Title", 1008, 435),
-                             // Begins after the title, as in the other lists, and ends where it did.
-                             field("FName", "FName", 1440, 2304),
+                             // Ends where the name begins; a title wider than that is set smaller.
+                             shrinking(field("Title", "Title", 1008, 288)),
+                             field("FName", "FName", 1296, 2445),
                              field("FApoDate", "FApoDate", 3744, 1152),
                              field("PresSub", "PresSub", 5040, 864), // ends where the next column begins
                              field("DOB", "DOB", 5904, 864),         // ends where the next column begins
@@ -399,8 +408,8 @@ std::vector<LayoutSpec> catalogue()
                        CountFont),
                  label(S::ReportHeader, "Label12", 1584, 1152, 6048, 285, {}, C, colours::Black,
                        SubtitleFont),
-                 label(S::ReportHeader, "Label8", 6624, 1440, 2595, 285, QStringLiteral("%D"), Align::Left,
-                       colours::Grey),
+                 shrinking(label(S::ReportHeader, "Label8", 6624, 1440, 2595, 285, QStringLiteral("%D"),
+                                 Align::Left, colours::Grey)),
              },
              pageFooter(432, 1584, 3312, 6480, 2580, 0, 0),
              {

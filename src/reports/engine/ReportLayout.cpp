@@ -82,7 +82,9 @@ const Control& Layout::control(const QString& bandName, const QString& controlNa
 
 void Layout::setText(const QString& bandName, const QString& controlName, const QString& text)
 {
-    control(bandName, controlName).text = text;
+    Control& target = control(bandName, controlName);
+    target.text = text;
+    target.textSource = TextSource::RunTime;
 }
 
 void Layout::setColumn(const QString& bandName, const QString& controlName, const QString& column)

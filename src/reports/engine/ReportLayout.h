@@ -48,12 +48,19 @@ struct FontSpec
     bool operator==(const FontSpec&) const = default;
 };
 
+// Where a label's text comes from: the layout itself, whose texts may carry
+// the print codes "%D" (long print date), "%d" (short print date) and "%p"
+// (page number), or a value set at run time (a school name, a typed
+// selection), which is printed exactly as it is.
+enum class TextSource { Layout, RunTime };
+
 // One control of a band. Positions and sizes are in twips relative to the
-// band's top-left corner. A label shows `text` ("%D" long print date, "%d"
-// short print date, "%p" page number); a field shows the value of `column` in
-// the current row; a line runs from (left, top) to (left + width, top + height);
-// a shape is a rectangle outlined in `foreColor` and filled with `backColor`
-// when that is valid.
+// band's top-left corner. A label shows `text`; a field shows the value of
+// `column` in the current row, as it is; a line runs from (left, top) to
+// (left + width, top + height); a shape is a rectangle outlined in `foreColor`
+// and filled with `backColor` when that is valid. A label or field that
+// shrinks to fit prints its text on one line, in a smaller size when the text
+// is wider than the box, instead of wrapping and cutting it.
 struct Control
 {
     ControlKind kind = ControlKind::Label;
@@ -63,11 +70,13 @@ struct Control
     int width = 0;
     int height = 0;
     QString text;
+    TextSource textSource = TextSource::Layout;
     QString column;
     Align align = Align::Left;
     QColor foreColor = colours::Black;
     QColor backColor; // invalid: transparent
     FontSpec font;
+    bool shrinkToFit = false;
     bool visible = true;
     ImageFit fit = ImageFit::Zoom;
     QImage image;
@@ -101,7 +110,8 @@ public:
     const Control& control(const QString& bandName, const QString& controlName) const;
     Control* findControl(const QString& bandName, const QString& controlName);
 
-    // The fill operations.
+    // The fill operations. A text set here is a run-time value: it carries
+    // no print codes.
     void setText(const QString& bandName, const QString& controlName, const QString& text);
     void setColumn(const QString& bandName, const QString& controlName, const QString& column);
     void setVisible(const QString& bandName, const QString& controlName, bool visible);

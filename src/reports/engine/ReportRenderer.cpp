@@ -82,13 +82,43 @@ void drawTextBox(QPainter& painter, const QRectF& box, const QString& text, Alig
         // The first line is always kept, even in a box lower than one line.
         if (kept > 0 && y + font.lineStep > box.height())
             break;
-        line.setPosition(QPointF(0, y));
+        // Each baseline stands where a one-line text's stands, one step lower
+        // per line. A line's own ascent grows with the fallback fonts it uses
+        // (Tamil's is far taller than Arial's) and must not push it down.
+        line.setPosition(QPointF(0, y + metrics.ascent() - line.ascent()));
         y += font.lineStep;
         ++kept;
     }
     layout.endLayout();
     for (int i = 0; i < kept; ++i)
         layout.lineAt(i).draw(&painter, box.topLeft());
+}
+
+// The font in which a text fits `width` on one line: `font` itself when the
+// text fits, else the largest smaller size, in steps of 1/20 point, that
+// makes it fit. `advance(font)` measures the text in a font.
+template <typename Advance> FontSpec shrunkToFit(FontSpec font, double width, Advance advance)
+{
+    const double full = advance(font);
+    if (full <= width || width <= 0)
+        return font;
+    constexpr int StepsPerPoint = 20;
+    const double size = font.pointSize;
+    for (int steps = int(std::floor(size * width / full * StepsPerPoint)); steps > 1; --steps) {
+        font.pointSize = double(steps) / StepsPerPoint;
+        if (advance(font) <= width)
+            return font;
+    }
+    font.pointSize = 1.0 / StepsPerPoint;
+    return font;
+}
+
+QString withoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    return text.left(end);
 }
 
 QString expandCodes(const QString& text, const QDate& printDate, int pageNumber, const QLocale& locale)
@@ -128,7 +158,12 @@ std::vector<PagePlan> paginate(const Layout& layout, int rowCount, int pageHeigh
     const int reportHeader = layout.band(Section::ReportHeader).height;
     const int pageHeader = layout.band(Section::PageHeader).height;
     const int detail = layout.band(Section::Detail).height;
-    const int reportFooter = layout.band(Section::ReportFooter).height;
+    // A report footer with nothing to print takes no room and never starts a
+    // page of its own.
+    const Band& footerBand = layout.band(Section::ReportFooter);
+    const bool footerPrints =
+        footerBand.height > 0 && std::any_of(footerBand.controls.begin(), footerBand.controls.end(),
+                                             [](const Control& c) { return c.visible; });
     const int bottom = pageHeight - layout.band(Section::PageFooter).height;
 
     std::vector<PagePlan> pages;
@@ -151,7 +186,7 @@ std::vector<PagePlan> paginate(const Layout& layout, int rowCount, int pageHeigh
         ++page.rowCount;
         y += detail;
     }
-    if (y > page.detailTop && y + reportFooter > bottom)
+    if (footerPrints && y > page.detailTop && y + footerBand.height > bottom)
         startPage();
     if (page.rowCount == 0)
         page.firstRow = rowCount;
@@ -292,7 +327,9 @@ void ReportRenderer::paintBand(Context& context, Section section, int row, int t
                 painter.fillRect(box, control.backColor);
             QString text;
             if (control.kind == ControlKind::Label) {
-                text = expandCodes(control.text, m_report.printDate, context.pageNumber, context.locale);
+                text = control.textSource == TextSource::Layout
+                           ? expandCodes(control.text, m_report.printDate, context.pageNumber, context.locale)
+                           : control.text;
             } else if (row >= 0 && row < rows.count()) {
                 const int column = rows.columnIndex(control.column);
                 if (column >= 0)
@@ -301,7 +338,18 @@ void ReportRenderer::paintBand(Context& context, Section section, int row, int t
             if (text.isEmpty())
                 break;
             painter.setPen(control.foreColor);
-            drawTextBox(painter, box, text, control.align, context.font(control.font));
+            FontSpec font = control.font;
+            QRectF textBox = box;
+            if (control.shrinkToFit) {
+                text = withoutTrailingBlanks(text);
+                const double ascent = context.font(font).metrics.ascent();
+                font = shrunkToFit(font, box.width(), [&](const FontSpec& candidate) {
+                    return context.font(candidate).metrics.horizontalAdvance(text);
+                });
+                // The smaller text stands on the baseline of the full size.
+                textBox.translate(0, ascent - context.font(font).metrics.ascent());
+            }
+            drawTextBox(painter, textBox, text, control.align, context.font(font));
             break;
         }
         case ControlKind::Line: {

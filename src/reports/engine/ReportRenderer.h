@@ -29,8 +29,9 @@ struct PagePlan
 // first page only, the page header at the top and the page footer at the
 // bottom of every page, one detail band per row in order, a detail band that
 // does not fit moving to the next page, the report footer after the last row
-// (on a new page when it does not fit). A band taller than an empty page is
-// placed anyway, so every row is printed.
+// (on a new page when it does not fit; a report footer with nothing to print,
+// no height or no visible control, never adds a page). A band taller than an
+// empty page is placed anyway, so every row is printed.
 std::vector<PagePlan> paginate(const Layout& layout, int rowCount, int pageHeight);
 
 // Paper, orientation and margins for a layout. The layout is centred across
