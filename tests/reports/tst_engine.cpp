@@ -526,6 +526,47 @@ void TestEngine::colouredFieldIsDrawnInItsColour()
     QCOMPARE(redPixels(coloured, "Text2"), 0);
 }
 
+// The texts drawn on every page, a line for each baseline, in the order they
+// were drawn: readable in any script, unlike an exported file's text.
+QString drawnText(const Report& report)
+{
+    const ReportRenderer renderer(report, 15000);
+    QString text;
+    for (int page = 0; page < renderer.pageCount(); ++page) {
+        TextRecorder recorder;
+        QPainter painter(&recorder);
+        renderer.paintPage(painter, page, QPointF(0, 0), 1200.0 / 1440.0);
+        painter.end();
+        std::optional<double> baseline;
+        for (const TextRecorder::Item& item : recorder.items()) {
+            if (baseline && !qFuzzyCompare(*baseline, item.origin.y()))
+                text += QLatin1Char('\n');
+            baseline = item.origin.y();
+            text += item.text;
+        }
+        text += QLatin1Char('\f');
+    }
+    return text;
+}
+
+// Whether `expected` was drawn. Right-to-left texts are drawn in runs in
+// visual order, so for them every character must have been drawn (as often as
+// it occurs), whatever the order.
+bool wasDrawn(const QString& drawn, const QString& expected)
+{
+    if (!expected.isRightToLeft() && !std::any_of(expected.begin(), expected.end(), [](QChar c) {
+            return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+        }))
+        return drawn.contains(expected);
+    for (const QChar c : expected) {
+        if (c.isSpace() || c.category() == QChar::Other_Format)
+            continue;
+        if (drawn.count(c) < expected.count(c))
+            return false;
+    }
+    return true;
+}
+
 void TestEngine::printCodesAndFieldForms()
 {
     Layout layout = bandProbe(600, 0, 285, 285, 0);
@@ -539,15 +580,17 @@ void TestEngine::printCodesAndFieldForms()
     number.left = 5000;
     layout.band(Section::Detail).controls.push_back(number);
     const QString text =
-        exportToText(makeReport(layout, ReportRows({"DOB", "TeaNo", "Other"}, std::move(rows), {"DOB"})));
+        drawnText(makeReport(layout, ReportRows({"DOB", "TeaNo", "Other"}, std::move(rows), {"DOB"})));
 
     const QLocale locale = QLocale::system();
     const QDate printed(2016, 3, 7);
-    QVERIFY2(text.contains("L[" + locale.toString(printed, QLocale::LongFormat) + "]"), qPrintable(text));
-    QVERIFY(text.contains("S[" + locale.toString(printed, QLocale::ShortFormat) + "]"));
+    QVERIFY2(wasDrawn(text, "L[" + locale.toString(printed, QLocale::LongFormat) + "]"), qPrintable(text));
+    QVERIFY(wasDrawn(text, "S[" + locale.toString(printed, QLocale::ShortFormat) + "]"));
     QVERIFY(text.contains("P[1]"));
-    QVERIFY(text.contains(locale.toString(QDate(1965, 3, 7), QLocale::ShortFormat)));
-    QVERIFY(!text.contains("1965-03-07"));
+    const QString born = locale.toString(QDate(1965, 3, 7), QLocale::ShortFormat);
+    QVERIFY(wasDrawn(text, born));
+    if (born != QLatin1String("1965-03-07")) // the stored form is not printed
+        QVERIFY(!text.contains("1965-03-07"));
     QVERIFY(text.contains("42") && text.contains("43"));
 }
 
