@@ -32,7 +32,13 @@ void fold(sqlite3_context* context, int, sqlite3_value** args)
         return;
     }
     const auto* text = reinterpret_cast<const char*>(bytes);
-    const QByteArray folded = QString::fromUtf8(text, sqlite3_value_bytes(args[0])).toCaseFolded().toUtf8();
+    QString unicode = QString::fromUtf8(text, sqlite3_value_bytes(args[0])).toCaseFolded();
+    // Digits of every script count as the same digits.
+    for (QChar& c : unicode) {
+        if (c.category() == QChar::Number_DecimalDigit && c.unicode() > 0x7f)
+            c = QChar(u'0' + c.digitValue());
+    }
+    const QByteArray folded = unicode.toUtf8();
     sqlite3_result_text64(context, folded.constData(), sqlite3_uint64(folded.size()), SQLITE_TRANSIENT,
                           SQLITE_UTF8);
 }

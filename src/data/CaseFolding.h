@@ -8,7 +8,9 @@ namespace rb {
 
 // SQLite's LIKE, lower() and NOCASE fold ASCII only. Queries that must ignore
 // case in every script compare fold(column) with fold(?), where fold() is the
-// Unicode case folding registered here on each connection.
+// Unicode case folding registered here on each connection. Decimal digits of
+// every script fold to the ASCII digits, so a date shown in the workstation's
+// digits is found by the ASCII digits too.
 //
 // Also registered: shortdate(column), the text of an ISO date column in the
 // workstation's short date form (the form the screens show dates in), so that

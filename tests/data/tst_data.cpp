@@ -347,6 +347,9 @@ void TestData::foldingIgnoresCaseInEveryScript_data()
     QTest::newRow("cyrillic") << QStringLiteral("Жуков") << QStringLiteral("жУКОВ") << true;
     QTest::newRow("greek") << QStringLiteral("Σίσυφος") << QStringLiteral("σίσυφοσ") << true;
     QTest::newRow("accented") << QStringLiteral("Élodie") << QStringLiteral("éLODIE") << true;
+    // Dates are shown in the workstation's digits; a clerk may type either.
+    QTest::newRow("arabic-indic digits") << QStringLiteral("٧/٣/١٩٦٥") << QStringLiteral("7/3/1965") << true;
+    QTest::newRow("tamil digits") << QStringLiteral("௧௯௬௫") << QStringLiteral("1965") << true;
     QTest::newRow("different letters") << QStringLiteral("Жуков") << QStringLiteral("Жукова") << false;
 }
 
