@@ -1,7 +1,5 @@
 #include "LoginScreen.h"
 
-#include "app/MainWindow.h"
-#include "app/WelcomeCard.h"
 #include "data/CaseFolding.h"
 #include "data/Database.h"
 #include "data/Passwords.h"
@@ -11,6 +9,7 @@
 #include "ui/ImageBox.h"
 #include "ui/ImageFileDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/Session.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -67,9 +66,9 @@ QToolButton* makePictureButton(QWidget* parent, const QString& name, const QRect
 
 } // namespace
 
-LoginScreen::LoginScreen(MainWindow& main, QWidget* area)
+LoginScreen::LoginScreen(Session& session, QWidget* area)
     : QWidget(area)
-    , m_main(main)
+    , m_session(session)
 {
     setObjectName(QStringLiteral("frmLogin1"));
     setAutoFillBackground(true);
@@ -143,7 +142,7 @@ void LoginScreen::buildControls()
                                QStringLiteral(":/images/buttons/less.png"), QStringLiteral("More Details"),
                                QStringLiteral("Less"), &m_lessLabel, QStringLiteral("Label8"));
     connect(m_ok, &QToolButton::clicked, this, &LoginScreen::logIn);
-    connect(m_cancel, &QToolButton::clicked, &m_main, &MainWindow::endProgram);
+    connect(m_cancel, &QToolButton::clicked, this, [this] { m_session.endProgram(); });
     connect(m_more, &QToolButton::clicked, this, &LoginScreen::expand);
     connect(m_less, &QToolButton::clicked, this, &LoginScreen::collapse);
 
@@ -199,7 +198,7 @@ void LoginScreen::buildControls()
 void LoginScreen::load()
 {
     try {
-        m_connection.emplace(openDatabase(m_main.programFolder()));
+        m_connection.emplace(openDatabase(m_session.programFolder()));
         RecordSet settings;
         settings.open(*m_connection, QStringLiteral("Select * from custom"));
         if (settings.field(0).toInt() == 0) {
@@ -225,10 +224,10 @@ void LoginScreen::showEvent(QShowEvent* event)
 void LoginScreen::activate()
 {
     m_role->setFocus();
-    m_main.setLoginStatus(QString());
+    m_session.setLoginStatus(QString());
     collapse();
-    m_main.stopAnimation();
-    m_main.lockToolbar();
+    m_session.stopAnimation();
+    m_session.lockToolbar();
     m_selectLogo->setEnabled(false);
     m_clearLogo->setEnabled(false);
 }
@@ -326,7 +325,7 @@ void LoginScreen::apply()
     }
     try {
         if (!m_connection)
-            m_connection.emplace(openDatabase(m_main.programFolder()));
+            m_connection.emplace(openDatabase(m_session.programFolder()));
         RecordSet settings;
         settings.open(*m_connection, QStringLiteral("Select * from custom"), {},
                       UpdateTarget{QStringLiteral("Custom"), QStringLiteral("Key")});
@@ -435,22 +434,19 @@ bool LoginScreen::logInAsOperator()
 
 void LoginScreen::enterProgram(const QString& userName, const QString& status)
 {
-    m_main.setCurrentUserName(userName);
-    m_main.setEnabled(true);
-    m_main.setLoginStatus(status);
-    m_main.startAnimation();
-    m_main.unlockToolbar();
+    m_session.setCurrentUserName(userName);
+    m_session.mainWidget()->setEnabled(true);
+    m_session.setLoginStatus(status);
+    m_session.startAnimation();
+    m_session.unlockToolbar();
     hide();
     QApplication::processEvents();
-    if (m_main.startupSettings().welcome) {
-        WelcomeCard card(m_main);
-        card.run();
-    }
+    m_session.welcome();
 }
 
 void LoginScreen::showSchoolInBanner()
 {
-    m_main.showSchool(m_schoolName->text(), m_logoPath->text());
+    m_session.showSchool(m_schoolName->text(), m_logoPath->text());
 }
 
 } // namespace rb

@@ -13,7 +13,7 @@ class QToolButton;
 
 namespace rb {
 
-class MainWindow;
+class Session;
 class RoundedOutline;
 
 // The login screen inside the main window: administrator or operator login,
@@ -23,7 +23,7 @@ class LoginScreen : public QWidget
     Q_OBJECT
 
 public:
-    LoginScreen(MainWindow& main, QWidget* area);
+    LoginScreen(Session& session, QWidget* area);
     ~LoginScreen() override;
 
     bool isExpanded() const;
@@ -49,7 +49,7 @@ private:
     void showSchoolInBanner();
     void showLogoPreview();
 
-    MainWindow& m_main;
+    Session& m_session;
     std::optional<Connection> m_connection;
 
     RoundedOutline* m_shape1 = nullptr;

@@ -3,6 +3,7 @@
 #include "access/LoginScreen.h"
 #include "app/AboutScreen.h"
 #include "app/ScreenArea.h"
+#include "app/WelcomeCard.h"
 #include "data/Clock.h"
 #include "ui/Fonts.h"
 #include "ui/ImageBox.h"
@@ -154,22 +155,31 @@ QWidget* MainWindow::buildToolbar()
 
 QString MainWindow::loginStatus() const
 {
-    return m_lblLog->text();
+    return m_loginStatus;
 }
 
 QString MainWindow::schoolName() const
 {
-    return m_label1->text();
+    return m_schoolName;
 }
 
 QString MainWindow::logoPath() const
 {
-    return m_label2->text();
+    return m_logoPath;
 }
 
 void MainWindow::setLoginStatus(const QString& status)
 {
+    m_loginStatus = status;
     m_lblLog->setText(status);
+}
+
+void MainWindow::welcome()
+{
+    if (!startupSettings().welcome)
+        return;
+    WelcomeCard card(*this);
+    card.run();
 }
 
 void MainWindow::lockToolbar(const QString& leftEnabled)
@@ -186,6 +196,8 @@ void MainWindow::unlockToolbar()
 
 void MainWindow::showSchool(const QString& name, const QString& logoPath)
 {
+    m_schoolName = name;
+    m_logoPath = logoPath;
     m_label1->setText(name);
     m_label2->setText(logoPath);
     if (logoPath.isEmpty() || logoPath == QLatin1String("N/A")) {
@@ -258,13 +270,9 @@ void MainWindow::showClock()
 
 void MainWindow::stepAnimation()
 {
-    if (m_ani->text() == QLatin1String("0")) {
-        m_image2->move(twips(740), m_image2->y());
-        m_ani->setText(QStringLiteral("1"));
-    } else if (m_ani->text() == QLatin1String("1")) {
-        m_image2->move(twips(-4200), m_image2->y());
-        m_ani->setText(QStringLiteral("0"));
-    }
+    m_bannerPictureOut = !m_bannerPictureOut;
+    m_image2->move(twips(m_bannerPictureOut ? 740 : -4200), m_image2->y());
+    m_ani->setText(m_bannerPictureOut ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void MainWindow::loadLoginScreen()
@@ -281,6 +289,7 @@ void MainWindow::logOff()
     if (showMessage(this, QStringLiteral("Are You Sure you want to logoff ?"), QStringLiteral("Quillmark"),
                     MsgButtons::OkCancel, MsgIcon::Warning) != QMessageBox::Ok)
         return;
+    m_schoolName.clear();
     m_label1->clear();
     m_image3->clear();
     relogin();

@@ -3,7 +3,7 @@
 #include "access/LoginScreen.h"
 #include "app/Startup.h"
 #include "app/Toolbar.h"
-#include "ui/AppContext.h"
+#include "ui/Session.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -19,7 +19,7 @@ namespace rb {
 
 // The frame of the whole program: banner with school name, logo, clock,
 // calendar and animation; the toolbar; the area child screens open in.
-class MainWindow : public QMainWindow, public AppContext
+class MainWindow : public QMainWindow, public Session
 {
     Q_OBJECT
 
@@ -36,26 +36,24 @@ public:
     void unlockToolbar() override;
     QWidget* screenArea() const override { return m_screenArea; }
 
-    // Login state, written by the login screen.
-    const QString& currentUserName() const { return m_currentUserName; }
-    void setCurrentUserName(const QString& name) { m_currentUserName = name; }
-    void setLoginStatus(const QString& status);
-    // Copies the school's name and logo path into the banner and shows the logo;
-    // a missing logo folder is reported, any other failure leaves the logo as it was.
-    void showSchool(const QString& name, const QString& logoPath);
-    void startAnimation() { m_timer1->start(); }
-    void stopAnimation() { m_timer1->stop(); }
-
-    const StartupSettings& startupSettings() const { return m_database.settings; }
-    void setStartupSettings(const StartupSettings& settings) { m_database.settings = settings; }
+    // Session: the login state, written by the login screen.
+    QString currentUserName() const override { return m_currentUserName; }
+    void setCurrentUserName(const QString& name) override { m_currentUserName = name; }
+    void setLoginStatus(const QString& status) override;
+    void showSchool(const QString& name, const QString& logoPath) override;
+    void startAnimation() override { m_timer1->start(); }
+    void stopAnimation() override { m_timer1->stop(); }
+    const StartupSettings& startupSettings() const override { return m_database.settings; }
+    void setStartupSettings(const StartupSettings& settings) override { m_database.settings = settings; }
+    void welcome() override;
+    QWidget* mainWidget() override { return this; }
 
     // Start-up and log off: loads the login screen inside the window, centred at top 500.
     void loadLoginScreen();
     LoginScreen* loginScreen() const { return m_login; }
     void relogin();
 
-    // Ends the program at once: every window closes, nothing more is asked.
-    void endProgram();
+    void endProgram() override;
 
     QToolButton* toolbarButton(const QString& name) const { return m_buttons.value(name); }
 
@@ -79,6 +77,10 @@ private:
     ProgramFolder m_folder;
     ProgramDatabase m_database;
     QString m_currentUserName;
+    QString m_loginStatus;           // shown in lblLog
+    QString m_schoolName;            // shown in Label1
+    QString m_logoPath;              // shown in Label2
+    bool m_bannerPictureOut = false; // the animation's step, shown in Ani as 0 or 1
     bool m_ending = false;
 
     QLabel* m_lblLog = nullptr;

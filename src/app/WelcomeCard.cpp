@@ -1,8 +1,8 @@
 #include "WelcomeCard.h"
 
-#include "app/MainWindow.h"
 #include "data/Clock.h"
 #include "ui/Fonts.h"
+#include "ui/Session.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -31,9 +31,9 @@ QLabel* makeLine(QWidget* parent, const QString& name, const QRect& geometry, co
 
 } // namespace
 
-WelcomeCard::WelcomeCard(MainWindow& main)
+WelcomeCard::WelcomeCard(Session& session)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_main(main)
+    , m_session(session)
 {
     setObjectName(QStringLiteral("Frm_welcome"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -65,11 +65,11 @@ void WelcomeCard::setGeometryTwips()
 
 void WelcomeCard::run()
 {
-    m_main.setEnabled(false);
+    m_session.mainWidget()->setEnabled(false);
 
     const QDateTime now = Clock::now();
     const QLocale locale = QLocale::system();
-    m_user->setText(m_main.currentUserName());
+    m_user->setText(m_session.currentUserName());
     m_time->setText(QStringLiteral("Login at:") + twelveHourTime(now.time()));
     m_day->setText(QStringLiteral("Today:") + locale.toString(now.date(), QStringLiteral("dd-MMM-yy")));
 
@@ -86,7 +86,7 @@ void WelcomeCard::run()
     }
     raise();
 
-    QThread::msleep(static_cast<unsigned long>(m_main.startupSettings().welcomeTime));
+    QThread::msleep(static_cast<unsigned long>(m_session.startupSettings().welcomeTime));
 
     while (m_height > SunkHeight) {
         m_height -= Step;
@@ -95,7 +95,7 @@ void WelcomeCard::run()
         QApplication::processEvents();
     }
 
-    m_main.setEnabled(true);
+    m_session.mainWidget()->setEnabled(true);
     close();
 }
 

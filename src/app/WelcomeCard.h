@@ -6,7 +6,7 @@ class QLabel;
 
 namespace rb {
 
-class MainWindow;
+class Session;
 
 // The welcome card: rises from the bottom right of the screen, greets the
 // user for the welcome time, then sinks to 500 twips and closes. The main
@@ -16,14 +16,14 @@ class WelcomeCard : public QWidget
     Q_OBJECT
 
 public:
-    explicit WelcomeCard(MainWindow& main);
+    explicit WelcomeCard(Session& session);
     // Runs the whole greeting; returns when the card has closed.
     void run();
 
 private:
     void setGeometryTwips();
 
-    MainWindow& m_main;
+    Session& m_session;
     QLabel* m_user = nullptr;
     QLabel* m_time = nullptr;
     QLabel* m_day = nullptr;
