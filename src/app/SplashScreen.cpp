@@ -40,7 +40,12 @@ SplashScreen::SplashScreen(QWidget* parent)
     image->setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
     image->setScaledContents(true);
 
-    auto* version = new QLabel(QStringLiteral("Version 16.06.02"), this);
+    // The project's version, set once in the build, as two-digit parts.
+    auto* version = new QLabel(QStringLiteral("Version %1.%2.%3")
+                                   .arg(ROLLBOOK_VERSION_MAJOR, 2, 10, QLatin1Char('0'))
+                                   .arg(ROLLBOOK_VERSION_MINOR, 2, 10, QLatin1Char('0'))
+                                   .arg(ROLLBOOK_VERSION_PATCH, 2, 10, QLatin1Char('0')),
+                               this);
     version->setObjectName(QStringLiteral("Label1"));
     version->setGeometry(twipsRect(1800, 3840, 2175, 375));
     version->setFont(sansSerif(9.75, true));

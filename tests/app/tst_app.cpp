@@ -1,6 +1,7 @@
 #include "access/LoginScreen.h"
 #include "app/AboutScreen.h"
 #include "app/MainWindow.h"
+#include "app/SplashScreen.h"
 #include "app/Startup.h"
 #include "data/Clock.h"
 #include "data/Passwords.h"
@@ -116,6 +117,7 @@ private Q_SLOTS:
     void clockText();
     void aboutFadesInAndOut();
     void aboutOpensOnce();
+    void splashShowsVersion();
     void welcomeCardOnlyWhenWelcomeIsOn();
     void printOpensReportSelection();
 };
@@ -479,6 +481,12 @@ void TestApp::aboutOpensOnce()
     QVERIFY(button->isEnabled());
     button->click();
     QCOMPARE(main.findChildren<AboutScreen*>(QStringLiteral("About")).size(), 1);
+}
+
+void TestApp::splashShowsVersion()
+{
+    const SplashScreen splash;
+    QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Version 16.06.02"));
 }
 
 void TestApp::aboutFadesInAndOut()
