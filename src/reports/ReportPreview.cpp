@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -154,15 +155,23 @@ ReportPreview::ReportPreview(report::Report report, QWidget* parent)
 
     auto* toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("PreviewToolbar"));
-    QAction* print = toolbar->addAction(QStringLiteral("Print..."));
+    toolbar->setAccessibleName(QStringLiteral("Preview commands"));
+    // Everything works from the keyboard: the buttons take focus (Tab, or F10
+    // for the first), and each command has its shortcut.
+    toolbar->setStyleSheet(
+        QStringLiteral("QToolButton:focus { border: 2px solid #1a5fb4; border-radius: 3px; }"));
+    QAction* print = toolbar->addAction(QStringLiteral("&Print..."));
     print->setObjectName(QStringLiteral("PrintAction"));
+    print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, &ReportPreview::printReport);
-    QAction* pdf = toolbar->addAction(QStringLiteral("Export to PDF..."));
+    QAction* pdf = toolbar->addAction(QStringLiteral("&Export to PDF..."));
     pdf->setObjectName(QStringLiteral("ExportPdfAction"));
+    pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(pdf, &QAction::triggered, this, &ReportPreview::chooseAndExport);
     toolbar->addSeparator();
     m_zoom = new QComboBox(toolbar);
     m_zoom->setObjectName(QStringLiteral("ZoomBox"));
+    m_zoom->setAccessibleName(QStringLiteral("Zoom"));
     m_zoom->addItem(QStringLiteral("Fit width"), 0.0);
     for (int percent : {50, 75, 100, 125, 150, 200})
         m_zoom->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
@@ -176,8 +185,23 @@ ReportPreview::ReportPreview(report::Report report, QWidget* parent)
     pages->setText(count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count));
     toolbar->addWidget(pages);
     toolbar->addSeparator();
-    QAction* close = toolbar->addAction(QStringLiteral("Close"));
+    QAction* close = toolbar->addAction(QStringLiteral("&Close"));
+    close->setObjectName(QStringLiteral("CloseAction"));
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(close, &QAction::triggered, this, &QWidget::close);
+    for (QAction* action : toolbar->actions()) {
+        if (QWidget* button = toolbar->widgetForAction(action); button && !action->isSeparator()) {
+            button->setFocusPolicy(Qt::StrongFocus);
+            button->setToolTip(
+                action->shortcut().isEmpty()
+                    ? action->iconText()
+                    : QStringLiteral("%1 (%2)").arg(action->iconText(),
+                                                    action->shortcut().toString(QKeySequence::NativeText)));
+        }
+    }
+    auto* toFirstCommand = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(toFirstCommand, &QShortcut::activated, this,
+            [toolbar, print] { toolbar->widgetForAction(print)->setFocus(Qt::ShortcutFocusReason); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -197,6 +221,7 @@ ReportPreview::ReportPreview(report::Report report, QWidget* parent)
         layout->addWidget(notice);
     }
     m_scroll = new QScrollArea(this);
+    m_scroll->setAccessibleName(QStringLiteral("Report pages"));
     m_view = new ReportPageView(*m_renderer, m_format, m_scroll);
     m_scroll->setWidget(m_view);
     m_scroll->setAlignment(Qt::AlignHCenter);

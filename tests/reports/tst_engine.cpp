@@ -5,11 +5,14 @@
 #include "reports/engine/LayoutCatalogue.h"
 #include "reports/engine/ReportRenderer.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QWidgetAction>
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -311,6 +314,8 @@ private Q_SLOTS:
     void catalogueMatchesLayoutTables_data();
     void catalogueMatchesLayoutTables();
     void previewIsNonModalAndTitled();
+    void previewWorksByKeyboard_data();
+    void previewWorksByKeyboard();
     void runTimeTextsPrintAsTheyAre();
     void longestPrintDateFitsItsBox_data();
     void longestPrintDateFitsItsBox();
@@ -793,6 +798,46 @@ void TestEngine::previewIsNonModalAndTitled()
     QVERIFY(preview->exportPdf(dir.filePath("out.pdf")));
     QCOMPARE(pdfPages(dir.filePath("out.pdf")).size(), 3);
     preview->close();
+    QTRY_VERIFY(preview.isNull());
+}
+
+void TestEngine::previewWorksByKeyboard_data()
+{
+    QTest::addColumn<QKeySequence>("close");
+    QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void TestEngine::previewWorksByKeyboard()
+{
+    QFETCH(QKeySequence, close);
+    QWidget owner;
+    QPointer<ReportPreview> preview = ReportPreview::open(filledList(teachers(3)), &owner);
+    preview->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    const auto* toolbar = preview->findChild<QToolBar*>("PreviewToolbar");
+    QStringList commands;
+    for (QAction* action : toolbar->actions()) {
+        QWidget* button = toolbar->widgetForAction(action);
+        if (action->isSeparator() || !button)
+            continue;
+        if (button->focusPolicy() & Qt::TabFocus) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
+                     button->metaObject()->className());
+        }
+        if (qobject_cast<QWidgetAction*>(action))
+            continue;
+        QVERIFY2(button->focusPolicy() & Qt::TabFocus, qPrintable(action->text()));
+        commands.append(action->text() + QLatin1Char('=') +
+                        action->shortcut().toString(QKeySequence::PortableText));
+    }
+    QCOMPARE(commands, QStringList({"&Print...=Ctrl+P", "&Export to PDF...=Ctrl+E", "&Close=Esc"}));
+
+    // F10 puts the focus on the first command.
+    QTest::keyClick(preview, Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), toolbar->widgetForAction(toolbar->actions().first()));
+    QTest::keySequence(preview, close);
     QTRY_VERIFY(preview.isNull());
 }
 
