@@ -27,6 +27,18 @@ namespace {
 constexpr int BannerHeight = 2400;
 constexpr int ToolbarHeight = 420;
 constexpr int LoginTop = 500;
+// Places in the banner and the toolbar, in twips, as designed.
+constexpr int CalendarLeft = 16080;
+constexpr int CalendarWidth = 2700;
+constexpr int AniLeft = 16200;
+constexpr int LogoLeft = 14040;
+constexpr int LogoGap = 105; // between the logo and the calendar
+constexpr int SchoolNameWidth = 9135;
+constexpr int LoginStatusWidth = 3495;
+constexpr int LogoPathWidth = 6735;
+constexpr int ToolbarStep = 1920;
+constexpr int ToolbarButtonWidth = 1930;
+constexpr int ToolbarButtonHeight = 375;
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {})
 {
@@ -53,16 +65,28 @@ MainWindow::MainWindow(ProgramFolder folder, ProgramDatabase database, QWidget* 
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildBanner());
-    layout->addWidget(buildToolbar());
+    m_banner = buildBanner();
+    m_toolbar = buildToolbar();
+    layout->addWidget(m_banner);
+    layout->addWidget(m_toolbar);
     m_screenArea = new ScreenArea;
-    auto* scroll = new QScrollArea(central);
-    scroll->setObjectName(QStringLiteral("ScreenScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(m_screenArea);
-    layout->addWidget(scroll, 1);
+    m_screenScroll = new QScrollArea(central);
+    m_screenScroll->setObjectName(QStringLiteral("ScreenScroll"));
+    m_screenScroll->setFrameShape(QFrame::NoFrame);
+    m_screenScroll->setFocusPolicy(Qt::NoFocus);
+    m_screenScroll->setWidgetResizable(true);
+    m_screenScroll->setWidget(m_screenArea);
+    layout->addWidget(m_screenScroll, 1);
     setCentralWidget(central);
+    // Neither the banner's picture nor the row of buttons sets the window's
+    // smallest width: both fit themselves to what the screen gives.
+    for (QWidget* strip : {m_banner, m_toolbar}) {
+        strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        strip->setMinimumWidth(0);
+        strip->installEventFilter(this);
+    }
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { showFocusedControl(now); });
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -94,26 +118,32 @@ QWidget* MainWindow::buildBanner()
 
     m_ani = new QLineEdit(QStringLiteral("0"), banner);
     m_ani->setObjectName(QStringLiteral("Ani"));
-    m_ani->setGeometry(twipsRect(16200, 840, 375, 285));
+    m_ani->setFocusPolicy(Qt::NoFocus); // hidden behind the calendar: never a Tab stop
+    m_ani->setGeometry(twipsRect(AniLeft, 840, 375, 285));
 
     m_monthView = new QCalendarWidget(banner);
     m_monthView->setObjectName(QStringLiteral("MonthView1"));
-    m_monthView->setGeometry(twipsRect(16080, 0, 2700, 2370));
+    m_monthView->setGeometry(twipsRect(CalendarLeft, 0, CalendarWidth, 2370));
     m_monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_monthView->setFont(sansSerif(7));
+    m_monthView->setAccessibleName(QStringLiteral("Calendar"));
+    // A picture of the month, not a place to type: Tab passes it by.
+    m_monthView->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* part : m_monthView->findChildren<QWidget*>())
+        part->setFocusPolicy(Qt::NoFocus);
 
-    m_lblLog = makeLabel(banner, QStringLiteral("lblLog"), twipsRect(9000, 0, 3495, 375));
+    m_lblLog = makeLabel(banner, QStringLiteral("lblLog"), twipsRect(9000, 0, LoginStatusWidth, 375));
     m_lblLog->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lblLog->setFont(sansSerif(8.25, true));
     m_lblLog->setStyleSheet(QStringLiteral("color: red;"));
 
-    m_label1 = makeLabel(banner, QStringLiteral("Label1"), twipsRect(2640, 1800, 9135, 615));
+    m_label1 = makeLabel(banner, QStringLiteral("Label1"), twipsRect(2640, 1800, SchoolNameWidth, 615));
     m_label1->setAlignment(Qt::AlignCenter);
     m_label1->setFont(namedFont(QStringLiteral("Palatino Linotype"), 18, true));
     m_label1->setStyleSheet(QStringLiteral("color: rgb(192, 64, 0);"));
     m_label1->setToolTip(QStringLiteral("See More details for Login window"));
 
-    m_image3 = makeImageBox(banner, QStringLiteral("Image3"), twipsRect(14040, 240, 1935, 1935));
+    m_image3 = makeImageBox(banner, QStringLiteral("Image3"), twipsRect(LogoLeft, 240, 1935, 1935));
     m_image3->setToolTip(QStringLiteral("See More details for Login window"));
 
     auto* image1 = makeImageBox(banner, QStringLiteral("Image1"), twipsRect(700, 700, 1800, 1230));
@@ -125,7 +155,7 @@ QWidget* MainWindow::buildBanner()
     m_lblDate->setFont(sansSerif(8.25, true));
     m_lblDate->setForegroundRole(QPalette::HighlightedText);
 
-    m_label2 = makeLabel(banner, QStringLiteral("Label2"), twipsRect(6720, 0, 6735, 255));
+    m_label2 = makeLabel(banner, QStringLiteral("Label2"), twipsRect(6720, 0, LogoPathWidth, 255));
     m_label2->setStyleSheet(QStringLiteral("color: #c8d0e0;"));
 
     m_ani->lower(); // behind the calendar
@@ -137,7 +167,6 @@ QWidget* MainWindow::buildToolbar()
     auto* toolbar = new QWidget(this);
     toolbar->setObjectName(QStringLiteral("Toolbar2"));
     toolbar->setFixedHeight(twips(ToolbarHeight));
-    int left = 0;
     for (const ToolbarEntry& entry : toolbarEntries()) {
         auto* button = new QToolButton(toolbar);
         button->setObjectName(entry.name);
@@ -145,12 +174,58 @@ QWidget* MainWindow::buildToolbar()
         button->setIcon(QIcon(entry.icon));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(sansSerif(8.25, true));
-        button->setGeometry(twips(left), 0, twips(1930), twips(375));
-        left += 1920;
         m_buttons.insert(entry.name, button);
         connect(button, &QToolButton::clicked, this, [this, entry] { onToolbarButton(entry); });
     }
+    fitToolbar(twips(ToolbarStep) * int(toolbarEntries().size()));
     return toolbar;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_banner)
+            fitBanner(m_banner->width());
+        else if (watched == m_toolbar)
+            fitToolbar(m_toolbar->width());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::fitBanner(int width)
+{
+    // The calendar keeps to the right edge, the logo keeps to the calendar's
+    // left and the school's name and login status end where the logo begins.
+    const int overflow = std::max(0, twips(CalendarLeft + CalendarWidth) - width);
+    m_monthView->move(twips(CalendarLeft) - overflow, m_monthView->y());
+    m_ani->move(twips(AniLeft) - overflow, m_ani->y());
+    const int logoLeft = std::min(twips(LogoLeft), m_monthView->x() - twips(LogoGap) - m_image3->width());
+    m_image3->move(std::max(0, logoLeft), m_image3->y());
+    const auto endAt = [](QWidget* label, int designedWidth, int right) {
+        label->resize(std::max(0, std::min(designedWidth, right - label->x())), label->height());
+    };
+    endAt(m_label1, twips(SchoolNameWidth), m_image3->x());
+    endAt(m_lblLog, twips(LoginStatusWidth), m_image3->x());
+    endAt(m_label2, twips(LogoPathWidth), m_image3->x());
+}
+
+void MainWindow::fitToolbar(int width)
+{
+    const QList<ToolbarEntry>& entries = toolbarEntries();
+    const int step = std::min(twips(ToolbarStep), width / int(entries.size()));
+    int left = 0;
+    for (const ToolbarEntry& entry : entries) {
+        m_buttons.value(entry.name)
+            ->setGeometry(left, 0, step + (twips(ToolbarButtonWidth) - twips(ToolbarStep)),
+                          twips(ToolbarButtonHeight));
+        left += step;
+    }
+}
+
+void MainWindow::showFocusedControl(QWidget* focused)
+{
+    if (focused && m_screenArea->isAncestorOf(focused))
+        m_screenScroll->ensureWidgetVisible(focused, twips(120), twips(120));
 }
 
 QString MainWindow::loginStatus() const

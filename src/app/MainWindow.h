@@ -11,6 +11,7 @@
 #include <QTimer>
 
 class QLabel;
+class QScrollArea;
 class QLineEdit;
 class QCalendarWidget;
 class QToolButton;
@@ -62,10 +63,16 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildBanner();
     QWidget* buildToolbar();
+    // Banner and toolbar are laid out for a window 1,300 pixels wide; on a
+    // narrower one the right of the banner moves in and the buttons share the width.
+    void fitBanner(int width);
+    void fitToolbar(int width);
+    void showFocusedControl(QWidget* focused);
     void onToolbarButton(const ToolbarEntry& entry);
     void placeScreen(QWidget* screen, int topTwips);
     void showClock();
@@ -93,7 +100,10 @@ private:
     QCalendarWidget* m_monthView = nullptr;
     QTimer* m_timer1 = nullptr;
     QTimer* m_timer2 = nullptr;
-    QWidget* m_screenArea = nullptr; // a ScreenArea inside a scroll area
+    QWidget* m_banner = nullptr;
+    QWidget* m_toolbar = nullptr;
+    QScrollArea* m_screenScroll = nullptr;
+    QWidget* m_screenArea = nullptr; // a ScreenArea inside m_screenScroll
     QHash<QString, QToolButton*> m_buttons;
     QHash<QString, QPointer<QWidget>> m_openScreens;
     QPointer<LoginScreen> m_login;
