@@ -135,7 +135,8 @@ QWidget* MainWindow::buildBanner()
     m_lblLog = makeLabel(banner, QStringLiteral("lblLog"), twipsRect(9000, 0, LoginStatusWidth, 375));
     m_lblLog->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lblLog->setFont(sansSerif(8.25, true));
-    m_lblLog->setStyleSheet(QStringLiteral("color: red;"));
+    // A light red: plain red reads at only 3.3:1 on the navy banner.
+    m_lblLog->setStyleSheet(QStringLiteral("color: #ff6f6f;"));
 
     m_label1 = makeLabel(banner, QStringLiteral("Label1"), twipsRect(2640, 1800, SchoolNameWidth, 615));
     m_label1->setAlignment(Qt::AlignCenter);

@@ -28,7 +28,8 @@ const QColor LightBlue(192, 192, 255);
 const QColor Pink(255, 192, 192);
 const QColor ComboGrey(192, 192, 192);
 const QColor LabelBlue(0, 0, 255);
-const QColor LabelRed(255, 0, 0);
+// Red darkened so that it reads at 4.5:1 on the screen's grey.
+const QColor LabelRed(200, 0, 0);
 const QColor LabelDarkRed(192, 0, 0);
 
 const QStringList Grades = {"SLEAS I",   "SLEAS II",  "SLEAS III", "SLPS I",   "SLPS 2-I",
