@@ -5,6 +5,7 @@
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
 #include "data/Settings.h"
+#include "ui/Accessible.h"
 #include "ui/Fonts.h"
 #include "ui/ImageBox.h"
 #include "ui/ImageFileDialog.h"
@@ -55,6 +56,7 @@ QToolButton* makePictureButton(QWidget* parent, const QString& name, const QRect
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(24, 24));
     button->setToolTip(tooltip);
+    button->setAccessibleName(caption);
     auto* label = new QLabel(caption, parent);
     label->setObjectName(captionName);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -101,8 +103,10 @@ void LoginScreen::buildControls()
     line->setGeometry(twips(840), twips(840), twips(5280 - 840), 1);
     line->setStyleSheet(QStringLiteral("background-color: rgb(192, 160, 64);"));
 
-    makeLabel(this, QStringLiteral("Enter as"), 1080, 990, 1200, QStringLiteral("Label1"));
+    QLabel* roleCaption =
+        makeLabel(this, QStringLiteral("Enter as"), 1080, 990, 1200, QStringLiteral("Label1"));
     m_role = new QComboBox(this);
+    labelFor(roleCaption, m_role);
     m_role->setObjectName(QStringLiteral("cmb_as"));
     m_role->setEditable(true);
     m_role->setInsertPolicy(QComboBox::NoInsert);
@@ -113,16 +117,20 @@ void LoginScreen::buildControls()
     m_role->setGeometry(twipsRect(2280, 960, 2415, 345));
     connect(m_role, &QComboBox::activated, this, &LoginScreen::chooseRole);
 
-    makeLabel(this, QStringLiteral("User Name:"), 1080, 1470, 1200, QStringLiteral("lblLabels(0)"));
+    QLabel* userCaption =
+        makeLabel(this, QStringLiteral("User Name:"), 1080, 1470, 1200, QStringLiteral("lblLabels(0)"));
     m_userName = new QLineEdit(this);
+    labelFor(userCaption, m_userName);
     m_userName->setObjectName(QStringLiteral("txt_uname"));
     m_userName->setGeometry(twipsRect(2280, 1440, 2325, 345));
     m_userName->setMaxLength(20);
     m_userName->setFont(sansSerif(9.75, true));
     m_userName->setToolTip(QStringLiteral("User Name"));
 
-    makeLabel(this, QStringLiteral("Password:"), 1080, 1950, 1200, QStringLiteral("lblLabels(1)"));
+    QLabel* passwordCaption =
+        makeLabel(this, QStringLiteral("Password:"), 1080, 1950, 1200, QStringLiteral("lblLabels(1)"));
     m_password = new QLineEdit(this);
+    labelFor(passwordCaption, m_password);
     m_password->setObjectName(QStringLiteral("txt_pass"));
     m_password->setGeometry(twipsRect(2280, 1920, 2325, 345));
     m_password->setMaxLength(20);
@@ -146,20 +154,28 @@ void LoginScreen::buildControls()
     connect(m_more, &QToolButton::clicked, this, &LoginScreen::expand);
     connect(m_less, &QToolButton::clicked, this, &LoginScreen::collapse);
 
-    // Enter logs in, Esc ends the program, wherever the focus is on this screen.
+    // Enter logs in, Esc ends the program, wherever the focus is on this
+    // screen; on a button, Enter presses that button.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(key, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, m_ok, &QToolButton::click);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            (focused && isAncestorOf(focused) ? focused : m_ok)->click();
+        });
     }
     auto* escape =
         new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, m_cancel, &QToolButton::click);
 
-    // The school section, shown when expanded.
+    // The school section, shown when expanded. Collapsed, it is hidden rather
+    // than cut off, so that Tab never lands on a control nobody can see.
+    const QObjectList aboveSchool = children();
     m_shape2 = new RoundedOutline(this, QStringLiteral("Shape2"), Qt::gray, 1);
     m_shape2->setGeometry(twipsRect(480, 3840, 4935, 2775));
-    makeLabel(this, QStringLiteral("School Name"), 720, 4080, 1150, QStringLiteral("Label6"));
+    QLabel* schoolCaption =
+        makeLabel(this, QStringLiteral("School Name"), 720, 4080, 1150, QStringLiteral("Label6"));
     m_schoolName = new QLineEdit(this);
+    labelFor(schoolCaption, m_schoolName);
     m_schoolName->setObjectName(QStringLiteral("txtSchoolName"));
     m_schoolName->setGeometry(twipsRect(1920, 4080, 3135, 285));
     m_schoolName->setFont(sansSerif(8.25, true));
@@ -193,6 +209,11 @@ void LoginScreen::buildControls()
                                 QStringLiteral("Apply settings"), QStringLiteral("Apply"));
     connect(m_change, &QToolButton::clicked, this, &LoginScreen::change);
     connect(m_apply, &QToolButton::clicked, this, &LoginScreen::apply);
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isHidden() && !aboveSchool.contains(child))
+            m_schoolSection.append(widget);
+    }
 }
 
 void LoginScreen::load()
@@ -253,9 +274,10 @@ void LoginScreen::expand()
 {
     m_shape1->resize(m_shape1->width(), twips(Shape1Expanded));
     resize(width(), twips(ExpandedHeight));
-    for (QWidget* shown :
-         {static_cast<QWidget*>(m_shape2), static_cast<QWidget*>(m_less), static_cast<QWidget*>(m_lessLabel)})
+    for (QWidget* shown : std::as_const(m_schoolSection))
         shown->show();
+    m_less->show();
+    m_lessLabel->show();
     m_more->hide();
     m_moreLabel->hide();
     showLogoPreview();
@@ -265,7 +287,8 @@ void LoginScreen::collapse()
 {
     m_shape1->resize(m_shape1->width(), twips(Shape1Collapsed));
     resize(width(), twips(CollapsedHeight));
-    m_shape2->hide();
+    for (QWidget* hidden : std::as_const(m_schoolSection))
+        hidden->hide();
     m_less->hide();
     m_lessLabel->hide();
     m_more->show();

@@ -54,6 +54,7 @@ private:
 
     RoundedOutline* m_shape1 = nullptr;
     RoundedOutline* m_shape2 = nullptr;
+    QList<QWidget*> m_schoolSection; // every control shown only when expanded
     QComboBox* m_role = nullptr;
     QLineEdit* m_userName = nullptr;
     QLineEdit* m_password = nullptr;

@@ -7,6 +7,7 @@
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/TabChain.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
 
@@ -118,6 +119,7 @@ private Q_SLOTS:
     void aboutFadesInAndOut();
     void aboutOpensOnce();
     void splashShowsVersion();
+    void loginWorksByKeyboard();
     void welcomeCardOnlyWhenWelcomeIsOn();
     void printOpensReportSelection();
 };
@@ -481,6 +483,26 @@ void TestApp::aboutOpensOnce()
     QVERIFY(button->isEnabled());
     button->click();
     QCOMPARE(main.findChildren<AboutScreen*>(QStringLiteral("About")).size(), 1);
+}
+
+// Every Tab stop of the login screen is usable and named; Enter on a button
+// presses that button.
+void TestApp::loginWorksByKeyboard()
+{
+    Program program;
+    MainWindow& main = program.start();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    LoginScreen& login = program.login();
+    QStringList names;
+    QCOMPARE(test::faultyTabStops(&login, program.find<QComboBox>(QStringLiteral("cmb_as")), &names),
+             QStringList());
+    QCOMPARE(names, QStringList({"Enter as", "User Name", "Password", "OK", "Cancel", "More"}));
+
+    program.find<QAbstractButton>(QStringLiteral("Command1"))->setFocus(); // More
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(program.find<QAbstractButton>(QStringLiteral("Command7"))->isVisible()); // Less: expanded
+    QCOMPARE(main.loginStatus(), QString());                                         // not logged in
 }
 
 void TestApp::splashShowsVersion()
