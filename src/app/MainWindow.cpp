@@ -85,8 +85,8 @@ MainWindow::MainWindow(ProgramFolder folder, ProgramDatabase database, QWidget* 
         strip->setMinimumWidth(0);
         strip->installEventFilter(this);
     }
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { showFocusedControl(now); });
+    m_focusFollower = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget*, QWidget* now) { showFocusedControl(now); });
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -102,7 +102,11 @@ MainWindow::MainWindow(ProgramFolder folder, ProgramDatabase database, QWidget* 
     stopAnimation();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Closing the window moves the focus; by then this is no MainWindow any more.
+    disconnect(m_focusFollower);
+}
 
 QWidget* MainWindow::buildBanner()
 {

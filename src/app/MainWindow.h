@@ -103,6 +103,7 @@ private:
     QWidget* m_banner = nullptr;
     QWidget* m_toolbar = nullptr;
     QScrollArea* m_screenScroll = nullptr;
+    QMetaObject::Connection m_focusFollower;
     QWidget* m_screenArea = nullptr; // a ScreenArea inside m_screenScroll
     QHash<QString, QToolButton*> m_buttons;
     QHash<QString, QPointer<QWidget>> m_openScreens;
