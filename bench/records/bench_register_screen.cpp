@@ -8,13 +8,13 @@
 #include "support/FakeAppContext.h"
 #include "support/TempProgramFolder.h"
 #include "ui/EntryBoxes.h"
+#include "ui/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QTableView>
 #include <benchmark/benchmark.h>
@@ -28,21 +28,6 @@ namespace {
 
 constexpr int RegisterSize = 10000;
 constexpr int NewNumber = RegisterSize + 1;
-
-// Closes every message box as soon as it is shown, so that Save's "saved"
-// message costs its display and nothing more.
-class InstantAnswer : public QObject
-{
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(watched))
-                QMetaObject::invokeMethod(
-                    box, [box] { box->done(QMessageBox::Ok); }, Qt::QueuedConnection);
-        return false;
-    }
-};
 
 struct World
 {
@@ -61,7 +46,7 @@ struct World
             insert.step();
         }
         db.executeScript(QStringLiteral("COMMIT;"));
-        qApp->installEventFilter(&answer);
+        answers.setAnswerAll(true);
     }
 
     // A teacher with the values of a real register: unique names, numbers and
@@ -122,7 +107,9 @@ struct World
     test::TempProgramFolder folder;
     test::FakeAppContext app{folder.folder()};
     Connection db = folder.open();
-    InstantAnswer answer;
+    // Every message is answered at once without a window, so Save's "saved"
+    // message costs nothing beyond the call that raises it.
+    MessageBoxHook answers;
 };
 
 World& world()
@@ -206,7 +193,8 @@ void BM_NavigateNext(benchmark::State& state)
 }
 
 // New, fill the boxes (untimed), Save: insert, re-read of the register view,
-// the saved message, and the screen showing the teacher again.
+// the saved message (answered without a window), and the screen showing the
+// teacher again.
 void BM_SaveNewTeacher(benchmark::State& state)
 {
     World& w = world();

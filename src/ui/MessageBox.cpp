@@ -3,6 +3,8 @@
 namespace rb {
 namespace {
 
+MessageBoxHook* currentHook = nullptr;
+
 QMessageBox::Icon toQt(MsgIcon icon)
 {
     switch (icon) {
@@ -33,12 +35,61 @@ QMessageBox::StandardButtons toQt(MsgButtons buttons)
     return QMessageBox::Ok;
 }
 
+// OK, else Yes, else the first button in the order the box lays them out.
+QMessageBox::StandardButton defaultAnswer(QMessageBox::StandardButtons buttons)
+{
+    if (buttons.testFlag(QMessageBox::Ok))
+        return QMessageBox::Ok;
+    if (buttons.testFlag(QMessageBox::Yes))
+        return QMessageBox::Yes;
+    for (int bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1)
+        if (buttons.testFlag(QMessageBox::StandardButton(bit)))
+            return QMessageBox::StandardButton(bit);
+    return QMessageBox::NoButton;
+}
+
 } // namespace
+
+MessageBoxHook::MessageBoxHook()
+    : m_previous(currentHook)
+{
+    currentHook = this;
+}
+
+MessageBoxHook::~MessageBoxHook()
+{
+    currentHook = m_previous;
+}
+
+MessageBoxHook* MessageBoxHook::current()
+{
+    return currentHook;
+}
+
+std::optional<QMessageBox::StandardButton> MessageBoxHook::answer(const ShownMessage& message)
+{
+    std::optional<QMessageBox::StandardButton> chosen;
+    while (!m_answers.isEmpty() && !chosen) {
+        const QMessageBox::StandardButton next = m_answers.takeFirst();
+        if (message.buttons.testFlag(next))
+            chosen = next;
+    }
+    if (!chosen && m_answerAll)
+        chosen = defaultAnswer(message.buttons);
+    if (chosen)
+        m_answered.append(message);
+    return chosen;
+}
 
 QMessageBox::StandardButton showMessage(QWidget* parent, const QString& text, const QString& title,
                                         MsgButtons buttons, MsgIcon icon)
 {
-    QMessageBox box(toQt(icon), title.isEmpty() ? ApplicationTitle : title, text, toQt(buttons), parent);
+    const ShownMessage message{text, title.isEmpty() ? ApplicationTitle : title, toQt(icon), toQt(buttons)};
+    if (MessageBoxHook* hook = MessageBoxHook::current())
+        if (const auto answer = hook->answer(message))
+            return *answer;
+
+    QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     return QMessageBox::StandardButton(box.exec());
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -17,5 +19,51 @@ inline const QString ApplicationTitle = QStringLiteral("Rollbook");
 // Returns the button that was pressed.
 QMessageBox::StandardButton showMessage(QWidget* parent, const QString& text, const QString& title = {},
                                         MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+
+// What one message put before the user, as the box shows it.
+struct ShownMessage
+{
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Answers messages in place of the user, for tests and benchmarks. While a
+// hook exists, showMessage offers it every message first. A message the hook
+// answers is recorded and its answer returned at once, without a window.
+//
+// Answers are taken in the order they were queued; a queued answer that is not
+// one of the message's buttons is passed over. With nothing queued, the message
+// is shown as a real box, unless answerAll is on: then it is answered with OK,
+// Yes or else its first button. Hooks nest: the newest one answers, and its
+// end hands back to the one before (scoped hooks end in that order). GUI
+// thread only.
+class MessageBoxHook
+{
+public:
+    MessageBoxHook();
+    ~MessageBoxHook();
+    MessageBoxHook(const MessageBoxHook&) = delete;
+    MessageBoxHook& operator=(const MessageBoxHook&) = delete;
+
+    void setNextAnswer(QMessageBox::StandardButton answer) { m_answers.append(answer); }
+    void setAnswerAll(bool on) { m_answerAll = on; }
+
+    // Every message answered so far, oldest first.
+    const QList<ShownMessage>& answered() const { return m_answered; }
+    void clearAnswered() { m_answered.clear(); }
+
+    // The hook that answers now, or null.
+    static MessageBoxHook* current();
+    // The answer to `message`, or nothing when it is to be shown to the user.
+    std::optional<QMessageBox::StandardButton> answer(const ShownMessage& message);
+
+private:
+    MessageBoxHook* m_previous;
+    QList<QMessageBox::StandardButton> m_answers;
+    QList<ShownMessage> m_answered;
+    bool m_answerAll = false;
+};
 
 } // namespace rb

@@ -15,9 +15,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace rb;
@@ -103,6 +105,11 @@ class TestApp : public QObject
 
 private Q_SLOTS:
     void init() { Clock::set({}); }
+    // These show real boxes, so they run before quit(): once the program has
+    // asked the application to exit, every later modal loop returns at once.
+    void messageShowsRealBox_data();
+    void messageShowsRealBox();
+    void hookAnswersWithoutWindow();
     void startupShowsLoginCentredWithToolbarLocked();
     void startupFailsBeforeAnyWindow_data();
     void startupFailsBeforeAnyWindow();
@@ -596,6 +603,102 @@ void TestApp::printOpensReportSelection()
     screen->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click(); // Exit
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(program.enabledButtons(), AllButtons);
+}
+
+void TestApp::messageShowsRealBox_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<MsgButtons>("buttons");
+    QTest::addColumn<MsgIcon>("icon");
+    QTest::addColumn<bool>("idleHook");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<QMessageBox::StandardButtons>("shownButtons");
+    QTest::addColumn<QMessageBox::Icon>("shownIcon");
+    QTest::addColumn<QMessageBox::StandardButton>("press");
+
+    using B = QMessageBox;
+    QTest::newRow("OK, no icon, no title") << "" << MsgButtons::Ok << MsgIcon::None << false << "Rollbook"
+                                           << B::StandardButtons(B::Ok) << B::NoIcon << B::Ok;
+    QTest::newRow("OK/Cancel, warning, Cancel pressed")
+        << "Print" << MsgButtons::OkCancel << MsgIcon::Warning << false << "Print" << (B::Ok | B::Cancel)
+        << B::Warning << B::Cancel;
+    QTest::newRow("Yes/No, information, No pressed")
+        << "QUIT" << MsgButtons::YesNo << MsgIcon::Information << false << "QUIT" << (B::Yes | B::No)
+        << B::Information << B::No;
+    QTest::newRow("critical") << "Error" << MsgButtons::Ok << MsgIcon::Critical << false << "Error"
+                              << B::StandardButtons(B::Ok) << B::Critical << B::Ok;
+    QTest::newRow("question, hook with nothing queued")
+        << "Ask" << MsgButtons::YesNo << MsgIcon::Question << true << "Ask" << (B::Yes | B::No) << B::Question
+        << B::Yes;
+}
+
+// The box a user sees, answered from a timer that runs inside its event loop.
+void TestApp::messageShowsRealBox()
+{
+    QFETCH(QString, title);
+    QFETCH(MsgButtons, buttons);
+    QFETCH(MsgIcon, icon);
+    QFETCH(bool, idleHook);
+    QFETCH(QString, shownTitle);
+    QFETCH(QMessageBox::StandardButtons, shownButtons);
+    QFETCH(QMessageBox::Icon, shownIcon);
+    QFETCH(QMessageBox::StandardButton, press);
+
+    std::optional<MessageBoxHook> hook;
+    if (idleHook)
+        hook.emplace();
+    QString objectName;
+    SeenMessage seen;
+    QObject timerScope; // ends the timer with the test, whatever happens
+    QTimer::singleShot(0, &timerScope, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        objectName = box->objectName();
+        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+        if (QAbstractButton* button = box->button(press))
+            button->click();
+        else
+            box->done(QMessageBox::NoButton);
+    });
+    const QString text = QStringLiteral("Do you really want to Quit this Software?");
+    QCOMPARE(showMessage(nullptr, text, title, buttons, icon), press);
+    QCOMPARE(objectName, QStringLiteral("MessageBox"));
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.title, shownTitle);
+    QCOMPARE(seen.icon, shownIcon);
+    QCOMPARE(seen.buttons, shownButtons);
+    if (hook)
+        QVERIFY(hook->answered().isEmpty());
+}
+
+void TestApp::hookAnswersWithoutWindow()
+{
+    bool boxShown = false;
+    QObject timerScope;
+    QTimer::singleShot(0, &timerScope, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxShown = true;
+            box->done(QMessageBox::NoButton);
+        }
+    });
+    MessageBoxHook hook;
+    hook.setNextAnswer(QMessageBox::Cancel); // not a button of the first message: passed over
+    hook.setNextAnswer(QMessageBox::No);
+    QCOMPARE(showMessage(nullptr, QStringLiteral("Remove?"), QStringLiteral("Remove"), MsgButtons::YesNo,
+                         MsgIcon::Warning),
+             QMessageBox::No);
+    hook.setAnswerAll(true);
+    QCOMPARE(showMessage(nullptr, QStringLiteral("Print?"), {}, MsgButtons::OkCancel), QMessageBox::Ok);
+    QCOMPARE(showMessage(nullptr, QStringLiteral("Quit?"), {}, MsgButtons::YesNo), QMessageBox::Yes);
+    QCoreApplication::processEvents();
+    QVERIFY(!boxShown);
+    QCOMPARE(describe(hook.answered()), QStringList({line("Remove?", "Remove", QMessageBox::Warning),
+                                                     line("Print?", "Rollbook", QMessageBox::NoIcon),
+                                                     line("Quit?", "Rollbook", QMessageBox::NoIcon)})
+                                            .join(QLatin1Char('\n')));
+    QCOMPARE(hook.answered().constFirst().buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(hook.answered().constLast().buttons, QMessageBox::Yes | QMessageBox::No);
 }
 
 ROLLBOOK_TEST_MAIN(TestApp)

@@ -1,28 +1,28 @@
 #pragma once
 
+#include "ui/ImageFileDialog.h"
+
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
-#include <QLineEdit>
-#include <QTimer>
-#include <QtTest>
+#include <QSignalSpy>
 
 namespace rb::test {
 
-// Answers the real file dialog when it appears: waits until it has listed its
-// folder, records the names it offers, then chooses `choice` (a file name in
-// that folder) or cancels when `choice` is empty. Never fails inside the
-// callback; tests compare `offered` afterwards.
-class FileDialogAnswerer : public QObject
+// Answers the picture chooser while it exists, without showing the dialog:
+// opens the dialog the user would have seen on `folder`, records its name
+// filters and the names it offers there once it has listed the folder, then
+// chooses `choice` (a file name in that folder) or cancels when `choice` is
+// empty. Tests compare `offered` afterwards.
+class FileDialogAnswerer
 {
 public:
-    FileDialogAnswerer(QString folder, QString choice)
-        : m_folder(std::move(folder))
-        , m_choice(std::move(choice))
+    FileDialogAnswerer(const QString& folder, const QString& choice)
+        : m_folder(QDir(folder).absolutePath())
     {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start();
+        m_hook.setNextChoice(choice.isEmpty() ? QString() : QDir(m_folder).filePath(choice));
+        m_hook.setInspector([this](QFileDialog& dialog) { look(dialog); });
     }
 
     QStringList offered;
@@ -30,39 +30,33 @@ public:
     bool answered = false;
 
 private:
-    void poll()
+    void look(QFileDialog& dialog)
     {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || answered)
-            return;
-        if (dialog->directory().absolutePath() != QDir(m_folder).absolutePath()) {
-            dialog->setDirectory(m_folder);
-            return;
-        }
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        const QModelIndex folder = model ? model->index(m_folder) : QModelIndex();
-        // The listing arrives from a worker thread; give it up to two seconds.
-        if (model && model->rowCount(folder) == 0 && ++m_waits < 200)
-            return;
         answered = true;
-        nameFilters = dialog->nameFilters();
-        for (int row = 0; model && row < model->rowCount(folder); ++row)
+        nameFilters = dialog.nameFilters();
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        if (!model)
+            return;
+        // The model lists folders on a worker thread and says when one is done.
+        QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+        dialog.setDirectory(m_folder);
+        const QString wanted = QFileInfo(m_folder).canonicalFilePath();
+        const auto listed = [&] {
+            for (const QList<QVariant>& arguments : loaded)
+                if (QFileInfo(arguments.constFirst().toString()).canonicalFilePath() == wanted)
+                    return true;
+            return false;
+        };
+        while (!listed() && loaded.wait(5000)) {
+        }
+        const QModelIndex folder = model->index(m_folder);
+        for (int row = 0; row < model->rowCount(folder); ++row)
             offered.append(model->index(row, 0, folder).data().toString());
         offered.sort();
-        if (m_choice.isEmpty()) {
-            dialog->reject();
-        } else {
-            // Typed into the name box, as a user would.
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(m_choice);
-            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept is protected
-        }
     }
 
     QString m_folder;
-    QString m_choice;
-    QTimer m_timer;
-    int m_waits = 0;
+    ImageFileHook m_hook;
 };
 
 } // namespace rb::test

@@ -1,40 +1,31 @@
 #pragma once
 
+#include "ui/MessageBox.h"
+
 #include <QList>
 #include <QMessageBox>
-#include <QObject>
-#include <QTimer>
+#include <QStringList>
 
 namespace rb::test {
 
-struct SeenMessage
-{
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-};
+using SeenMessage = rb::ShownMessage;
 
-// Answers the real modal message boxes as they appear: records what each box
-// shows, then presses the next queued answer (OK, Yes or the first button when
-// nothing is queued). Never fails inside the callback; tests compare `seen`
+// Answers every message of the program while it exists, without showing a
+// box: records what each message shows, then gives the next queued answer
+// (OK, Yes or the first button when nothing is queued). Tests compare `seen`
 // afterwards.
-class MessageBoxAnswerer : public QObject
+class MessageBoxAnswerer
 {
 public:
     explicit MessageBoxAnswerer(QList<QMessageBox::StandardButton> answers = {});
 
-    void queue(QMessageBox::StandardButton answer) { m_answers.append(answer); }
-    const QList<SeenMessage>& seen() const { return m_seen; }
+    void queue(QMessageBox::StandardButton answer) { m_hook.setNextAnswer(answer); }
+    const QList<SeenMessage>& seen() const { return m_hook.answered(); }
     QStringList texts() const;
-    void clear() { m_seen.clear(); }
+    void clear() { m_hook.clearAnswered(); }
 
 private:
-    void poll();
-
-    QTimer m_timer;
-    QList<QMessageBox::StandardButton> m_answers;
-    QList<SeenMessage> m_seen;
+    MessageBoxHook m_hook;
 };
 
 } // namespace rb::test
