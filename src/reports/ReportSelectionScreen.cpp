@@ -106,9 +106,13 @@ QPushButton* graphicalButton(QWidget* parent, const char* name, const QString& c
     return button;
 }
 
-QPushButton* printButton(QWidget* parent, const char* name, int left, int top)
+// The three frames' print buttons share a caption; `list` tells a screen
+// reader which list each prints.
+QPushButton* printButton(QWidget* parent, const char* name, int left, int top, const QString& list)
 {
-    return graphicalButton(parent, name, QStringLiteral("Print Report"), left, top, 1335, 375);
+    QPushButton* button = graphicalButton(parent, name, QStringLiteral("Print Report"), left, top, 1335, 375);
+    button->setAccessibleName(QStringLiteral("Print %1").arg(list));
+    return button;
 }
 
 void setBackground(QWidget* widget, const QColor& colour)
@@ -175,6 +179,7 @@ void ReportSelectionScreen::buildDetailsFrame()
     m_label6 = label(frame, "Label6", QStringLiteral("Minimum 3 Characters"), 2520, 960, 1935, 255, LabelRed,
                      Qt::AlignHCenter);
     m_txtSub = place<QLineEdit>(frame, "txtSub", 2640, 1200, 1455, 285);
+    m_txtSub->setAccessibleName(QStringLiteral("Subject name"));
     m_label2 =
         label(frame, "Label2", QStringLiteral("(Subject Name)"), 2520, 1485, 1695, 255, {}, Qt::AlignHCenter);
     m_optReligion = option(frame, "optReligion", detailCaption(DetailOption::Religion), 360, 1840);
@@ -190,7 +195,7 @@ void ReportSelectionScreen::buildDetailsFrame()
     // "No details option chosen yet": part of the group, never seen.
     m_option3 = option(frame, "Option3", {}, 3480, 4920, 255);
     m_option3->hide();
-    auto* command2 = printButton(frame, "Command2", 3120, 4800);
+    auto* command2 = printButton(frame, "Command2", 3120, 4800, QStringLiteral("details list"));
 
     auto* group = new QButtonGroup(frame);
     const std::array<std::pair<QRadioButton*, DetailOption>, 7> options = {{
@@ -246,6 +251,7 @@ void ReportSelectionScreen::buildFieldFrame()
         m_fieldColumns[std::size_t(i)]->hide();
         QComboBox* combo = typingList(frame, comboNames[std::size_t(i)], 1200, top, 2055, 315);
         m_fieldCombos[std::size_t(i)] = combo;
+        combo->setAccessibleName(QStringLiteral("Field %1").arg(i + 1));
         // Only choosing an item (mouse or arrow keys) changes the column.
         connect(combo, &QComboBox::activated, this, [this, i] { fieldComboChosen(i); });
     }
@@ -257,9 +263,9 @@ void ReportSelectionScreen::buildFieldFrame()
     for (QRadioButton* sex : {male, female, m_option9})
         sex->setToolTip(sex->text());
 
-    m_command3 = printButton(frame, "Command3", 3120, 4800);
-    m_command4 = printButton(frame, "Command4", 3120, 4800);
-    m_command5 = printButton(frame, "Command5", 3120, 4800);
+    m_command3 = printButton(frame, "Command3", 3120, 4800, QStringLiteral("field list"));
+    m_command4 = printButton(frame, "Command4", 3120, 4800, QStringLiteral("field list"));
+    m_command5 = printButton(frame, "Command5", 3120, 4800, QStringLiteral("field list"));
 
     auto* group = new QButtonGroup(frame);
     for (QRadioButton* button : {m_option1, m_option2, m_option12, m_option13}) {
@@ -289,11 +295,13 @@ void ReportSelectionScreen::buildExperienceFrame()
     m_option5 = option(frame, "Option5", QStringLiteral("Service Experience "), 360, 3120, 3000);
     m_option6 = option(frame, "Option6", QStringLiteral("Current School  Experience "), 360, 3600, 3000);
     m_cmbExp = typingList(frame, "cmbExp", 360, 4080, 855, 315);
+    m_cmbExp->setAccessibleName(QStringLiteral("Experience from (years, at least)"));
     label(frame, "Label5", QStringLiteral(">="), 1230, 4080, 330, 315);
     m_label1 = label(frame, "Label1", {}, 1560, 4080, 1455, 255, LabelBlue, Qt::AlignHCenter);
     label(frame, "Label19", QStringLiteral(" <"), 3030, 4080, 450, 315);
     m_cmbExp1 = typingList(frame, "cmbExp1", 3480, 4080, 855, 315);
-    printButton(frame, "Command7", 1920, 4800);
+    m_cmbExp1->setAccessibleName(QStringLiteral("Experience to (years, less than)"));
+    printButton(frame, "Command7", 1920, 4800, QStringLiteral("experience list"));
     auto* exit = graphicalButton(frame, "Command1", QStringLiteral("Exit"), 3480, 4800, 1095, 375);
     connect(exit, &QPushButton::clicked, this, &ReportSelectionScreen::exitScreen);
 

@@ -4,6 +4,7 @@
 #include "reports/ReportSelectionScreen.h"
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/TabChain.h"
 #include "support/TempProgramFolder.h"
 
 #include <QComboBox>
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void cleanup();
 
     void initialState();
+    void everyTabStopIsUsableAndNamed();
     void detailsOptionsShowTheirInput_data();
     void detailsOptionsShowTheirInput();
     void subjectTextAndHeadingAreEmptied();
@@ -132,6 +134,18 @@ void TestSelectionScreen::cleanup()
     delete m_screen;
     m_app.reset(); // the previews are windows owned by the main window stand-in
     Clock::set({});
+}
+
+void TestSelectionScreen::everyTabStopIsUsableAndNamed()
+{
+    m_app->screenArea()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->screenArea()));
+    QStringList names;
+    QCOMPARE(rb::test::faultyTabStops(m_screen, m_screen->findChild<QWidget*>("optAll"), &names),
+             QStringList());
+    // The three print buttons share a caption but not a name.
+    QVERIFY(names.contains("Print details list"));
+    QVERIFY(names.contains("Print experience list"));
 }
 
 void TestSelectionScreen::initialState()
