@@ -11,25 +11,6 @@
 #include <QRadioButton>
 
 namespace rb {
-namespace {
-
-// INSERT of the first `count` columns of a register's table, every value a
-// bound parameter; the names come from the fixed column tables.
-QString insertStatement(const RegisterConfig& target, int count)
-{
-    QStringList columns;
-    QStringList marks;
-    for (int column = 0; column < count; ++column) {
-        columns.append(QStringLiteral("\"%1\"").arg(QString::fromLatin1(target.fields[column].column)));
-        marks.append(QStringLiteral("?"));
-    }
-    return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-        .arg(target.table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-}
-
-constexpr int TeacherColumns = 39;
-
-} // namespace
 
 void RecordScreen::showPensionDate()
 {
@@ -51,7 +32,7 @@ std::optional<QVariant> RecordScreen::shownStoredKey()
     // Moving a teacher copies the boxes and then removes the stored row by its
     // number: both must be the same teacher, or another teacher's row would go.
     if (!m_register.bof() && !m_register.eof()) {
-        const QVariant key = m_register.field(m_config.keyColumn);
+        const QVariant key = m_register.field(m_teachers.keyColumn());
         if (lineBox("txtTeNo")->text().trimmed() == key.toString())
             return key;
     }
@@ -60,20 +41,6 @@ std::optional<QVariant> RecordScreen::shownStoredKey()
                                "changes first."),
                 {}, MsgButtons::Ok, MsgIcon::Warning);
     return std::nullopt;
-}
-
-bool RecordScreen::shownIsStored(const QVariant& key, const QString& title)
-{
-    try {
-        m_register.verifyCurrent();
-        return true;
-    } catch (const DbError& error) {
-        if (error.isStaleRow())
-            reportStale(error, key, QStringLiteral("Nothing has been moved"), title);
-        else
-            showFailure(error);
-    }
-    return false;
 }
 
 bool RecordScreen::showAfterRemoval()
@@ -111,14 +78,14 @@ void RecordScreen::leaveSchool()
     if (newSchool->text().isEmpty())
         newSchool->setText(NotGiven);
     const std::optional<QVariant> key = shownStoredKey();
-    if (!key || !shownIsStored(*key, QStringLiteral("Leave")))
+    if (!key)
         return;
 
-    QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherColumns);
+    QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherRegister::sharedColumnCount());
     values << findChild<DatePicker*>(QStringLiteral("DTPLDate"))->storedValue() << reason->text().trimmed()
            << newSchool->text().trimmed();
     // Nothing is removed from this register when the copy was refused.
-    if (!copyToRegister(transferredRegister(), values,
+    if (!copyToRegister(RegisterKind::Transferred, values,
                         QStringLiteral("Duradev No %1 is already in the register of transferred teachers. "
                                        "Nothing has been moved.")
                             .arg(key->toString()),
@@ -155,12 +122,10 @@ void RecordScreen::returnToSchool()
     if (showMessage(this, QStringLiteral("Are you sure you wan't to Transfer to school?"),
                     QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
                     MsgIcon::Warning) == QMessageBox::Yes) {
-        if (!shownIsStored(*key, QStringLiteral("To School")))
-            return;
         // The teacher keeps the number; the transfer columns stay behind.
-        const QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherColumns);
+        const QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherRegister::sharedColumnCount());
         // The teacher stays in this register: no removal is offered.
-        if (!copyToRegister(servingRegister(), values,
+        if (!copyToRegister(RegisterKind::Serving, values,
                             QStringLiteral("Duradev No %1 is already in the register of serving teachers. "
                                            "The teacher stays in this register.")
                                 .arg(key->toString()),
@@ -172,13 +137,15 @@ void RecordScreen::returnToSchool()
     confirmAndDelete(*key);
 }
 
-bool RecordScreen::copyToRegister(const RegisterConfig& target, const QVariantList& values,
+bool RecordScreen::copyToRegister(RegisterKind target, const QVariantList& values,
                                   const QString& alreadyThere, const QString& title)
 {
     try {
-        m_connection->execute(insertStatement(target, int(values.size())), values);
+        m_teachers.copyCurrentTo(target, values);
     } catch (const DbError& error) {
-        if (error.isDuplicateKey())
+        if (error.isStaleRow())
+            reportStale(error, values.constFirst(), QStringLiteral("Nothing has been moved"), title);
+        else if (error.isDuplicateKey())
             showMessage(this, alreadyThere, title, MsgButtons::Ok, MsgIcon::Critical);
         else
             showFailure(error);

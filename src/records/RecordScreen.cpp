@@ -37,6 +37,7 @@ RecordScreen::RecordScreen(AppContext& app, const RegisterConfig& config, QWidge
     : QWidget(parent)
     , m_app(app)
     , m_config(config)
+    , m_teachers(config.kind)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_model = new RegisterModel(m_register, dateColumns(config), this);
@@ -77,7 +78,7 @@ void RecordScreen::loadScreen()
 {
     m_connection.emplace(openDatabase(m_app.programFolder()));
     m_model->beginReload();
-    m_register.open(*m_connection, m_config.selectAll, {}, UpdateTarget{m_config.table, m_config.keyColumn});
+    m_teachers.open(*m_connection);
     m_model->endReload();
     ShowRecord();
     LockFields(true);
@@ -171,14 +172,8 @@ void RecordScreen::SetBrowseButtons(bool e)
 
 QString RecordScreen::NextDuradevNumber()
 {
-    // The highest stored number, read afresh rather than from the snapshot.
-    const QVariant highest = m_connection->scalar(
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 DESC LIMIT 1").arg(m_config.keyColumn, m_config.table));
-    if (highest.isNull())
-        return QStringLiteral("1");
-    const std::optional<qint64> number =
-        wholeNumberIn(highest.toString(), LowestTeacherNumber, HighestTeacherNumber - 1);
-    return number ? QString::number(*number + 1) : QString();
+    const std::optional<qint64> number = m_teachers.nextNumber();
+    return number ? QString::number(*number) : QString();
 }
 
 void RecordScreen::reloadRegister(const std::function<void()>& read)

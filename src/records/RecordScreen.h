@@ -3,6 +3,7 @@
 #include "RegisterConfig.h"
 #include "data/Connection.h"
 #include "data/RecordSet.h"
+#include "registers/TeacherRegister.h"
 
 #include <QHash>
 #include <QWidget>
@@ -116,10 +117,6 @@ private:
     void showCurrentOrNothing();
     // The stored key of the teacher shown, when the number box still holds it.
     std::optional<QVariant> shownStoredKey();
-    // Whether the current row (the teacher shown, with this key) is still
-    // stored as read, so that a copy of it may be made; if not, says so under
-    // `title` and shows what is stored now.
-    bool shownIsStored(const QVariant& key, const QString& title);
 
     // Search, results grid and animation (RecordSearch.cpp).
     void runSearch();
@@ -127,7 +124,6 @@ private:
     void pickGridRow(const QModelIndex& index);
     void playAnimation();
     void stopAnimation();
-    void reopenRegister(const QString& sql, const QVariantList& params);
     // Makes the row with this stored key current, if the register view holds it.
     void goToKey(const QVariant& key);
 
@@ -135,10 +131,12 @@ private:
     void showPensionDate();
     void leaveSchool();
     void returnToSchool();
-    // Inserts the values (the number first) into the other register's table,
-    // then re-reads this register with the teacher still current; a refusal
-    // is shown (`alreadyThere` for a number already present) and false returned.
-    bool copyToRegister(const RegisterConfig& target, const QVariantList& values, const QString& alreadyThere,
+    // Copies the teacher shown (the current row, with these values, the
+    // number first) into the other register, then re-reads this register with
+    // the teacher still current. A refusal is shown under `title` (a current
+    // row changed or removed elsewhere, or `alreadyThere` for a number already
+    // present) and false returned.
+    bool copyToRegister(RegisterKind target, const QVariantList& values, const QString& alreadyThere,
                         const QString& title);
 
     // Save and Delete (RecordScreenSave.cpp).
@@ -186,7 +184,8 @@ private:
     AppContext& m_app;
     const RegisterConfig& m_config;
     std::optional<Connection> m_connection;
-    RecordSet m_register;
+    TeacherRegister m_teachers;
+    RecordSet& m_register = m_teachers.view(); // the register view
     RegisterModel* m_model = nullptr;
     bool m_addingRecord = false;
     bool m_browsing = true; // the mode last set by SetBrowseButtons

@@ -3,7 +3,6 @@
 #include "LayoutParts.h"
 #include "RecordScreen.h"
 #include "RegisterModel.h"
-#include "data/CaseFolding.h"
 #include "ui/AppContext.h"
 #include "ui/MessageBox.h"
 
@@ -26,33 +25,6 @@ enum Tab { DetailView = 0, IndividualView = 1 };
 
 constexpr int OptionsPerRow = 6;
 const QSize AnimationSize(272, 60);
-
-// The search text as the LIKE pattern of the option: its own wildcards keep
-// their meaning, ours go before and/or after it.
-QString searchPattern(SearchMatch match, const QString& text)
-{
-    switch (match) {
-    case SearchMatch::Equals:
-        return text;
-    case SearchMatch::BeginsWith:
-        return text + QLatin1Char('%');
-    case SearchMatch::Contains:
-        break;
-    }
-    return QLatin1Char('%') + text + QLatin1Char('%');
-}
-
-// Every column of the matching rows in key order. Only names from the fixed
-// tables reach the text; the search text is the one bound value. A column
-// without a value folds to NULL and never matches.
-QString searchQuery(const RegisterConfig& config, const SearchOption& option)
-{
-    QString column = QStringLiteral("\"%1\"").arg(QString::fromLatin1(option.column));
-    if (option.dateText)
-        column = QStringLiteral("shortdate(%1)").arg(column);
-    return QStringLiteral("SELECT * FROM \"%1\" WHERE %2 ORDER BY \"%3\"")
-        .arg(config.table, foldedLike(column), config.keyColumn);
-}
 
 } // namespace
 
@@ -111,13 +83,6 @@ QWidget* RecordScreen::buildSearchFrame()
     return outer;
 }
 
-void RecordScreen::reopenRegister(const QString& sql, const QVariantList& params)
-{
-    reloadRegister([&] {
-        m_register.open(*m_connection, sql, params, UpdateTarget{m_config.table, m_config.keyColumn});
-    });
-}
-
 void RecordScreen::runSearch()
 {
     qsizetype chosen = -1;
@@ -127,7 +92,10 @@ void RecordScreen::runSearch()
     if (chosen >= 0) {
         const SearchOption& option = m_config.searchOptions[chosen];
         try {
-            reopenRegister(searchQuery(m_config, option), {searchPattern(option.match, m_txtSearch->text())});
+            reloadRegister([&] {
+                m_teachers.search(QString::fromLatin1(option.column), option.match, option.dateText,
+                                  m_txtSearch->text());
+            });
         } catch (const DbError& error) {
             showFailure(error);
         }
@@ -151,12 +119,12 @@ void RecordScreen::pickGridRow(const QModelIndex& index)
     if (!index.isValid() || index.row() >= m_register.recordCount())
         return;
     m_register.setAbsolutePosition(index.row() + 1);
-    const QVariant key = m_register.field(m_config.keyColumn);
+    const QVariant key = m_register.field(m_teachers.keyColumn());
     m_tabs->setCurrentIndex(IndividualView);
     ShowPicture();
     try {
         // Back to the whole register, on the teacher picked.
-        reopenRegister(m_config.selectAll, {});
+        reloadRegister([this] { m_teachers.showAll(); });
         goToKey(key);
     } catch (const DbError& error) {
         showFailure(error);
@@ -168,13 +136,9 @@ void RecordScreen::pickGridRow(const QModelIndex& index)
 
 void RecordScreen::goToKey(const QVariant& key)
 {
-    const int column = m_register.fieldIndex(m_config.keyColumn);
-    for (int row = 0; row < m_register.recordCount(); ++row) {
-        if (m_register.valueAt(row, column) == key) {
-            m_register.setAbsolutePosition(row + 1);
-            return;
-        }
-    }
+    const int row = m_teachers.rowOfKey(key);
+    if (row >= 0)
+        m_register.setAbsolutePosition(row + 1);
 }
 
 void RecordScreen::playAnimation()
