@@ -1,5 +1,6 @@
 // Moving a teacher between the two registers (leaving the school, returning
-// to it) and the pension date.
+// to it).
+#include "LeavingPanel.h"
 #include "RecordScreen.h"
 #include "data/DbError.h"
 #include "ui/EntryBoxes.h"
@@ -11,21 +12,6 @@
 #include <QRadioButton>
 
 namespace rb {
-
-void RecordScreen::showPensionDate()
-{
-    m_frame9->show();
-    const QVariant birth = findChild<DatePicker*>(QStringLiteral("dptDOB"))->storedValue();
-    // A picker without a date has no pension date to give.
-    if (birth.isNull()) {
-        m_label27->clear();
-        return;
-    }
-    const QDate date = birth.toDate();
-    const int years = findChild<QRadioButton*>(QStringLiteral("opt57"))->isChecked() ? 57 : 60;
-    // Not a date: 29 February stays day 29 of February in any year.
-    m_label27->setText(QStringLiteral("%1/%2/%3").arg(date.year() + years).arg(date.month()).arg(date.day()));
-}
 
 std::optional<QVariant> RecordScreen::shownStoredKey()
 {
@@ -66,8 +52,9 @@ bool RecordScreen::showAfterRemoval()
 
 void RecordScreen::leaveSchool()
 {
-    auto* reason = findChild<QLineEdit*>(QStringLiteral("txtRes"));
-    auto* newSchool = findChild<QLineEdit*>(QStringLiteral("txtNSchool"));
+    auto* panel = qobject_cast<LeavingPanel*>(m_history);
+    QLineEdit* reason = panel->reasonBox();
+    QLineEdit* newSchool = panel->newSchoolBox();
     // A reason of blanks would be stored empty; the transferred register
     // always holds a reason for a teacher who left.
     if (reason->text().trimmed().isEmpty()) {
@@ -82,8 +69,7 @@ void RecordScreen::leaveSchool()
         return;
 
     QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherRegister::sharedColumnCount());
-    values << findChild<DatePicker*>(QStringLiteral("DTPLDate"))->storedValue() << reason->text().trimmed()
-           << newSchool->text().trimmed();
+    values << panel->leaveDate() << reason->text().trimmed() << newSchool->text().trimmed();
     // Nothing is removed from this register when the copy was refused.
     if (!copyToRegister(RegisterKind::Transferred, values,
                         QStringLiteral("Duradev No %1 is already in the register of transferred teachers. "
@@ -101,7 +87,7 @@ void RecordScreen::leaveSchool()
             showMessage(this, QStringLiteral("Duradev Record Leave sucessfully."), QStringLiteral("Delete"),
                         MsgButtons::Ok, MsgIcon::Information);
             if (showAfterRemoval())
-                m_frame10->hide();
+                panel->closeLeaving();
         } catch (const DbError& error) {
             if (error.isStaleRow())
                 reportStale(error, *key, QStringLiteral("Nothing has been deleted"),

@@ -1,6 +1,7 @@
 // Loading the register, showing a teacher, browse and entry mode, navigation.
 #include "RecordScreen.h"
 
+#include "HistoryPanel.h"
 #include "RegisterModel.h"
 #include "data/Database.h"
 #include "data/Numbers.h"
@@ -85,9 +86,7 @@ void RecordScreen::loadScreen()
     SetBrowseButtons(true);
     m_tabs->setCurrentIndex(IndividualView);
     m_label37->setText(QString::number(m_register.recordCount()));
-    m_frame9->hide();
-    // The leaving panel, or the whole pension box of the transferred register.
-    (m_config.historyTools == HistoryTools::Leaving ? m_frame10 : m_frame8)->hide();
+    m_history->reset();
     ShowPicture();
 }
 
@@ -162,12 +161,8 @@ void RecordScreen::SetBrowseButtons(bool e)
         button->setEnabled(!e);
     // Moving the teacher to the other register; on the serving register only
     // in browse mode.
-    m_command1->setEnabled(current && (e || !m_config.entryModeLocksLeaving));
-    if (m_cmdGoodBye)
-        m_cmdGoodBye->setEnabled(current);
-    // The bio-data sheet prints the boxes: in entry mode what is being typed.
-    if (m_cmdBio)
-        m_cmdBio->setEnabled(current || !e);
+    m_history->moveButton()->setEnabled(current && (e || !m_config.entryModeLocksLeaving));
+    m_history->followMode(current, e);
 }
 
 QString RecordScreen::NextDuradevNumber()
@@ -265,8 +260,9 @@ void RecordScreen::setLeavingControlsEnabled(bool enabled)
     if (!m_config.entryModeLocksLeaving)
         return;
     // "Transfer" (Command1) follows SetBrowseButtons.
-    for (QWidget* widget : {m_frame8, static_cast<QWidget*>(m_command2), static_cast<QWidget*>(m_cmdClose)})
-        widget->setEnabled(enabled);
+    m_history->setPensionEnabled(enabled);
+    for (QAbstractButton* button : {m_command2, m_cmdClose})
+        button->setEnabled(enabled);
     // The grid would move the current row under the typed values.
     m_tabs->setTabEnabled(DetailView, enabled);
 }

@@ -27,6 +27,7 @@ class AppContext;
 class DatePicker;
 class DbError;
 class EntryCombo;
+class HistoryPanel;
 class RegisterModel;
 
 // The register screen: one teacher at a time on "Individual view", the whole
@@ -85,8 +86,6 @@ private:
     QGroupBox* buildHistoryFrame();
     QWidget* buildCommandRow();
     QWidget* buildSearchFrame();
-    void buildLeavingTools(QBoxLayout* tools);
-    void buildReturnTools(QBoxLayout* tools);
     QWidget* makeFieldControl(const FieldBinding& field);
     void fillLists();
 
@@ -128,7 +127,6 @@ private:
     void goToKey(const QVariant& key);
 
     // Pension date, leaving the school and coming back (RecordLeaving.cpp).
-    void showPensionDate();
     void leaveSchool();
     void returnToSchool();
     // Copies the teacher shown (the current row, with these values, the
@@ -201,16 +199,13 @@ private:
     QLabel* m_lblRec = nullptr;
     QLabel* m_lblTotal = nullptr;
     QLabel* m_label37 = nullptr;
-    QLabel* m_label27 = nullptr;
     QLineEdit* m_txtSearch = nullptr;
     QList<QRadioButton*> m_searchOptions; // in the order of the config's options
     QWidget* m_animationArea = nullptr;
     QWidget* m_video = nullptr;
     QMediaPlayer* m_player = nullptr;
     QLabel* m_image = nullptr;
-    QWidget* m_frame8 = nullptr;
-    QWidget* m_frame9 = nullptr;
-    QWidget* m_frame10 = nullptr;
+    HistoryPanel* m_history = nullptr; // the tools of the "History" frame
     QAbstractButton* m_cmdFirst = nullptr;
     QAbstractButton* m_cmdPrevious = nullptr;
     QAbstractButton* m_cmdNext = nullptr;
@@ -223,9 +218,6 @@ private:
     QAbstractButton* m_cmdClose = nullptr;
     QAbstractButton* m_cmdBrowse = nullptr;
     QAbstractButton* m_cmdPreview = nullptr;
-    QAbstractButton* m_cmdBio = nullptr;
-    QAbstractButton* m_command1 = nullptr;
-    QAbstractButton* m_cmdGoodBye = nullptr; // "Good Bye" of the leaving panel
     QAbstractButton* m_command2 = nullptr;
 };
 
