@@ -3,6 +3,7 @@
 
 #include "HistoryPanel.h"
 #include "RegisterModel.h"
+#include "SearchPanel.h"
 #include "data/Database.h"
 #include "data/Numbers.h"
 #include "ui/AppContext.h"
@@ -14,7 +15,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaPlayer>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -70,8 +70,6 @@ RecordScreen::~RecordScreen()
 {
     // The grid's model reads the register view, which goes before the children.
     m_grid->setModel(nullptr);
-    // The player goes before the video widget it draws into.
-    delete m_player;
     delete m_model;
 }
 
@@ -336,7 +334,7 @@ void RecordScreen::onTabChanged(int index)
         const QSignalBlocker blocker(m_grid->selectionModel());
         m_grid->selectRow(m_register.absolutePosition() - 1);
     }
-    playAnimation();
+    m_search->playAnimation();
 }
 
 void RecordScreen::onGridRowChosen(const QModelIndex& current)

@@ -13,7 +13,6 @@
 class QAbstractButton;
 class QBoxLayout;
 class QGroupBox;
-class QMediaPlayer;
 class QRadioButton;
 class QLabel;
 class QLineEdit;
@@ -28,6 +27,7 @@ class DatePicker;
 class DbError;
 class EntryCombo;
 class HistoryPanel;
+class SearchPanel;
 class RegisterModel;
 
 // The register screen: one teacher at a time on "Individual view", the whole
@@ -121,8 +121,6 @@ private:
     void runSearch();
     void cancelSearch();
     void pickGridRow(const QModelIndex& index);
-    void playAnimation();
-    void stopAnimation();
     // Makes the row with this stored key current, if the register view holds it.
     void goToKey(const QVariant& key);
 
@@ -199,11 +197,7 @@ private:
     QLabel* m_lblRec = nullptr;
     QLabel* m_lblTotal = nullptr;
     QLabel* m_label37 = nullptr;
-    QLineEdit* m_txtSearch = nullptr;
-    QList<QRadioButton*> m_searchOptions; // in the order of the config's options
-    QWidget* m_animationArea = nullptr;
-    QWidget* m_video = nullptr;
-    QMediaPlayer* m_player = nullptr;
+    SearchPanel* m_search = nullptr;
     QLabel* m_image = nullptr;
     HistoryPanel* m_history = nullptr; // the tools of the "History" frame
     QAbstractButton* m_cmdFirst = nullptr;
