@@ -68,7 +68,7 @@ void RecordScreen::leaveSchool()
     if (!key)
         return;
 
-    QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherRegister::sharedColumnCount());
+    QVariantList values = m_fields.values(key->toLongLong()).mid(0, TeacherRegister::sharedColumnCount());
     values << panel->leaveDate() << reason->text().trimmed() << newSchool->text().trimmed();
     // Nothing is removed from this register when the copy was refused.
     if (!copyToRegister(RegisterKind::Transferred, values,
@@ -109,7 +109,8 @@ void RecordScreen::returnToSchool()
                     QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
                     MsgIcon::Warning) == QMessageBox::Yes) {
         // The teacher keeps the number; the transfer columns stay behind.
-        const QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherRegister::sharedColumnCount());
+        const QVariantList values =
+            m_fields.values(key->toLongLong()).mid(0, TeacherRegister::sharedColumnCount());
         // The teacher stays in this register: no removal is offered.
         if (!copyToRegister(RegisterKind::Serving, values,
                             QStringLiteral("Duradev No %1 is already in the register of serving teachers. "

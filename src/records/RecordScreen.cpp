@@ -39,11 +39,12 @@ RecordScreen::RecordScreen(AppContext& app, const RegisterConfig& config, QWidge
     , m_app(app)
     , m_config(config)
     , m_teachers(config.kind)
+    , m_fields(config)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_model = new RegisterModel(m_register, dateColumns(config), this);
     buildLayout();
-    fillLists();
+    m_fields.fillLists();
     setFixedSize(sizeHint());
     installEntryRules();
     loadScreen();
@@ -90,33 +91,23 @@ void RecordScreen::loadScreen()
 
 QWidget* RecordScreen::control(const QString& name) const
 {
-    QWidget* widget = m_controls.value(name);
-    Q_ASSERT_X(widget, "RecordScreen::control", qPrintable(name));
-    return widget;
+    return m_fields.control(name);
 }
 
 QLineEdit* RecordScreen::lineBox(const char* name) const
 {
-    return qobject_cast<QLineEdit*>(control(QString::fromLatin1(name)));
+    return m_fields.lineBox(name);
 }
 
 EntryCombo* RecordScreen::comboBox(const char* name) const
 {
-    return qobject_cast<EntryCombo*>(control(QString::fromLatin1(name)));
+    return m_fields.comboBox(name);
 }
 
 void RecordScreen::ShowRecord()
 {
-    if (!m_register.bof() && !m_register.eof()) {
-        for (int column = 0; column < m_fieldControls.size(); ++column) {
-            QWidget* widget = m_fieldControls[column];
-            const QVariant value = m_register.field(column);
-            if (auto* picker = qobject_cast<DatePicker*>(widget))
-                picker->setStoredValue(value);
-            else
-                setBoxText(widget, value.toString());
-        }
-    }
+    if (!m_register.bof() && !m_register.eof())
+        m_fields.showRow(m_register);
     ShowCounter();
 }
 
@@ -129,14 +120,12 @@ void RecordScreen::ShowCounter()
 
 void RecordScreen::LockFields(bool locked)
 {
-    for (QWidget* box : m_entryBoxes)
-        setBoxReadOnly(box, locked);
+    m_fields.setLocked(locked);
 }
 
 void RecordScreen::ClearFields()
 {
-    for (QWidget* box : m_entryBoxes)
-        setBoxText(box, {});
+    m_fields.clearBoxes();
     control(QStringLiteral("txtTeNo"))->setFocus();
 }
 
@@ -315,8 +304,7 @@ void RecordScreen::showCurrentOrNothing()
         return;
     }
     // Nothing to show: the values in the boxes must not look like a stored teacher.
-    for (QWidget* box : m_entryBoxes)
-        setBoxText(box, {});
+    m_fields.clearBoxes();
     ShowCounter();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RegisterConfig.h"
+#include "TeacherFields.h"
 #include "data/Connection.h"
 #include "data/RecordSet.h"
 #include "registers/TeacherRegister.h"
@@ -86,8 +87,6 @@ private:
     QGroupBox* buildHistoryFrame();
     QWidget* buildCommandRow();
     QWidget* buildSearchFrame();
-    QWidget* makeFieldControl(const FieldBinding& field);
-    void fillLists();
 
     // Register view, modes and navigation (RecordScreenModes.cpp).
     void loadScreen();
@@ -139,7 +138,6 @@ private:
     void save();
     bool checkMandatoryBoxes();
     std::optional<qint64> checkedTeacherNumber();
-    QVariantList rowValues(qint64 number) const;
     void writeRow(const QVariantList& values);
     void deleteRecord();
     // Asks "delete?", then removes the teacher with this stored key and shows the next one.
@@ -186,9 +184,7 @@ private:
     bool m_addingRecord = false;
     bool m_browsing = true; // the mode last set by SetBrowseButtons
 
-    QHash<QString, QWidget*> m_controls; // field controls by objectName
-    QList<QWidget*> m_fieldControls;     // field controls by column position
-    QList<QWidget*> m_entryBoxes;        // the text and combo boxes
+    TeacherFields m_fields;
 
     QTabWidget* m_tabs = nullptr;
     QTableView* m_grid = nullptr;

@@ -43,46 +43,10 @@ QToolButton* pictureButton(const char* name, QStyle::StandardPixmap icon, const 
 
 } // namespace
 
-QWidget* RecordScreen::makeFieldControl(const FieldBinding& field)
-{
-    QWidget* widget = nullptr;
-    switch (field.kind) {
-    case FieldKind::Text: {
-        auto* line = new QLineEdit;
-        if (field.limit > 0)
-            line->setMaxLength(field.limit);
-        widget = line;
-        break;
-    }
-    case FieldKind::MultiLineText: {
-        auto* multi = new QPlainTextEdit;
-        multi->setTabChangesFocus(true);
-        multi->setFixedHeight(multi->fontMetrics().lineSpacing() * 2 + 10);
-        widget = multi;
-        break;
-    }
-    case FieldKind::Combo:
-        widget = new EntryCombo;
-        break;
-    case FieldKind::Date:
-        widget = new DatePicker;
-        break;
-    }
-    widget->setObjectName(QString::fromLatin1(field.control));
-    if (field.kind != FieldKind::Date)
-        m_entryBoxes.append(widget);
-    m_controls.insert(widget->objectName(), widget);
-    m_fieldControls.append(widget);
-    return widget;
-}
-
 void RecordScreen::buildLayout()
 {
     setObjectName(m_config.screenName);
     setWindowTitle(m_config.caption);
-    for (const FieldBinding& field : m_config.fields)
-        makeFieldControl(field);
-
     QLineEdit* number = lineBox("txtTeNo");
     QFont bold = number->font();
     bold.setBold(true);
@@ -355,30 +319,6 @@ QWidget* RecordScreen::buildDetailView()
     layout->addWidget(buildSearchFrame());
     layout->addLayout(count);
     return page;
-}
-
-void RecordScreen::fillLists()
-{
-    const QList<std::pair<const char*, QStringList>> fills = {
-        {"cmbSex", lists::sexes()},
-        {"cmbEthnic", lists::ethnicGroups()},
-        {"cmbCivil", lists::civilStatuses()},
-        {"cmbReligion", lists::religions()},
-        {"cmbGrade", lists::grades()},
-        {"cmbProQ", m_config.proQualifications},
-        {"cmbEdQ", m_config.eduQualifications},
-        {"cmbChil1", m_config.childOccupations},
-        {"cmbChil2", m_config.childOccupations},
-        {"cmbChil3", m_config.childOccupations},
-        {"cmbChil4", m_config.childOccupations},
-        {"cmbTitle", lists::titles()},
-    };
-    for (const auto& [name, values] : fills) {
-        EntryCombo* combo = comboBox(name);
-        const QString shown = combo->currentText();
-        combo->addItems(values);
-        combo->setEditText(shown); // filling the list does not choose an entry
-    }
 }
 
 } // namespace rb

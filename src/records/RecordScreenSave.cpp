@@ -52,20 +52,6 @@ std::optional<qint64> RecordScreen::checkedTeacherNumber()
     return number;
 }
 
-QVariantList RecordScreen::rowValues(qint64 number) const
-{
-    QVariantList values;
-    values.append(number);
-    for (qsizetype column = 1; column < m_config.fields.size(); ++column) {
-        const QWidget* widget = m_fieldControls[column];
-        if (const auto* picker = qobject_cast<const DatePicker*>(widget))
-            values.append(picker->storedValue());
-        else
-            values.append(boxText(widget).trimmed());
-    }
-    return values;
-}
-
 void RecordScreen::writeRow(const QVariantList& values)
 {
     if (m_addingRecord)
@@ -85,7 +71,7 @@ void RecordScreen::save()
 
     const int position = m_register.absolutePosition();
     try {
-        writeRow(rowValues(*number));
+        writeRow(m_fields.values(*number));
     } catch (const DbError& error) {
         if (error.isStaleRow()) {
             reportStaleSave(error);
