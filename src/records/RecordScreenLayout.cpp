@@ -46,7 +46,7 @@ QToolButton* pictureButton(const char* name, QStyle::StandardPixmap icon, const 
 void RecordScreen::buildLayout()
 {
     setObjectName(m_config.screenName);
-    setWindowTitle(m_config.caption);
+    setWindowTitle(QStringLiteral("Members Details"));
     QLineEdit* number = lineBox("txtTeNo");
     QFont bold = number->font();
     bold.setBold(true);

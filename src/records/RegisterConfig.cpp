@@ -76,7 +76,6 @@ RegisterConfig makeServing()
 {
     RegisterConfig c;
     c.screenName = QStringLiteral("frmMembers");
-    c.caption = QStringLiteral("Members Details");
     c.kind = RegisterKind::Serving;
     c.fields = fieldsOf(RegisterKind::Serving);
     c.nameCaption = QStringLiteral("Name with Initials");
@@ -129,7 +128,6 @@ RegisterConfig makeTransferred()
 {
     RegisterConfig c;
     c.screenName = QStringLiteral("frmMembersT");
-    c.caption = QStringLiteral("Members Details");
     c.kind = RegisterKind::Transferred;
     // The transfer date, reason and new school are saved with the teacher, so
     // that a corrected reason is never dropped.

@@ -52,7 +52,6 @@ enum class HistoryTools {
 struct RegisterConfig
 {
     QString screenName; // objectName of the screen
-    QString caption;
     RegisterKind kind = RegisterKind::Serving;
     // One control per column of the register, in stored order; Save writes them all.
     QList<FieldBinding> fields;
