@@ -80,12 +80,9 @@ private:
     void buildLayout();
     QWidget* buildIndividualView();
     QWidget* buildDetailView();
-    QGroupBox* buildIdentityFrame();
     QGroupBox* buildPictureFrame();
-    QGroupBox* buildFamilyFrame();
-    QGroupBox* buildPersonalFrame();
-    QGroupBox* buildSelfFrame();
-    QGroupBox* buildHistoryFrame();
+    // The register's history panel, wired to the screen.
+    QWidget* buildHistoryTools();
     QWidget* buildCommandRow();
     QWidget* buildSearchFrame();
 
