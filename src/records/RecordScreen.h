@@ -33,9 +33,10 @@ class RegisterModel;
 // register in a grid on "Detail view", both over one register view (a
 // snapshot of the table with one current position) that a TeacherRegister
 // reads and writes. The screen shows and collects through its parts: the
-// field controls (TeacherFields), the search panel (SearchPanel) and the
-// register's history tools (LeavingPanel or ReturnPanel); the differences
-// between the two registers come from a RegisterConfig.
+// field controls (TeacherFields) in their frames (TeacherForm), the search
+// panel (SearchPanel) and the register's history tools (LeavingPanel or
+// ReturnPanel); the differences between the two registers come from a
+// RegisterConfig.
 //
 // Opening the database happens in the constructor; a failure raises DbError
 // and no screen is made. Close unlocks the main window's toolbar and closes
