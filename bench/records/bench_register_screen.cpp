@@ -5,6 +5,7 @@
 
 #include "data/Schema.h"
 #include "records/RecordScreen.h"
+#include "registers/TeacherRegister.h"
 #include "support/FakeAppContext.h"
 #include "support/TempProgramFolder.h"
 #include "ui/EntryBoxes.h"
@@ -274,10 +275,10 @@ void BM_BareInsertAndReadAll(benchmark::State& state)
 void BM_RequeryRegisterView(benchmark::State& state)
 {
     World& w = world();
-    RecordSet view;
-    view.open(w.db, servingRegister().selectAll);
+    TeacherRegister teachers(RegisterKind::Serving);
+    teachers.open(w.db);
     for (auto _ : state)
-        view.requery();
+        teachers.requery();
 }
 
 // From the change of the search text to the grid painted with the result.

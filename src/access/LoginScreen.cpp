@@ -1,10 +1,9 @@
 #include "LoginScreen.h"
 
-#include "data/CaseFolding.h"
 #include "data/Database.h"
-#include "data/Passwords.h"
-#include "data/RecordSet.h"
 #include "data/Settings.h"
+#include "registers/Operators.h"
+#include "registers/SchoolSettings.h"
 #include "ui/Accessible.h"
 #include "ui/Fonts.h"
 #include "ui/ImageBox.h"
@@ -220,17 +219,16 @@ void LoginScreen::load()
 {
     try {
         m_connection.emplace(openDatabase(m_session.programFolder()));
-        RecordSet settings;
-        settings.open(*m_connection, QStringLiteral("Select * from custom"));
-        if (settings.field(0).toInt() == 0) {
+        const SchoolIdentity school = SchoolSettings(*m_connection).read();
+        if (school.key == 0) {
             // Only the administrator can log in from this screen.
             m_role->setEditText(Administrator);
             m_role->setEnabled(false);
             m_userName->setEnabled(false);
         }
         m_apply->setEnabled(false);
-        m_schoolName->setText(settings.field(13).toString());
-        m_logoPath->setText(settings.field(14).toString());
+        m_schoolName->setText(school.schoolName);
+        m_logoPath->setText(school.logoPath);
     } catch (const DbError& error) {
         showMessage(this, error.numberAndDescription());
     }
@@ -349,12 +347,7 @@ void LoginScreen::apply()
     try {
         if (!m_connection)
             m_connection.emplace(openDatabase(m_session.programFolder()));
-        RecordSet settings;
-        settings.open(*m_connection, QStringLiteral("Select * from custom"), {},
-                      UpdateTarget{QStringLiteral("Custom"), QStringLiteral("Key")});
-        settings.setField(QStringLiteral("schName"), name);
-        settings.setField(QStringLiteral("Picture"), m_logoPath->text());
-        settings.update();
+        SchoolSettings(*m_connection).writeSchool(name, m_logoPath->text());
     } catch (const DbError& error) {
         showMessage(this, error.numberAndDescription());
         return;
@@ -399,15 +392,15 @@ bool LoginScreen::logInAsAdministrator()
         m_password->setFocus();
         return false;
     }
-    QString stored;
+    bool matches = false;
     try {
-        stored = m_connection ? m_connection->scalar(QStringLiteral("Select Pass from Custom")).toString()
-                              : QString();
+        matches =
+            m_connection && SchoolSettings(*m_connection).administratorPasswordMatches(m_password->text());
     } catch (const DbError& error) {
         showMessage(this, error.numberAndDescription());
         return false;
     }
-    if (!m_connection || !VerifyPassword(m_password->text(), stored)) {
+    if (!matches) {
         showMessage(this, QStringLiteral("Invalid password."), QStringLiteral("Acess Denied"), MsgButtons::Ok,
                     MsgIcon::Information);
         m_password->clear();
@@ -429,19 +422,16 @@ bool LoginScreen::logInAsOperator()
                     MsgButtons::Ok, MsgIcon::Information);
         return true;
     }
-    RecordSet account;
+    std::optional<QString> operatorName;
     try {
         if (m_connection)
-            account.open(*m_connection,
-                         QStringLiteral("SELECT Psword, Fname, Lname FROM Emptab WHERE ") +
-                             foldedEquals(QStringLiteral("Empid")),
-                         {m_userName->text().trimmed()});
+            operatorName =
+                Operators(*m_connection).logIn(m_userName->text().trimmed(), m_password->text().trimmed());
     } catch (const DbError& error) {
         showMessage(this, error.numberAndDescription());
         return false;
     }
-    if (!account.isOpen() || account.eof() ||
-        !VerifyPassword(m_password->text().trimmed(), account.text(QStringLiteral("Psword")))) {
+    if (!operatorName) {
         showMessage(this, QStringLiteral("Invalid password or Id."), QStringLiteral("Acess Denied"),
                     MsgButtons::Ok, MsgIcon::Information);
         m_userName->clear();
@@ -449,9 +439,7 @@ bool LoginScreen::logInAsOperator()
         m_userName->setFocus();
         return false;
     }
-    enterProgram(account.text(QStringLiteral("Fname")) + QLatin1Char(' ') +
-                     account.text(QStringLiteral("Lname")),
-                 UserLogOn);
+    enterProgram(*operatorName, UserLogOn);
     return true;
 }
 

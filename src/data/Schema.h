@@ -18,9 +18,11 @@ struct Column
 };
 
 // Columns in stored order: screens read whole rows by position.
-const QList<Column>& teBioColumns(); // TeBio, 39 columns
-const QList<Column>&
-teBioTransColumns();                  // TebioTrans: TeBio's 39 (first named TeNo) + TDate, Reason, NSchool
+// TeBio: the teacher columns, the key TeaNo first.
+const QList<Column>& teBioColumns();
+// TebioTrans: TeBio's columns in the same order (the key named TeNo), then
+// TDate, Reason and NSchool.
+const QList<Column>& teBioTransColumns();
 const QList<Column>& empTabColumns(); // Emptab
 const QList<Column>& customColumns(); // Custom, 15 columns
 

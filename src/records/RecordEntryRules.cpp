@@ -102,7 +102,7 @@ bool RecordScreen::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             QWidget* box = qobject_cast<QWidget*>(watched);
             // A combo box's own text box stands for the combo box.
-            if (box && !m_controls.contains(box->objectName()) && box->parentWidget())
+            if (box && !m_fields.isField(box->objectName()) && box->parentWidget())
                 box = box->parentWidget();
             if (box && pressEnter(box))
                 return true;

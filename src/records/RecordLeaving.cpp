@@ -1,5 +1,6 @@
 // Moving a teacher between the two registers (leaving the school, returning
-// to it) and the pension date.
+// to it).
+#include "LeavingPanel.h"
 #include "RecordScreen.h"
 #include "data/DbError.h"
 #include "ui/EntryBoxes.h"
@@ -11,47 +12,13 @@
 #include <QRadioButton>
 
 namespace rb {
-namespace {
-
-// INSERT of the first `count` columns of a register's table, every value a
-// bound parameter; the names come from the fixed column tables.
-QString insertStatement(const RegisterConfig& target, int count)
-{
-    QStringList columns;
-    QStringList marks;
-    for (int column = 0; column < count; ++column) {
-        columns.append(QStringLiteral("\"%1\"").arg(QString::fromLatin1(target.fields[column].column)));
-        marks.append(QStringLiteral("?"));
-    }
-    return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-        .arg(target.table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-}
-
-constexpr int TeacherColumns = 39;
-
-} // namespace
-
-void RecordScreen::showPensionDate()
-{
-    m_frame9->show();
-    const QVariant birth = findChild<DatePicker*>(QStringLiteral("dptDOB"))->storedValue();
-    // A picker without a date has no pension date to give.
-    if (birth.isNull()) {
-        m_label27->clear();
-        return;
-    }
-    const QDate date = birth.toDate();
-    const int years = findChild<QRadioButton*>(QStringLiteral("opt57"))->isChecked() ? 57 : 60;
-    // Not a date: 29 February stays day 29 of February in any year.
-    m_label27->setText(QStringLiteral("%1/%2/%3").arg(date.year() + years).arg(date.month()).arg(date.day()));
-}
 
 std::optional<QVariant> RecordScreen::shownStoredKey()
 {
     // Moving a teacher copies the boxes and then removes the stored row by its
     // number: both must be the same teacher, or another teacher's row would go.
     if (!m_register.bof() && !m_register.eof()) {
-        const QVariant key = m_register.field(m_config.keyColumn);
+        const QVariant key = m_register.field(m_teachers.keyColumn());
         if (lineBox("txtTeNo")->text().trimmed() == key.toString())
             return key;
     }
@@ -60,20 +27,6 @@ std::optional<QVariant> RecordScreen::shownStoredKey()
                                "changes first."),
                 {}, MsgButtons::Ok, MsgIcon::Warning);
     return std::nullopt;
-}
-
-bool RecordScreen::shownIsStored(const QVariant& key, const QString& title)
-{
-    try {
-        m_register.verifyCurrent();
-        return true;
-    } catch (const DbError& error) {
-        if (error.isStaleRow())
-            reportStale(error, key, QStringLiteral("Nothing has been moved"), title);
-        else
-            showFailure(error);
-    }
-    return false;
 }
 
 bool RecordScreen::showAfterRemoval()
@@ -99,8 +52,9 @@ bool RecordScreen::showAfterRemoval()
 
 void RecordScreen::leaveSchool()
 {
-    auto* reason = findChild<QLineEdit*>(QStringLiteral("txtRes"));
-    auto* newSchool = findChild<QLineEdit*>(QStringLiteral("txtNSchool"));
+    auto* panel = qobject_cast<LeavingPanel*>(m_history);
+    QLineEdit* reason = panel->reasonBox();
+    QLineEdit* newSchool = panel->newSchoolBox();
     // A reason of blanks would be stored empty; the transferred register
     // always holds a reason for a teacher who left.
     if (reason->text().trimmed().isEmpty()) {
@@ -111,14 +65,13 @@ void RecordScreen::leaveSchool()
     if (newSchool->text().isEmpty())
         newSchool->setText(NotGiven);
     const std::optional<QVariant> key = shownStoredKey();
-    if (!key || !shownIsStored(*key, QStringLiteral("Leave")))
+    if (!key)
         return;
 
-    QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherColumns);
-    values << findChild<DatePicker*>(QStringLiteral("DTPLDate"))->storedValue() << reason->text().trimmed()
-           << newSchool->text().trimmed();
+    QVariantList values = m_fields.values(key->toLongLong()).mid(0, TeacherRegister::sharedColumnCount());
+    values << panel->leaveDate() << reason->text().trimmed() << newSchool->text().trimmed();
     // Nothing is removed from this register when the copy was refused.
-    if (!copyToRegister(transferredRegister(), values,
+    if (!copyToRegister(RegisterKind::Transferred, values,
                         QStringLiteral("Duradev No %1 is already in the register of transferred teachers. "
                                        "Nothing has been moved.")
                             .arg(key->toString()),
@@ -134,7 +87,7 @@ void RecordScreen::leaveSchool()
             showMessage(this, QStringLiteral("Duradev Record Leave sucessfully."), QStringLiteral("Delete"),
                         MsgButtons::Ok, MsgIcon::Information);
             if (showAfterRemoval())
-                m_frame10->hide();
+                panel->closeLeaving();
         } catch (const DbError& error) {
             if (error.isStaleRow())
                 reportStale(error, *key, QStringLiteral("Nothing has been deleted"),
@@ -155,12 +108,11 @@ void RecordScreen::returnToSchool()
     if (showMessage(this, QStringLiteral("Are you sure you wan't to Transfer to school?"),
                     QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
                     MsgIcon::Warning) == QMessageBox::Yes) {
-        if (!shownIsStored(*key, QStringLiteral("To School")))
-            return;
         // The teacher keeps the number; the transfer columns stay behind.
-        const QVariantList values = rowValues(key->toLongLong()).mid(0, TeacherColumns);
+        const QVariantList values =
+            m_fields.values(key->toLongLong()).mid(0, TeacherRegister::sharedColumnCount());
         // The teacher stays in this register: no removal is offered.
-        if (!copyToRegister(servingRegister(), values,
+        if (!copyToRegister(RegisterKind::Serving, values,
                             QStringLiteral("Duradev No %1 is already in the register of serving teachers. "
                                            "The teacher stays in this register.")
                                 .arg(key->toString()),
@@ -172,13 +124,15 @@ void RecordScreen::returnToSchool()
     confirmAndDelete(*key);
 }
 
-bool RecordScreen::copyToRegister(const RegisterConfig& target, const QVariantList& values,
+bool RecordScreen::copyToRegister(RegisterKind target, const QVariantList& values,
                                   const QString& alreadyThere, const QString& title)
 {
     try {
-        m_connection->execute(insertStatement(target, int(values.size())), values);
+        m_teachers.copyCurrentTo(target, values);
     } catch (const DbError& error) {
-        if (error.isDuplicateKey())
+        if (error.isStaleRow())
+            reportStale(error, values.constFirst(), QStringLiteral("Nothing has been moved"), title);
+        else if (error.isDuplicateKey())
             showMessage(this, alreadyThere, title, MsgButtons::Ok, MsgIcon::Critical);
         else
             showFailure(error);

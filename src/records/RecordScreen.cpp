@@ -1,7 +1,9 @@
 // Loading the register, showing a teacher, browse and entry mode, navigation.
 #include "RecordScreen.h"
 
+#include "HistoryPanel.h"
 #include "RegisterModel.h"
+#include "SearchPanel.h"
 #include "data/Database.h"
 #include "data/Numbers.h"
 #include "ui/AppContext.h"
@@ -13,7 +15,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaPlayer>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -37,11 +38,13 @@ RecordScreen::RecordScreen(AppContext& app, const RegisterConfig& config, QWidge
     : QWidget(parent)
     , m_app(app)
     , m_config(config)
+    , m_teachers(config.kind)
+    , m_fields(config)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_model = new RegisterModel(m_register, dateColumns(config), this);
     buildLayout();
-    fillLists();
+    m_fields.fillLists();
     setFixedSize(sizeHint());
     installEntryRules();
     loadScreen();
@@ -68,8 +71,6 @@ RecordScreen::~RecordScreen()
 {
     // The grid's model reads the register view, which goes before the children.
     m_grid->setModel(nullptr);
-    // The player goes before the video widget it draws into.
-    delete m_player;
     delete m_model;
 }
 
@@ -77,48 +78,36 @@ void RecordScreen::loadScreen()
 {
     m_connection.emplace(openDatabase(m_app.programFolder()));
     m_model->beginReload();
-    m_register.open(*m_connection, m_config.selectAll, {}, UpdateTarget{m_config.table, m_config.keyColumn});
+    m_teachers.open(*m_connection);
     m_model->endReload();
     ShowRecord();
     LockFields(true);
     SetBrowseButtons(true);
     m_tabs->setCurrentIndex(IndividualView);
     m_label37->setText(QString::number(m_register.recordCount()));
-    m_frame9->hide();
-    // The leaving panel, or the whole pension box of the transferred register.
-    (m_config.historyTools == HistoryTools::Leaving ? m_frame10 : m_frame8)->hide();
+    m_history->reset();
     ShowPicture();
 }
 
 QWidget* RecordScreen::control(const QString& name) const
 {
-    QWidget* widget = m_controls.value(name);
-    Q_ASSERT_X(widget, "RecordScreen::control", qPrintable(name));
-    return widget;
+    return m_fields.control(name);
 }
 
 QLineEdit* RecordScreen::lineBox(const char* name) const
 {
-    return qobject_cast<QLineEdit*>(control(QString::fromLatin1(name)));
+    return m_fields.lineBox(name);
 }
 
 EntryCombo* RecordScreen::comboBox(const char* name) const
 {
-    return qobject_cast<EntryCombo*>(control(QString::fromLatin1(name)));
+    return m_fields.comboBox(name);
 }
 
 void RecordScreen::ShowRecord()
 {
-    if (!m_register.bof() && !m_register.eof()) {
-        for (int column = 0; column < m_fieldControls.size(); ++column) {
-            QWidget* widget = m_fieldControls[column];
-            const QVariant value = m_register.field(column);
-            if (auto* picker = qobject_cast<DatePicker*>(widget))
-                picker->setStoredValue(value);
-            else
-                setBoxText(widget, value.toString());
-        }
-    }
+    if (!m_register.bof() && !m_register.eof())
+        m_fields.showRow(m_register);
     ShowCounter();
 }
 
@@ -131,14 +120,12 @@ void RecordScreen::ShowCounter()
 
 void RecordScreen::LockFields(bool locked)
 {
-    for (QWidget* box : m_entryBoxes)
-        setBoxReadOnly(box, locked);
+    m_fields.setLocked(locked);
 }
 
 void RecordScreen::ClearFields()
 {
-    for (QWidget* box : m_entryBoxes)
-        setBoxText(box, {});
+    m_fields.clearBoxes();
     control(QStringLiteral("txtTeNo"))->setFocus();
 }
 
@@ -161,24 +148,14 @@ void RecordScreen::SetBrowseButtons(bool e)
         button->setEnabled(!e);
     // Moving the teacher to the other register; on the serving register only
     // in browse mode.
-    m_command1->setEnabled(current && (e || !m_config.entryModeLocksLeaving));
-    if (m_cmdGoodBye)
-        m_cmdGoodBye->setEnabled(current);
-    // The bio-data sheet prints the boxes: in entry mode what is being typed.
-    if (m_cmdBio)
-        m_cmdBio->setEnabled(current || !e);
+    m_history->moveButton()->setEnabled(current && (e || !m_config.entryModeLocksLeaving));
+    m_history->followMode(current, e);
 }
 
 QString RecordScreen::NextDuradevNumber()
 {
-    // The highest stored number, read afresh rather than from the snapshot.
-    const QVariant highest = m_connection->scalar(
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 DESC LIMIT 1").arg(m_config.keyColumn, m_config.table));
-    if (highest.isNull())
-        return QStringLiteral("1");
-    const std::optional<qint64> number =
-        wholeNumberIn(highest.toString(), LowestTeacherNumber, HighestTeacherNumber - 1);
-    return number ? QString::number(*number + 1) : QString();
+    const std::optional<qint64> number = m_teachers.nextNumber();
+    return number ? QString::number(*number) : QString();
 }
 
 void RecordScreen::reloadRegister(const std::function<void()>& read)
@@ -270,8 +247,9 @@ void RecordScreen::setLeavingControlsEnabled(bool enabled)
     if (!m_config.entryModeLocksLeaving)
         return;
     // "Transfer" (Command1) follows SetBrowseButtons.
-    for (QWidget* widget : {m_frame8, static_cast<QWidget*>(m_command2), static_cast<QWidget*>(m_cmdClose)})
-        widget->setEnabled(enabled);
+    m_history->setPensionEnabled(enabled);
+    for (QAbstractButton* button : {m_command2, m_cmdClose})
+        button->setEnabled(enabled);
     // The grid would move the current row under the typed values.
     m_tabs->setTabEnabled(DetailView, enabled);
 }
@@ -326,8 +304,7 @@ void RecordScreen::showCurrentOrNothing()
         return;
     }
     // Nothing to show: the values in the boxes must not look like a stored teacher.
-    for (QWidget* box : m_entryBoxes)
-        setBoxText(box, {});
+    m_fields.clearBoxes();
     ShowCounter();
 }
 
@@ -345,7 +322,7 @@ void RecordScreen::onTabChanged(int index)
         const QSignalBlocker blocker(m_grid->selectionModel());
         m_grid->selectRow(m_register.absolutePosition() - 1);
     }
-    playAnimation();
+    m_search->playAnimation();
 }
 
 void RecordScreen::onGridRowChosen(const QModelIndex& current)

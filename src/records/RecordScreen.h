@@ -1,8 +1,10 @@
 #pragma once
 
 #include "RegisterConfig.h"
+#include "TeacherFields.h"
 #include "data/Connection.h"
 #include "data/RecordSet.h"
+#include "registers/TeacherRegister.h"
 
 #include <QHash>
 #include <QWidget>
@@ -10,10 +12,7 @@
 #include <optional>
 
 class QAbstractButton;
-class QBoxLayout;
 class QGroupBox;
-class QMediaPlayer;
-class QRadioButton;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -26,12 +25,18 @@ class AppContext;
 class DatePicker;
 class DbError;
 class EntryCombo;
+class HistoryPanel;
+class SearchPanel;
 class RegisterModel;
 
 // The register screen: one teacher at a time on "Individual view", the whole
 // register in a grid on "Detail view", both over one register view (a
-// snapshot of the table with one current position). The table, its columns
-// and the differences between the two registers come from a RegisterConfig.
+// snapshot of the table with one current position) that a TeacherRegister
+// reads and writes. The screen shows and collects through its parts: the
+// field controls (TeacherFields) in their frames (TeacherForm), the search
+// panel (SearchPanel) and the register's history tools (LeavingPanel or
+// ReturnPanel); the differences between the two registers come from a
+// RegisterConfig.
 //
 // Opening the database happens in the constructor; a failure raises DbError
 // and no screen is made. Close unlocks the main window's toolbar and closes
@@ -76,18 +81,11 @@ private:
     void buildLayout();
     QWidget* buildIndividualView();
     QWidget* buildDetailView();
-    QGroupBox* buildIdentityFrame();
     QGroupBox* buildPictureFrame();
-    QGroupBox* buildFamilyFrame();
-    QGroupBox* buildPersonalFrame();
-    QGroupBox* buildSelfFrame();
-    QGroupBox* buildHistoryFrame();
+    // The register's history panel, wired to the screen.
+    QWidget* buildHistoryTools();
     QWidget* buildCommandRow();
     QWidget* buildSearchFrame();
-    void buildLeavingTools(QBoxLayout* tools);
-    void buildReturnTools(QBoxLayout* tools);
-    QWidget* makeFieldControl(const FieldBinding& field);
-    void fillLists();
 
     // Register view, modes and navigation (RecordScreenModes.cpp).
     void loadScreen();
@@ -116,36 +114,29 @@ private:
     void showCurrentOrNothing();
     // The stored key of the teacher shown, when the number box still holds it.
     std::optional<QVariant> shownStoredKey();
-    // Whether the current row (the teacher shown, with this key) is still
-    // stored as read, so that a copy of it may be made; if not, says so under
-    // `title` and shows what is stored now.
-    bool shownIsStored(const QVariant& key, const QString& title);
 
     // Search, results grid and animation (RecordSearch.cpp).
     void runSearch();
     void cancelSearch();
     void pickGridRow(const QModelIndex& index);
-    void playAnimation();
-    void stopAnimation();
-    void reopenRegister(const QString& sql, const QVariantList& params);
     // Makes the row with this stored key current, if the register view holds it.
     void goToKey(const QVariant& key);
 
     // Pension date, leaving the school and coming back (RecordLeaving.cpp).
-    void showPensionDate();
     void leaveSchool();
     void returnToSchool();
-    // Inserts the values (the number first) into the other register's table,
-    // then re-reads this register with the teacher still current; a refusal
-    // is shown (`alreadyThere` for a number already present) and false returned.
-    bool copyToRegister(const RegisterConfig& target, const QVariantList& values, const QString& alreadyThere,
+    // Copies the teacher shown (the current row, with these values, the
+    // number first) into the other register, then re-reads this register with
+    // the teacher still current. A refusal is shown under `title` (a current
+    // row changed or removed elsewhere, or `alreadyThere` for a number already
+    // present) and false returned.
+    bool copyToRegister(RegisterKind target, const QVariantList& values, const QString& alreadyThere,
                         const QString& title);
 
     // Save and Delete (RecordScreenSave.cpp).
     void save();
     bool checkMandatoryBoxes();
     std::optional<qint64> checkedTeacherNumber();
-    QVariantList rowValues(qint64 number) const;
     void writeRow(const QVariantList& values);
     void deleteRecord();
     // Asks "delete?", then removes the teacher with this stored key and shows the next one.
@@ -186,14 +177,13 @@ private:
     AppContext& m_app;
     const RegisterConfig& m_config;
     std::optional<Connection> m_connection;
-    RecordSet m_register;
+    TeacherRegister m_teachers;
+    RecordSet& m_register = m_teachers.view(); // the register view
     RegisterModel* m_model = nullptr;
     bool m_addingRecord = false;
     bool m_browsing = true; // the mode last set by SetBrowseButtons
 
-    QHash<QString, QWidget*> m_controls; // field controls by objectName
-    QList<QWidget*> m_fieldControls;     // field controls by column position
-    QList<QWidget*> m_entryBoxes;        // the text and combo boxes
+    TeacherFields m_fields;
 
     QTabWidget* m_tabs = nullptr;
     QTableView* m_grid = nullptr;
@@ -202,16 +192,9 @@ private:
     QLabel* m_lblRec = nullptr;
     QLabel* m_lblTotal = nullptr;
     QLabel* m_label37 = nullptr;
-    QLabel* m_label27 = nullptr;
-    QLineEdit* m_txtSearch = nullptr;
-    QList<QRadioButton*> m_searchOptions; // in the order of the config's options
-    QWidget* m_animationArea = nullptr;
-    QWidget* m_video = nullptr;
-    QMediaPlayer* m_player = nullptr;
+    SearchPanel* m_search = nullptr;
     QLabel* m_image = nullptr;
-    QWidget* m_frame8 = nullptr;
-    QWidget* m_frame9 = nullptr;
-    QWidget* m_frame10 = nullptr;
+    HistoryPanel* m_history = nullptr; // the tools of the "History" frame
     QAbstractButton* m_cmdFirst = nullptr;
     QAbstractButton* m_cmdPrevious = nullptr;
     QAbstractButton* m_cmdNext = nullptr;
@@ -224,9 +207,6 @@ private:
     QAbstractButton* m_cmdClose = nullptr;
     QAbstractButton* m_cmdBrowse = nullptr;
     QAbstractButton* m_cmdPreview = nullptr;
-    QAbstractButton* m_cmdBio = nullptr;
-    QAbstractButton* m_command1 = nullptr;
-    QAbstractButton* m_cmdGoodBye = nullptr; // "Good Bye" of the leaving panel
     QAbstractButton* m_command2 = nullptr;
 };
 

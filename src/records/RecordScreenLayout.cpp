@@ -1,7 +1,9 @@
 // Controls of the register screen and where they sit.
+#include "HistoryPanel.h"
 #include "LayoutParts.h"
 #include "RecordScreen.h"
 #include "RegisterModel.h"
+#include "TeacherForm.h"
 #include "ui/EntryBoxes.h"
 
 #include <QGridLayout>
@@ -43,46 +45,10 @@ QToolButton* pictureButton(const char* name, QStyle::StandardPixmap icon, const 
 
 } // namespace
 
-QWidget* RecordScreen::makeFieldControl(const FieldBinding& field)
-{
-    QWidget* widget = nullptr;
-    switch (field.kind) {
-    case FieldKind::Text: {
-        auto* line = new QLineEdit;
-        if (field.limit > 0)
-            line->setMaxLength(field.limit);
-        widget = line;
-        break;
-    }
-    case FieldKind::MultiLineText: {
-        auto* multi = new QPlainTextEdit;
-        multi->setTabChangesFocus(true);
-        multi->setFixedHeight(multi->fontMetrics().lineSpacing() * 2 + 10);
-        widget = multi;
-        break;
-    }
-    case FieldKind::Combo:
-        widget = new EntryCombo;
-        break;
-    case FieldKind::Date:
-        widget = new DatePicker;
-        break;
-    }
-    widget->setObjectName(QString::fromLatin1(field.control));
-    if (field.kind != FieldKind::Date)
-        m_entryBoxes.append(widget);
-    m_controls.insert(widget->objectName(), widget);
-    m_fieldControls.append(widget);
-    return widget;
-}
-
 void RecordScreen::buildLayout()
 {
     setObjectName(m_config.screenName);
-    setWindowTitle(m_config.caption);
-    for (const FieldBinding& field : m_config.fields)
-        makeFieldControl(field);
-
+    setWindowTitle(QStringLiteral("Members Details"));
     QLineEdit* number = lineBox("txtTeNo");
     QFont bold = number->font();
     bold.setBold(true);
@@ -123,48 +89,15 @@ QWidget* RecordScreen::buildIndividualView()
     header->addWidget(m_headerNumber);
     header->addStretch();
 
-    auto* personal = new QVBoxLayout;
-    personal->addWidget(buildPersonalFrame());
-    personal->addWidget(buildSelfFrame());
-    auto* frames = new QGridLayout;
-    frames->addWidget(buildIdentityFrame(), 0, 0);
-    frames->addWidget(buildPictureFrame(), 0, 1);
-    frames->addWidget(buildFamilyFrame(), 1, 0);
-    frames->addLayout(personal, 1, 1);
-    frames->addWidget(buildHistoryFrame(), 2, 0, 1, 2);
-    frames->setColumnStretch(0, 1);
+    auto* form = new TeacherForm(m_config, m_fields, buildPictureFrame(), buildHistoryTools());
 
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(6);
     layout->addLayout(header);
-    layout->addLayout(frames);
+    layout->addWidget(form);
     layout->addWidget(buildCommandRow());
     layout->addWidget(control(QStringLiteral("txtPicture")));
     return page;
-}
-
-QGroupBox* RecordScreen::buildIdentityFrame()
-{
-    auto* box = frame("Fra_Author");
-    auto* grid = new QGridLayout(box);
-    grid->setVerticalSpacing(4);
-    grid->addWidget(caption(QStringLiteral("Duradev No")), 0, 0);
-    grid->addWidget(control(QStringLiteral("txtTeNo")), 0, 1);
-    grid->addWidget(caption(QStringLiteral("Salary Sheet No")), 0, 2);
-    grid->addWidget(control(QStringLiteral("txtSalNo")), 0, 3);
-    grid->addWidget(caption(m_config.nameCaption), 1, 0);
-    grid->addWidget(control(QStringLiteral("txtFName")), 1, 1, 1, 3);
-    grid->addWidget(caption(QStringLiteral("Title")), 2, 0);
-    grid->addWidget(control(QStringLiteral("cmbTitle")), 2, 1);
-    grid->addWidget(caption(QStringLiteral("Denoted by  Initials")), 3, 0);
-    grid->addWidget(control(QStringLiteral("txtIName")), 3, 1, 1, 3);
-    grid->addWidget(caption(QStringLiteral("Address")), 4, 0);
-    grid->addWidget(control(QStringLiteral("txtAdd1")), 4, 1, 1, 3);
-    grid->addWidget(control(QStringLiteral("txtAdd2")), 5, 1, 1, 3);
-    grid->addWidget(control(QStringLiteral("txtAdd3")), 6, 1, 1, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    return box;
 }
 
 QGroupBox* RecordScreen::buildPictureFrame()
@@ -198,74 +131,16 @@ QGroupBox* RecordScreen::buildPictureFrame()
     return box;
 }
 
-QGroupBox* RecordScreen::buildFamilyFrame()
+QWidget* RecordScreen::buildHistoryTools()
 {
-    auto* box = frame("Frame5", QStringLiteral("Family Members"));
-    auto* grid = new QGridLayout(box);
-    grid->setVerticalSpacing(4);
-    int row = 0;
-    grid->addWidget(caption(QStringLiteral("Wife/Husband Name")), row, 0);
-    grid->addWidget(control(QStringLiteral("txtWHName")), row++, 1, 1, 2);
-    grid->addWidget(caption(QStringLiteral("Occupation")), row, 0);
-    grid->addWidget(control(QStringLiteral("txtWHOcc")), row++, 1, 1, 2);
-    grid->addWidget(caption(QStringLiteral("Name")), row, 1);
-    grid->addWidget(caption(QStringLiteral("Grade/Occupation")), row++, 2);
-    for (int child = 1; child <= 4; ++child) {
-        grid->addWidget(caption(QString::number(child)), row, 0, Qt::AlignRight);
-        grid->addWidget(control(QStringLiteral("txtChi%1").arg(child)), row, 1);
-        grid->addWidget(control(QStringLiteral("cmbChil%1").arg(child)), row++, 2);
-    }
-    grid->addWidget(caption(QStringLiteral("Appointed Sub:")), row, 0);
-    grid->addWidget(control(QStringLiteral("txtApSub")), row++, 1, 1, 2);
-    grid->addWidget(caption(QStringLiteral("Present Sub:")), row, 0);
-    grid->addWidget(control(QStringLiteral("txtPresSub")), row++, 1, 1, 2);
-    grid->addWidget(caption(QStringLiteral("Common Name")), row, 0);
-    grid->addWidget(control(QStringLiteral("txtComName")), row++, 1, 1, 2);
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, 2);
-    return box;
-}
-
-QGroupBox* RecordScreen::buildPersonalFrame()
-{
-    auto* box = frame("Frame2");
-    auto* grid = new QGridLayout(box);
-    grid->setVerticalSpacing(4);
-    const QList<std::pair<const char*, const char*>> pairs = {
-        {"Grade", "cmbGrade"},   {"Sex", "cmbSex"},      {"NIC", "txtNIC"},
-        {"Ethnic", "cmbEthnic"}, {"Phone", "txtPhone"},  {"Mobile", "txtMobile"},
-        {"Ed Qua", "cmbEdQ"},    {"Pro Qua", "cmbProQ"}, {"Civil Status", "cmbCivil"},
-    };
-    for (int i = 0; i < pairs.size(); ++i) {
-        const int row = i / 2;
-        const int column = (i % 2) * 2;
-        grid->addWidget(caption(QString::fromLatin1(pairs[i].first)), row, column);
-        grid->addWidget(control(QString::fromLatin1(pairs[i].second)), row, column + 1);
-    }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(5, 1);
-    return box;
-}
-
-QGroupBox* RecordScreen::buildSelfFrame()
-{
-    auto* box = frame("Fra_self");
-    auto* grid = new QGridLayout(box);
-    grid->setVerticalSpacing(4);
-    grid->addWidget(caption(QStringLiteral("Religion")), 0, 0);
-    grid->addWidget(control(QStringLiteral("cmbReligion")), 0, 1);
-    grid->addWidget(caption(QStringLiteral("Date of Birth")), 1, 0);
-    grid->addWidget(control(QStringLiteral("dptDOB")), 1, 1);
-    if (m_config.birthDateHint)
-        grid->addWidget(caption(QStringLiteral("mm/dd/yyyy")), 1, 2);
-    grid->addWidget(caption(QStringLiteral("Email")), 2, 0);
-    grid->addWidget(control(QStringLiteral("txtEmail")), 2, 1, 1, 2);
-    grid->addWidget(caption(QStringLiteral("House")), 3, 0);
-    grid->addWidget(control(QStringLiteral("txtHouse")), 3, 1, 1, 2);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(4, 1);
-    return box;
+    m_history = HistoryPanel::create(m_config.historyTools);
+    connect(m_history, &HistoryPanel::pensionDateRequested, this, [this] {
+        m_history->showPensionDate(findChild<DatePicker*>(QStringLiteral("dptDOB"))->storedValue());
+    });
+    connect(m_history, &HistoryPanel::moveRequested, this,
+            m_config.historyTools == HistoryTools::Leaving ? &RecordScreen::leaveSchool
+                                                           : &RecordScreen::returnToSchool);
+    return m_history;
 }
 
 QWidget* RecordScreen::buildCommandRow()
@@ -355,30 +230,6 @@ QWidget* RecordScreen::buildDetailView()
     layout->addWidget(buildSearchFrame());
     layout->addLayout(count);
     return page;
-}
-
-void RecordScreen::fillLists()
-{
-    const QList<std::pair<const char*, QStringList>> fills = {
-        {"cmbSex", lists::sexes()},
-        {"cmbEthnic", lists::ethnicGroups()},
-        {"cmbCivil", lists::civilStatuses()},
-        {"cmbReligion", lists::religions()},
-        {"cmbGrade", lists::grades()},
-        {"cmbProQ", m_config.proQualifications},
-        {"cmbEdQ", m_config.eduQualifications},
-        {"cmbChil1", m_config.childOccupations},
-        {"cmbChil2", m_config.childOccupations},
-        {"cmbChil3", m_config.childOccupations},
-        {"cmbChil4", m_config.childOccupations},
-        {"cmbTitle", lists::titles()},
-    };
-    for (const auto& [name, values] : fills) {
-        EntryCombo* combo = comboBox(name);
-        const QString shown = combo->currentText();
-        combo->addItems(values);
-        combo->setEditText(shown); // filling the list does not choose an entry
-    }
 }
 
 } // namespace rb

@@ -52,38 +52,12 @@ std::optional<qint64> RecordScreen::checkedTeacherNumber()
     return number;
 }
 
-QVariantList RecordScreen::rowValues(qint64 number) const
-{
-    QVariantList values;
-    values.append(number);
-    for (int column = 1; column < m_config.writtenColumns; ++column) {
-        const QWidget* widget = m_fieldControls[column];
-        if (const auto* picker = qobject_cast<const DatePicker*>(widget))
-            values.append(picker->storedValue());
-        else
-            values.append(boxText(widget).trimmed());
-    }
-    return values;
-}
-
 void RecordScreen::writeRow(const QVariantList& values)
 {
-    if (m_addingRecord) {
-        QStringList columns;
-        QStringList marks;
-        for (int column = 0; column < values.size(); ++column) {
-            columns.append(QStringLiteral("\"%1\"").arg(QString::fromLatin1(m_config.fields[column].column)));
-            marks.append(QStringLiteral("?"));
-        }
-        m_connection->execute(
-            QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                .arg(m_config.table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-            values);
-    } else {
-        for (int column = 0; column < values.size(); ++column)
-            m_register.setField(column, values[column]);
-        m_register.update();
-    }
+    if (m_addingRecord)
+        m_teachers.insert(values);
+    else
+        m_teachers.update(values);
 }
 
 void RecordScreen::save()
@@ -97,7 +71,7 @@ void RecordScreen::save()
 
     const int position = m_register.absolutePosition();
     try {
-        writeRow(rowValues(*number));
+        writeRow(m_fields.values(*number));
     } catch (const DbError& error) {
         if (error.isStaleRow()) {
             reportStaleSave(error);
@@ -145,7 +119,7 @@ void RecordScreen::deleteRecord()
         beep();
     try {
         // The teacher shown is the current row; its stored key selects it.
-        confirmAndDelete(m_register.field(m_config.keyColumn));
+        confirmAndDelete(m_register.field(m_teachers.keyColumn()));
     } catch (const DbError& error) {
         showFailure(error);
     }
@@ -173,7 +147,7 @@ void RecordScreen::confirmAndDelete(const QVariant& key)
 
 void RecordScreen::removeByKey(const QVariant& key)
 {
-    m_register.deleteByKey(key);
+    m_teachers.remove(key);
     requeryRegister();
 }
 
@@ -207,7 +181,7 @@ void RecordScreen::reportStaleSave(const DbError& error)
 {
     // The values as read, not the refused ones.
     m_register.cancelUpdate();
-    const QVariant key = m_register.field(m_config.keyColumn);
+    const QVariant key = m_register.field(m_teachers.keyColumn());
     if (error.kind() == DbError::Kind::RowChanged) {
         if (showMessage(this,
                         ChangedElsewhere +

@@ -1,39 +1,61 @@
 #include "RegisterConfig.h"
 
+#include <iterator>
+
 namespace rb {
 namespace {
 
 using K = FieldKind;
 
-QList<FieldBinding> teacherFields(const char* keyColumn)
+// The controls of the teacher columns, in the schema's column order.
+struct TeacherControl
 {
-    return {
-        {keyColumn, "txtTeNo", K::Text, 15},   {"FName", "txtFName", K::Text},
-        {"IName", "txtIName", K::Text},        {"Title", "cmbTitle", K::Combo},
-        {"Add1", "txtAdd1", K::Text, 125},     {"Add2", "txtAdd2", K::Text, 125},
-        {"Add3", "txtAdd3", K::Text, 125},     {"Sex", "cmbSex", K::Combo},
-        {"Religion", "cmbReligion", K::Combo}, {"Civil", "cmbCivil", K::Combo},
-        {"Ethnic", "cmbEthnic", K::Combo},     {"DOB", "dptDOB", K::Date},
-        {"TGrade", "cmbGrade", K::Combo},      {"Phone", "txtPhone", K::Text, 10},
-        {"Mobile", "txtMobile", K::Text, 10},  {"NIC", "txtNIC", K::Text, 12},
-        {"NName", "txtComName", K::Text, 25},  {"EdQ", "cmbEdQ", K::Combo},
-        {"ProQ", "cmbProQ", K::Combo},         {"Email", "txtEmail", K::Text},
-        {"ApoSub", "txtApSub", K::Text},       {"PresSub", "txtPresSub", K::Text},
-        {"WHName", "txtWHName", K::Text},      {"WHOcc", "txtWHOcc", K::Text},
-        {"Chi1", "txtChi1", K::Text},          {"Chi2", "txtChi2", K::Text},
-        {"Chi3", "txtChi3", K::Text},          {"Chi4", "txtChi4", K::Text},
-        {"ChiPo1", "cmbChil1", K::Combo},      {"ChiPo2", "cmbChil2", K::Combo},
-        {"ChiPo3", "cmbChil3", K::Combo},      {"ChiPo4", "cmbChil4", K::Combo},
-        {"FApoDate", "dtpEntDate", K::Date},   {"ADTSchool", "dtpThisSch", K::Date},
-        {"SalInc", "dtpSalInc", K::Date},      {"PreSchool", "txtPreSchool", K::Text, 25},
-        {"House", "txtHouse", K::Text, 25},    {"Picture", "txtPicture", K::Text},
-        {"SalNo", "txtSalNo", K::Text, 15},
-    };
+    const char* control;
+    FieldKind kind;
+    int limit = 0;
+};
+
+constexpr TeacherControl teacherControls[] = {
+    {"txtTeNo", K::Text, 15},  {"txtFName", K::Text},       {"txtIName", K::Text},
+    {"cmbTitle", K::Combo},    {"txtAdd1", K::Text, 125},   {"txtAdd2", K::Text, 125},
+    {"txtAdd3", K::Text, 125}, {"cmbSex", K::Combo},        {"cmbReligion", K::Combo},
+    {"cmbCivil", K::Combo},    {"cmbEthnic", K::Combo},     {"dptDOB", K::Date},
+    {"cmbGrade", K::Combo},    {"txtPhone", K::Text, 10},   {"txtMobile", K::Text, 10},
+    {"txtNIC", K::Text, 12},   {"txtComName", K::Text, 25}, {"cmbEdQ", K::Combo},
+    {"cmbProQ", K::Combo},     {"txtEmail", K::Text},       {"txtApSub", K::Text},
+    {"txtPresSub", K::Text},   {"txtWHName", K::Text},      {"txtWHOcc", K::Text},
+    {"txtChi1", K::Text},      {"txtChi2", K::Text},        {"txtChi3", K::Text},
+    {"txtChi4", K::Text},      {"cmbChil1", K::Combo},      {"cmbChil2", K::Combo},
+    {"cmbChil3", K::Combo},    {"cmbChil4", K::Combo},      {"dtpEntDate", K::Date},
+    {"dtpThisSch", K::Date},   {"dtpSalInc", K::Date},      {"txtPreSchool", K::Text, 25},
+    {"txtHouse", K::Text, 25}, {"txtPicture", K::Text},     {"txtSalNo", K::Text, 15},
+};
+
+// The transferred register's own columns after the teacher columns.
+constexpr TeacherControl transferControls[] = {
+    {"DTPTDate", K::Date},
+    {"txtRes", K::Text},
+    {"txtNSchool", K::Text},
+};
+
+// Pairs the register's columns (from the schema) with their controls.
+QList<FieldBinding> fieldsOf(RegisterKind kind)
+{
+    const QList<schema::Column>& columns = TeacherRegister::columnsOf(kind);
+    QList<TeacherControl> controls(std::begin(teacherControls), std::end(teacherControls));
+    if (kind == RegisterKind::Transferred)
+        controls.append(QList<TeacherControl>(std::begin(transferControls), std::end(transferControls)));
+    if (columns.size() != controls.size())
+        qFatal("the register's columns and its controls differ in number");
+    QList<FieldBinding> fields;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        fields.append({columns[i].name, controls[i].control, controls[i].kind, controls[i].limit});
+    return fields;
 }
 
 QList<FieldBinding> transferredFields()
 {
-    QList<FieldBinding> fields = teacherFields("TeNo");
+    QList<FieldBinding> fields = fieldsOf(RegisterKind::Transferred);
     for (FieldBinding& field : fields) {
         const QByteArray control(field.control);
         if (control.startsWith("txtAdd"))
@@ -41,8 +63,6 @@ QList<FieldBinding> transferredFields()
         else if (control == "txtPhone" || control == "txtMobile")
             field.limit = 0;
     }
-    fields.append(
-        {{"TDate", "DTPTDate", K::Date}, {"Reason", "txtRes", K::Text}, {"NSchool", "txtNSchool", K::Text}});
     return fields;
 }
 
@@ -56,12 +76,8 @@ RegisterConfig makeServing()
 {
     RegisterConfig c;
     c.screenName = QStringLiteral("frmMembers");
-    c.caption = QStringLiteral("Members Details");
-    c.table = QStringLiteral("TeBio");
-    c.keyColumn = QStringLiteral("TeaNo");
-    c.selectAll = QStringLiteral("SELECT * From TeBio ORDER BY teano");
-    c.fields = teacherFields("TeaNo");
-    c.writtenColumns = 39;
+    c.kind = RegisterKind::Serving;
+    c.fields = fieldsOf(RegisterKind::Serving);
     c.nameCaption = QStringLiteral("Name with Initials");
     c.eduQualifications = withOther({"MSc", "MA", "MEd", "BSc", "BCom", "BA", "BEd", "A/L", "O/L"});
     c.proQualifications =
@@ -112,14 +128,10 @@ RegisterConfig makeTransferred()
 {
     RegisterConfig c;
     c.screenName = QStringLiteral("frmMembersT");
-    c.caption = QStringLiteral("Members Details");
-    c.table = QStringLiteral("TebioTrans");
-    c.keyColumn = QStringLiteral("TeNo");
-    c.selectAll = QStringLiteral("SELECT * From TebioTrans ORDER BY Teno");
-    c.fields = transferredFields();
+    c.kind = RegisterKind::Transferred;
     // The transfer date, reason and new school are saved with the teacher, so
     // that a corrected reason is never dropped.
-    c.writtenColumns = 42;
+    c.fields = transferredFields();
     c.nameCaption = QStringLiteral("Full Name");
     c.numberRightAligned = false;
     c.birthDateHint = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registers/TeacherRegister.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,16 +29,13 @@ struct MandatoryStep
     bool fill = false;
 };
 
-// How a search option compares its column with the search text.
-enum class SearchMatch { Equals, Contains, BeginsWith };
-
 // One option of the "Search By" frame.
 struct SearchOption
 {
     const char* control; // objectName of the option button
     const char* caption;
     const char* tooltip;
-    const char* column; // column name, fixed in code
+    const char* column; // column name, fixed in code; the register refuses any other
     SearchMatch match;
     bool dateText = false; // the column is a date, matched by its short date text
 };
@@ -53,12 +52,9 @@ enum class HistoryTools {
 struct RegisterConfig
 {
     QString screenName; // objectName of the screen
-    QString caption;
-    QString table;
-    QString keyColumn;
-    QString selectAll; // the register view's query
+    RegisterKind kind = RegisterKind::Serving;
+    // One control per column of the register, in stored order; Save writes them all.
     QList<FieldBinding> fields;
-    int writtenColumns = 39; // Save writes the first this many fields
 
     // Captions and limits that differ.
     QString nameCaption;
@@ -104,9 +100,5 @@ QStringList grades();
 } // namespace lists
 
 inline const QString NotGiven = QStringLiteral("N/A");
-
-// The teacher number is a 16-bit whole number, as the numbers proposed by New.
-inline constexpr qint64 LowestTeacherNumber = -32768;
-inline constexpr qint64 HighestTeacherNumber = 32767;
 
 } // namespace rb

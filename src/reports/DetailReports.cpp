@@ -8,62 +8,24 @@
 namespace rb {
 namespace {
 
-// How one list is queried and filled. Column names are fixed here; typed
-// text reaches the query only as its one bound parameter.
+// How one list is filled; its rows come from openDetailList().
 struct DetailList
 {
     DetailOption option;
     const char* caption;
-    const char* sql;
     const char* layout;
     // Report-header labels: school line, title line, count, subtitle line.
     std::array<const char*, 4> frame;
 };
 
 const std::array<DetailList, 7> lists = {{
-    {DetailOption::All,
-     "Duradev Details",
-     "SELECT Teano,Title,FName,Tgrade,NIC,ApoSub, Pressub,DOB  FROM tebio ORDER BY tebio.TeaNo;",
-     "DR2",
-     {"Label12", "Label13", "Label14", "Label8"}},
-    // The typed text begins the subject: its own % and _ are matched as
-    // themselves.
-    {DetailOption::Subject,
-     "Subject Details (Present)",
-     "SELECT TeaNo, Title, FName, TGrade, PresSub, ApoSub, EdQ, ProQ FROM TeBio "
-     "WHERE fold(PresSub) LIKE fold(?) ESCAPE '\\' ORDER BY TeaNo",
-     "DR3",
-     {"Label12", "Label13", "Label14", "Label10"}},
-    {DetailOption::Religion,
-     "Religion",
-     "SELECT TeaNo, Title, FName, TGrade, DOB, Mobile, Sex, EdQ, PresSub FROM TeBio "
-     "WHERE fold(Religion) = fold(?) ORDER BY TeaNo",
-     "DR4",
-     {"Label12", "Label13", "Label14", "Label10"}},
-    {DetailOption::Civil,
-     "Civil Status",
-     "SELECT TeaNo, Title, FName, Mobile, Phone, TGrade, DOB, FApoDate, PresSub FROM TeBio "
-     "WHERE fold(Civil) = fold(?) ORDER BY TeaNo",
-     "DR5",
-     {"Label13", "Label14", "Label15", "Label12"}},
-    {DetailOption::Grade,
-     "Duradev Grade",
-     "SELECT TeaNo, Title, FName, TGrade, ProQ, DOB, EdQ, FApoDate, PresSub FROM TeBio "
-     "WHERE fold(TGrade) = fold(?) ORDER BY TeaNo",
-     "DR7",
-     {"Label10", "Label13", "Label14", "Label12"}},
-    {DetailOption::EduQua,
-     "Educational Qualification",
-     "SELECT TeaNo, Title, FName, TGrade, EdQ, ProQ, FApoDate, DOB FROM TeBio "
-     "WHERE fold(EdQ) = fold(?) ORDER BY TeaNo",
-     "DR8",
-     {"Label10", "Label13", "Label14", "Label12"}},
-    {DetailOption::ProQua,
-     "Professional Qualification",
-     "SELECT TeaNo, Title, FName, TGrade, EdQ, ProQ, FApoDate, DOB FROM TeBio "
-     "WHERE fold(ProQ) = fold(?) ORDER BY TeaNo",
-     "DR8",
-     {"Label10", "Label13", "Label14", "Label12"}},
+    {DetailOption::All, "Duradev Details", "DR2", {"Label12", "Label13", "Label14", "Label8"}},
+    {DetailOption::Subject, "Subject Details (Present)", "DR3", {"Label12", "Label13", "Label14", "Label10"}},
+    {DetailOption::Religion, "Religion", "DR4", {"Label12", "Label13", "Label14", "Label10"}},
+    {DetailOption::Civil, "Civil Status", "DR5", {"Label13", "Label14", "Label15", "Label12"}},
+    {DetailOption::Grade, "Duradev Grade", "DR7", {"Label10", "Label13", "Label14", "Label12"}},
+    {DetailOption::EduQua, "Educational Qualification", "DR8", {"Label10", "Label13", "Label14", "Label12"}},
+    {DetailOption::ProQua, "Professional Qualification", "DR8", {"Label10", "Label13", "Label14", "Label12"}},
 }};
 
 const DetailList& listOf(DetailOption option)
@@ -73,17 +35,6 @@ const DetailList& listOf(DetailOption option)
             return list;
     }
     throw std::out_of_range("no details list for this option");
-}
-
-QString escapeLikePattern(const QString& text)
-{
-    QString escaped;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    return escaped;
 }
 
 QString subtitle(DetailOption option, const QString& text, const QString& subjectHeading,
@@ -163,14 +114,7 @@ report::Report makeDetailReport(Connection& db, RecordSet& records, DetailOption
                                 QString& subjectHeading, const QString& schoolName, const QString& logoPath)
 {
     const DetailList& list = listOf(option);
-    QVariantList params;
-    if (option == DetailOption::Subject)
-        params.append(escapeLikePattern(text) + QLatin1Char('%'));
-    else if (option != DetailOption::All)
-        params.append(text);
-
-    records.close();
-    records.open(db, QString::fromLatin1(list.sql), params);
+    openDetailList(db, records, option, text);
     if (option == DetailOption::Subject && records.recordCount() > 0)
         subjectHeading = records.text(QStringLiteral("PresSub"));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registers/DetailLists.h"
 #include "reports/engine/Report.h"
 
 #include <QString>
@@ -9,9 +10,6 @@ namespace rb {
 
 class Connection;
 class RecordSet;
-
-// The lists of the "Details Option" frame of the report selection screen.
-enum class DetailOption { None, All, Subject, Religion, Civil, Grade, EduQua, ProQua };
 
 // The caption of the option on the screen, which is also the list's title.
 QString detailCaption(DetailOption option);
@@ -26,9 +24,9 @@ struct DetailMessage
 // `text` is the subject text or the text of the option's combo, as shown.
 std::optional<DetailMessage> checkDetailPrint(DetailOption option, const QString& text);
 
-// Opens `records` on `db` with the option's query (the text, if any, as a
-// bound parameter) and returns the list filled with the school's name, the
-// title, subtitle, count and logo. For the subject list the present subject of
+// Opens `records` on `db` with the option's list (see openDetailList()) and
+// returns the list filled with the school's name, the title, subtitle, count
+// and logo. For the subject list the present subject of
 // the first row becomes `subjectHeading`; with no row it keeps its value.
 // Raises DbError when the query fails.
 report::Report makeDetailReport(Connection& db, RecordSet& records, DetailOption option, const QString& text,

@@ -327,7 +327,8 @@ void ReportSelectionScreen::load()
 {
     try {
         m_db.emplace(openDatabase(m_app.programFolder()));
-        m_records.open(*m_db, QStringLiteral("select * from Tebio order by teano"));
+        // Read once on opening, so that a database that cannot give the lists is known at once.
+        openDetailList(*m_db, m_records, DetailOption::All, {});
     } catch (const DbError& error) {
         // The screen stays usable; a print tells the user what went wrong.
         qCWarning(lcReports) << "report screen could not open the database:" << error.description();

@@ -1,0 +1,31 @@
+#include "Transaction.h"
+
+#include "Connection.h"
+
+namespace rb {
+
+Transaction::Transaction(Connection& connection)
+    : m_connection(connection)
+{
+    m_connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+Transaction::~Transaction()
+{
+    if (!m_open)
+        return;
+    try {
+        m_connection.execute(QStringLiteral("ROLLBACK"));
+    } catch (const DbError&) {
+        // SQLite may have rolled back already (after some I/O failures);
+        // either way nothing of the transaction stands.
+    }
+}
+
+void Transaction::commit()
+{
+    m_connection.execute(QStringLiteral("COMMIT"));
+    m_open = false;
+}
+
+} // namespace rb

@@ -1,0 +1,98 @@
+#include "HistoryPanel.h"
+
+#include "LayoutParts.h"
+#include "LeavingPanel.h"
+#include "ReturnPanel.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+namespace rb {
+
+HistoryPanel* HistoryPanel::create(HistoryTools tools)
+{
+    if (tools == HistoryTools::Leaving)
+        return new LeavingPanel;
+    return new ReturnPanel;
+}
+
+HistoryPanel::HistoryPanel(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+QGroupBox* HistoryPanel::makePensionOptions(const char* name)
+{
+    auto* box = layout::frame(name, QStringLiteral("Pension"));
+    m_after57 = new QRadioButton(QStringLiteral("After 57"));
+    m_after57->setObjectName(QStringLiteral("opt57"));
+    m_after57->setChecked(true);
+    auto* opt60 = new QRadioButton(QStringLiteral("After 60"));
+    opt60->setObjectName(QStringLiteral("opt60"));
+    QPushButton* pension = layout::button("cmdPension", QStringLiteral("Pension Date"));
+    auto* boxLayout = new QHBoxLayout(box);
+    boxLayout->setContentsMargins(6, 2, 6, 2);
+    boxLayout->addWidget(m_after57);
+    boxLayout->addWidget(opt60);
+    boxLayout->addWidget(pension);
+    connect(pension, &QAbstractButton::clicked, this, &HistoryPanel::pensionDateRequested);
+    m_pensionOptions = box;
+    return box;
+}
+
+QFrame* HistoryPanel::makePensionResult()
+{
+    auto* result = new QFrame;
+    result->setObjectName(QStringLiteral("Frame9"));
+    result->setAutoFillBackground(true);
+    QPalette grey = result->palette();
+    grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+    result->setPalette(grey);
+    m_pensionDate = new QLabel;
+    m_pensionDate->setObjectName(QStringLiteral("Label27"));
+    m_pensionDate->setAlignment(Qt::AlignCenter);
+    m_pensionDate->setAutoFillBackground(true);
+    QPalette light = m_pensionDate->palette();
+    light.setColor(QPalette::Window, QColor(0xe0, 0xe0, 0xe0));
+    m_pensionDate->setPalette(light);
+    m_pensionDate->setMinimumWidth(120);
+    layout::bold(m_pensionDate);
+    QPushButton* ok = layout::button("Command3", QStringLiteral("OK"));
+    auto* resultLayout = new QHBoxLayout(result);
+    resultLayout->setContentsMargins(4, 2, 4, 2);
+    resultLayout->addWidget(m_pensionDate, 1);
+    resultLayout->addWidget(ok);
+    connect(ok, &QAbstractButton::clicked, result, &QWidget::hide);
+    m_pensionResult = result;
+    return result;
+}
+
+void HistoryPanel::showPensionDate(const QVariant& birth)
+{
+    m_pensionResult->show();
+    // A picker without a date has no pension date to give.
+    if (birth.isNull()) {
+        m_pensionDate->clear();
+        return;
+    }
+    const QDate date = birth.toDate();
+    const int years = m_after57->isChecked() ? 57 : 60;
+    // Not a date: 29 February stays day 29 of February in any year.
+    m_pensionDate->setText(
+        QStringLiteral("%1/%2/%3").arg(date.year() + years).arg(date.month()).arg(date.day()));
+}
+
+void HistoryPanel::reset()
+{
+    m_pensionResult->hide();
+}
+
+void HistoryPanel::followMode(bool, bool) {}
+
+void HistoryPanel::setPensionEnabled(bool enabled)
+{
+    m_pensionOptions->setEnabled(enabled);
+}
+
+} // namespace rb

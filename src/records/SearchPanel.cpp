@@ -1,0 +1,144 @@
+#include "SearchPanel.h"
+
+#include "LayoutParts.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMediaPlayer>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QVideoWidget>
+
+namespace rb {
+namespace {
+
+constexpr int OptionsPerRow = 6;
+const QSize AnimationSize(272, 60);
+
+} // namespace
+
+SearchPanel::SearchPanel(const RegisterConfig& config, QString animationPath, QWidget* parent)
+    : QGroupBox(parent)
+    , m_config(config)
+    , m_animationPath(std::move(animationPath))
+{
+    setObjectName(QStringLiteral("Frame4"));
+    auto* search = layout::frame("FrSearch", QStringLiteral("Search By"));
+    auto* options = new QGridLayout;
+    options->setVerticalSpacing(2);
+    for (int i = 0; i < m_config.searchOptions.size(); ++i) {
+        const SearchOption& option = m_config.searchOptions[i];
+        auto* radio = new QRadioButton(QString::fromLatin1(option.caption));
+        radio->setObjectName(QString::fromLatin1(option.control));
+        radio->setToolTip(QString::fromLatin1(option.tooltip));
+        if (m_config.searchOptionsBlue)
+            radio->setStyleSheet(QStringLiteral("color: blue;"));
+        // Choosing an option only readies the box; the search runs on typing.
+        connect(radio, &QRadioButton::clicked, this, [this] { m_text->setFocus(); });
+        options->addWidget(radio, i / OptionsPerRow, i % OptionsPerRow);
+        m_options.append(radio);
+    }
+
+    m_text = new QLineEdit;
+    m_text->setObjectName(QStringLiteral("txtSearch"));
+    connect(m_text, &QLineEdit::textChanged, this, &SearchPanel::textChanged);
+
+    // The animation shows only while it plays; otherwise the area stays empty.
+    auto* animationArea = new QWidget;
+    animationArea->setObjectName(QStringLiteral("Animation1"));
+    animationArea->setFixedSize(AnimationSize);
+    auto* video = new QVideoWidget(animationArea);
+    video->setObjectName(QStringLiteral("AnimationVideo"));
+    video->setGeometry(QRect(QPoint(0, 0), AnimationSize));
+    video->hide();
+    m_video = video;
+
+    QPushButton* cancel = layout::button("cmdClose", QStringLiteral("Cancel"));
+    if (m_config.searchCancelBold)
+        layout::bold(cancel);
+    connect(cancel, &QPushButton::clicked, this, &SearchPanel::cancelClicked);
+
+    auto* tools = new QGridLayout;
+    tools->addWidget(m_text, 0, 0, 1, 2);
+    tools->addWidget(animationArea, 1, 0);
+    tools->addWidget(cancel, 1, 1, Qt::AlignBottom);
+
+    auto* searchLayout = new QHBoxLayout(search);
+    searchLayout->addLayout(options);
+    searchLayout->addSpacing(12);
+    searchLayout->addLayout(tools);
+    auto* outerLayout = new QVBoxLayout(this);
+    outerLayout->setContentsMargins(4, 4, 4, 4);
+    outerLayout->addWidget(search);
+}
+
+SearchPanel::~SearchPanel()
+{
+    // The player goes before the video widget it draws into.
+    delete m_player;
+}
+
+const SearchOption* SearchPanel::chosenOption() const
+{
+    const SearchOption* chosen = nullptr;
+    for (qsizetype i = 0; i < m_options.size(); ++i)
+        if (m_options[i]->isChecked())
+            chosen = &m_config.searchOptions[i];
+    return chosen;
+}
+
+QString SearchPanel::text() const
+{
+    return m_text->text();
+}
+
+void SearchPanel::clearText()
+{
+    m_text->clear();
+}
+
+void SearchPanel::clearTextQuietly()
+{
+    const QSignalBlocker quiet(m_text);
+    m_text->clear();
+}
+
+void SearchPanel::playAnimation()
+{
+    if (!QFileInfo(m_animationPath).isFile()) {
+        stopAnimation();
+        return;
+    }
+    if (!m_player) {
+        m_player = new QMediaPlayer(this);
+        // Without an audio output the player refuses to play; on a machine
+        // without sound it plays silently.
+        m_player->setAudioOutput(new QAudioOutput(m_player));
+        m_player->setVideoOutput(static_cast<QVideoWidget*>(m_video));
+        m_player->setLoops(QMediaPlayer::Infinite);
+        connect(m_player, &QMediaPlayer::playbackStateChanged, this,
+                [this](QMediaPlayer::PlaybackState state) {
+                    m_video->setVisible(state == QMediaPlayer::PlayingState);
+                });
+        // A file that cannot be played leaves the area empty, without a message.
+        connect(m_player, &QMediaPlayer::errorOccurred, this, &SearchPanel::stopAnimation,
+                Qt::QueuedConnection);
+    }
+    m_player->setSource(QUrl::fromLocalFile(m_animationPath));
+    m_player->play();
+}
+
+void SearchPanel::stopAnimation()
+{
+    m_video->hide();
+    if (!m_player)
+        return;
+    m_player->stop();
+    m_player->setSource(QUrl());
+}
+
+} // namespace rb

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "RegisterConfig.h"
+
+#include <QGroupBox>
+#include <QList>
+
+class QLineEdit;
+class QMediaPlayer;
+class QRadioButton;
+
+namespace rb {
+
+// The search panel of "Detail view" (Frame4): the register's search options,
+// the search box, the search animation and "Cancel". It only collects: the
+// record screen runs the search whenever the text changes.
+class SearchPanel : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    // `animationPath` is the animation played while the panel is shown.
+    SearchPanel(const RegisterConfig& config, QString animationPath, QWidget* parent = nullptr);
+    ~SearchPanel() override;
+
+    // The option chosen, or none.
+    const SearchOption* chosenOption() const;
+    QString text() const;
+    // Empties the search box; the emptied text is searched for like any other.
+    void clearText();
+    // Empties the search box without a search.
+    void clearTextQuietly();
+
+    // Plays the animation when its file can be played; otherwise the area stays empty.
+    void playAnimation();
+    void stopAnimation();
+
+Q_SIGNALS:
+    void textChanged();
+    void cancelClicked();
+
+private:
+    const RegisterConfig& m_config;
+    QString m_animationPath;
+    QList<QRadioButton*> m_options; // in the order of the config's options
+    QLineEdit* m_text = nullptr;
+    QWidget* m_video = nullptr;
+    QMediaPlayer* m_player = nullptr;
+};
+
+} // namespace rb

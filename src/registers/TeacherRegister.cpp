@@ -1,0 +1,171 @@
+#include "TeacherRegister.h"
+
+#include "data/CaseFolding.h"
+#include "data/Connection.h"
+#include "data/Numbers.h"
+#include "data/Transaction.h"
+
+#include <stdexcept>
+
+namespace rb {
+namespace {
+
+const QString& tableOf(RegisterKind kind)
+{
+    static const QString serving = QStringLiteral("TeBio");
+    static const QString transferred = QStringLiteral("TebioTrans");
+    return kind == RegisterKind::Serving ? serving : transferred;
+}
+
+QString quoted(const QString& name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+// INSERT of the leading `count` columns of a register, every value a bound
+// parameter; the names come from the schema's column tables.
+QString insertStatement(RegisterKind kind, qsizetype count)
+{
+    const QList<schema::Column>& columns = TeacherRegister::columnsOf(kind);
+    if (count < 1 || count > columns.size())
+        throw std::invalid_argument("more values than the register has columns");
+    QStringList names;
+    QStringList marks;
+    for (qsizetype column = 0; column < count; ++column) {
+        names.append(quoted(QString::fromLatin1(columns[column].name)));
+        marks.append(QStringLiteral("?"));
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(quoted(tableOf(kind)), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+// The search text as the LIKE pattern of the match: its own wildcards keep
+// their meaning, ours go before and/or after it.
+QString searchPattern(SearchMatch match, const QString& text)
+{
+    switch (match) {
+    case SearchMatch::Equals:
+        return text;
+    case SearchMatch::BeginsWith:
+        return text + QLatin1Char('%');
+    case SearchMatch::Contains:
+        break;
+    }
+    return QLatin1Char('%') + text + QLatin1Char('%');
+}
+
+} // namespace
+
+TeacherRegister::TeacherRegister(RegisterKind kind)
+    : m_kind(kind)
+    , m_table(tableOf(kind))
+    , m_keyColumn(QString::fromLatin1(TeacherRegister::columnsOf(kind).constFirst().name))
+{
+}
+
+const QList<schema::Column>& TeacherRegister::columnsOf(RegisterKind kind)
+{
+    return kind == RegisterKind::Serving ? schema::teBioColumns() : schema::teBioTransColumns();
+}
+
+int TeacherRegister::sharedColumnCount()
+{
+    return int(schema::teBioColumns().size());
+}
+
+Connection& TeacherRegister::connection() const
+{
+    if (!m_connection)
+        throw std::logic_error("the register is not open");
+    return *m_connection;
+}
+
+void TeacherRegister::openView(const QString& sql, const QVariantList& params)
+{
+    m_view.open(connection(), sql, params, UpdateTarget{m_table, m_keyColumn});
+}
+
+void TeacherRegister::open(Connection& connection)
+{
+    m_connection = &connection;
+    showAll();
+}
+
+void TeacherRegister::showAll()
+{
+    openView(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(quoted(m_table), quoted(m_keyColumn)), {});
+}
+
+void TeacherRegister::requery()
+{
+    m_view.requery();
+}
+
+void TeacherRegister::search(const QString& column, SearchMatch match, bool dateText, const QString& text)
+{
+    // Only a name from the schema's table reaches the query text; the search
+    // text is the one bound value. A column without a value folds to NULL and
+    // never matches.
+    const QStringList names = schema::columnNames(columns());
+    const qsizetype index = names.indexOf(column);
+    if (index < 0)
+        throw std::invalid_argument("not a column of the register");
+    QString operand = quoted(names[index]);
+    if (dateText)
+        operand = QStringLiteral("shortdate(%1)").arg(operand);
+    openView(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3")
+                 .arg(quoted(m_table), foldedLike(operand), quoted(m_keyColumn)),
+             {searchPattern(match, text)});
+}
+
+int TeacherRegister::rowOfKey(const QVariant& key) const
+{
+    const int column = m_view.fieldIndex(m_keyColumn);
+    for (int row = 0; row < m_view.recordCount(); ++row) {
+        if (m_view.valueAt(row, column) == key)
+            return row;
+    }
+    return -1;
+}
+
+std::optional<qint64> TeacherRegister::nextNumber()
+{
+    const QVariant highest = connection().scalar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 DESC LIMIT 1")
+                                                     .arg(quoted(m_keyColumn), quoted(m_table)));
+    if (highest.isNull())
+        return 1;
+    const std::optional<qint64> number =
+        wholeNumberIn(highest.toString(), LowestTeacherNumber, HighestTeacherNumber - 1);
+    if (!number)
+        return std::nullopt;
+    return *number + 1;
+}
+
+void TeacherRegister::insert(const QVariantList& values)
+{
+    connection().execute(insertStatement(m_kind, values.size()), values);
+}
+
+void TeacherRegister::update(const QVariantList& values)
+{
+    if (values.size() > columns().size())
+        throw std::invalid_argument("more values than the register has columns");
+    for (int column = 0; column < values.size(); ++column)
+        m_view.setField(column, values[column]);
+    m_view.update();
+}
+
+void TeacherRegister::remove(const QVariant& key)
+{
+    m_view.deleteByKey(key);
+}
+
+void TeacherRegister::copyCurrentTo(RegisterKind target, const QVariantList& values)
+{
+    Transaction transaction(connection());
+    m_view.verifyCurrent();
+    connection().execute(insertStatement(target, values.size()), values);
+    transaction.commit();
+}
+
+} // namespace rb

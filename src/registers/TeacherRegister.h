@@ -1,0 +1,94 @@
+#pragma once
+
+#include "data/RecordSet.h"
+#include "data/Schema.h"
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace rb {
+
+class Connection;
+
+// The two registers of teachers: those serving at the school and those who
+// left it. Both hold the same teacher columns in the same order; the
+// register of transferred teachers adds the transfer date, reason and new
+// school after them.
+enum class RegisterKind { Serving, Transferred };
+
+// How a search compares its column with the search text.
+enum class SearchMatch { Equals, Contains, BeginsWith };
+
+// The teacher number is a 16-bit whole number, as the numbers proposed by New.
+inline constexpr qint64 LowestTeacherNumber = -32768;
+inline constexpr qint64 HighestTeacherNumber = 32767;
+
+// One register of teachers as operations: its view (a record set of rows in
+// teacher-number order, or of the rows a search found), and the writes.
+// Columns come from the schema's column tables; every value is a bound
+// parameter. Failures are raised as DbError.
+class TeacherRegister
+{
+public:
+    explicit TeacherRegister(RegisterKind kind);
+
+    RegisterKind kind() const { return m_kind; }
+    const QString& table() const { return m_table; }
+    const QString& keyColumn() const { return m_keyColumn; }
+    // The register's columns in stored order.
+    const QList<schema::Column>& columns() const { return columnsOf(m_kind); }
+    static const QList<schema::Column>& columnsOf(RegisterKind kind);
+    // How many leading columns the two registers share (a teacher's own data).
+    static int sharedColumnCount();
+
+    // The rows of the register's view and its current position.
+    RecordSet& view() { return m_view; }
+    const RecordSet& view() const { return m_view; }
+
+    // Opens the register on `connection`, which must outlive it: the view
+    // holds every teacher in number order.
+    void open(Connection& connection);
+    // The whole register again, as open() reads it.
+    void showAll();
+    // Re-reads the view with the query it was opened with.
+    void requery();
+    // The teachers whose `column` matches `text`, in number order. `column`
+    // must be one of the register's columns; a date column (`dateText`) is
+    // matched by its short date text. Letter case is ignored in every script.
+    void search(const QString& column, SearchMatch match, bool dateText, const QString& text);
+    // The row (0-based) of the view that holds this key, or -1.
+    int rowOfKey(const QVariant& key) const;
+
+    // The number New proposes: one more than the highest stored (read afresh,
+    // not from the view), 1 for an empty register; none when the highest is
+    // not a number below the largest teacher number.
+    std::optional<qint64> nextNumber();
+
+    // Stores a new teacher; `values` hold the leading columns in stored order.
+    // A number already stored raises a duplicate-key DbError.
+    void insert(const QVariantList& values);
+    // Writes `values` (the leading columns in stored order) into the current
+    // row of the view, while it is stored as read (RowChanged / RowGone).
+    void update(const QVariantList& values);
+    // Removes the teacher with this stored key (see RecordSet::deleteByKey).
+    void remove(const QVariant& key);
+    // Copies the current teacher into the register `target`: in one
+    // transaction the current row is checked to be stored as read
+    // (RowChanged / RowGone) and `values` (the leading columns of `target`)
+    // are inserted. A number already in `target` raises a duplicate-key
+    // DbError. Nothing is written when anything fails.
+    void copyCurrentTo(RegisterKind target, const QVariantList& values);
+
+private:
+    Connection& connection() const;
+    void openView(const QString& sql, const QVariantList& params);
+
+    RegisterKind m_kind;
+    QString m_table;
+    QString m_keyColumn;
+    Connection* m_connection = nullptr;
+    RecordSet m_view;
+};
+
+} // namespace rb

@@ -1,0 +1,421 @@
+#include "data/CaseFolding.h"
+#include "data/Passwords.h"
+#include "data/Transaction.h"
+#include "registers/DetailLists.h"
+#include "registers/Operators.h"
+#include "registers/SchoolSettings.h"
+#include "registers/TeacherRegister.h"
+#include "support/TempProgramFolder.h"
+
+#include <QtTest>
+
+using namespace rb;
+using rb::test::TempProgramFolder;
+
+namespace {
+
+struct Teacher
+{
+    int number = 0;
+    QString name = {};
+    QString sex = {};
+    QVariant birth = {}; // ISO text or NULL
+    QString subject = {};
+};
+
+void addTeachers(Connection& db, const QString& table, const QList<Teacher>& teachers)
+{
+    const QString key = table == QLatin1String("TeBio") ? QStringLiteral("TeaNo") : QStringLiteral("TeNo");
+    for (const Teacher& t : teachers)
+        db.execute(QStringLiteral("INSERT INTO %1 (%2, FName, Sex, DOB, PresSub) VALUES (?, ?, ?, ?, ?)")
+                       .arg(table, key),
+                   {t.number, t.name, t.sex.isNull() ? QVariant() : QVariant(t.sex), t.birth, t.subject});
+}
+
+QList<int> keysOf(const RecordSet& rows)
+{
+    QList<int> keys;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        keys.append(rows.valueAt(row, 0).toInt());
+    return keys;
+}
+
+QList<int> storedKeys(Connection& db, const QString& table)
+{
+    RecordSet rows;
+    rows.open(db, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
+    return keysOf(rows);
+}
+
+// A full row of the leading `count` columns of a register: the number, then
+// one text per column; date columns stay empty.
+QVariantList rowFor(RegisterKind kind, int number, const QString& name, qsizetype count)
+{
+    QVariantList values{number};
+    for (qsizetype column = 1; column < count; ++column) {
+        const schema::Column& c = TeacherRegister::columnsOf(kind)[column];
+        if (c.kind == schema::ColumnKind::Date)
+            values.append(QVariant());
+        else
+            values.append(QString::fromLatin1(c.name) == QLatin1String("FName") ? name : QStringLiteral("x"));
+    }
+    return values;
+}
+
+template <typename F> std::optional<DbError> failureOf(F&& action)
+{
+    try {
+        action();
+    } catch (const DbError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+const QList<Teacher> searchFixture = {
+    {13, QStringLiteral("ЖАНА Perera"), QStringLiteral("Female"), QStringLiteral("1970-04-21"),
+     QStringLiteral("Maths")},
+    {3, QStringLiteral("Silva O'Brien"), QStringLiteral("Male "), QStringLiteral("1981-12-02"),
+     QStringLiteral("Science")},
+    {7, QStringLiteral("Fernando"), QString(), QVariant(), QStringLiteral("10% Maths")},
+    {100, QStringLiteral("Per_cent"), QStringLiteral("Male "), QStringLiteral("1970-04-22"),
+     QStringLiteral("100 Maths")},
+};
+
+} // namespace
+
+class TestRegisters : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { usePasswordHashingForTests(); }
+    void openReadsInNumberOrder();
+    void search_data();
+    void search();
+    void searchRefusesOtherColumns();
+    void nextNumber_data();
+    void nextNumber();
+    void insertUpdateRemove();
+    void staleWritesAreRefused();
+    void copyBetweenRegisters();
+    void refusedCopiesWriteNothing();
+    void transactionRollsBackUnlessCommitted();
+    void detailLists_data();
+    void detailLists();
+    void schoolSettingsAndLogins();
+};
+
+void TestRegisters::openReadsInNumberOrder()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    addTeachers(db, QStringLiteral("TeBio"), searchFixture);
+    addTeachers(db, QStringLiteral("TebioTrans"), {{9, QStringLiteral("A")}, {2, QStringLiteral("B")}});
+
+    TeacherRegister serving(RegisterKind::Serving);
+    serving.open(db);
+    QCOMPARE(keysOf(serving.view()), QList<int>({3, 7, 13, 100}));
+    QCOMPARE(serving.view().fieldCount(), 39);
+    QCOMPARE(serving.keyColumn(), QStringLiteral("TeaNo"));
+
+    TeacherRegister transferred(RegisterKind::Transferred);
+    transferred.open(db);
+    QCOMPARE(keysOf(transferred.view()), QList<int>({2, 9}));
+    QCOMPARE(transferred.view().fieldCount(), 42);
+    QCOMPARE(transferred.keyColumn(), QStringLiteral("TeNo"));
+    QCOMPARE(TeacherRegister::sharedColumnCount(), 39);
+}
+
+void TestRegisters::search_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<SearchMatch>("match");
+    QTest::addColumn<bool>("dateText");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("found");
+
+    const QString birth = QLocale::system().toString(QDate(1970, 4, 21), systemShortDateFormat());
+    QTest::newRow("contains, case of any script")
+        << "FName" << SearchMatch::Contains << false << "жана" << QList<int>{13};
+    QTest::newRow("contains, in number order")
+        << "FName" << SearchMatch::Contains << false << "per" << QList<int>{13, 100};
+    QTest::newRow("a quote is only text")
+        << "FName" << SearchMatch::Contains << false << "o'brien" << QList<int>{3};
+    QTest::newRow("begins with") << "Sex" << SearchMatch::BeginsWith << false << "ma" << QList<int>{3, 100};
+    QTest::newRow("contains finds inside")
+        << "Sex" << SearchMatch::Contains << false << "ale" << QList<int>{3, 13, 100};
+    QTest::newRow("empty text: all with a value")
+        << "Sex" << SearchMatch::Contains << false << "" << QList<int>{3, 13, 100};
+    QTest::newRow("equals a number") << "TeaNo" << SearchMatch::Equals << false << "3" << QList<int>{3};
+    QTest::newRow("contains a number")
+        << "TeaNo" << SearchMatch::Contains << false << "3" << QList<int>{3, 13};
+    QTest::newRow("date by its short text")
+        << "DOB" << SearchMatch::Contains << true << birth << QList<int>{13};
+    QTest::newRow("nothing found") << "FName" << SearchMatch::Contains << false << "zz" << QList<int>{};
+}
+
+void TestRegisters::search()
+{
+    QFETCH(QString, column);
+    QFETCH(SearchMatch, match);
+    QFETCH(bool, dateText);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, found);
+
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    addTeachers(db, QStringLiteral("TeBio"), searchFixture);
+    TeacherRegister teachers(RegisterKind::Serving);
+    teachers.open(db);
+    teachers.search(column, match, dateText, text);
+    QCOMPARE(keysOf(teachers.view()), found);
+    // Back to the whole register afterwards.
+    teachers.showAll();
+    QCOMPARE(teachers.view().recordCount(), int(searchFixture.size()));
+}
+
+void TestRegisters::searchRefusesOtherColumns()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    TeacherRegister teachers(RegisterKind::Serving);
+    teachers.open(db);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, teachers.search(QStringLiteral("FName\" OR 1=1 --"),
+                                                                    SearchMatch::Contains, false, QString()));
+    // TeNo is the transferred register's key, not a column of this one.
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             teachers.search(QStringLiteral("TeNo"), SearchMatch::Equals, false, QString()));
+}
+
+void TestRegisters::nextNumber_data()
+{
+    QTest::addColumn<QList<int>>("stored");
+    QTest::addColumn<int>("next"); // 0: none can be formed
+
+    QTest::newRow("empty register") << QList<int>{} << 1;
+    QTest::newRow("one above the highest") << QList<int>{3, 41, 7} << 42;
+    QTest::newRow("negative numbers") << QList<int>{-9, -5} << -4;
+    QTest::newRow("highest number taken") << QList<int>{5, 32767} << 0;
+}
+
+void TestRegisters::nextNumber()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(int, next);
+
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    TeacherRegister teachers(RegisterKind::Serving);
+    teachers.open(db);
+    // Read afresh, not from the view opened before the rows were stored.
+    for (int number : stored)
+        addTeachers(db, QStringLiteral("TeBio"), {{number, QStringLiteral("T")}});
+    const std::optional<qint64> proposed = teachers.nextNumber();
+    QCOMPARE(proposed.value_or(0), qint64(next));
+}
+
+void TestRegisters::insertUpdateRemove()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    TeacherRegister teachers(RegisterKind::Transferred);
+    teachers.open(db);
+
+    const QVariantList row = rowFor(RegisterKind::Transferred, 4, QStringLiteral("Four"), 42);
+    teachers.insert(row);
+    teachers.insert(rowFor(RegisterKind::Transferred, 2, QStringLiteral("Two"), 42));
+    const std::optional<DbError> duplicate = failureOf([&] { teachers.insert(row); });
+    QVERIFY(duplicate && duplicate->isDuplicateKey());
+
+    teachers.requery();
+    QCOMPARE(keysOf(teachers.view()), QList<int>({2, 4}));
+    teachers.view().setAbsolutePosition(2);
+    QCOMPARE(teachers.view().text(QStringLiteral("FName")), QStringLiteral("Four"));
+
+    QVariantList changed = row;
+    changed[0] = 5; // a new number too
+    changed[1] = QStringLiteral("Five");
+    changed[41] = QStringLiteral("New school");
+    teachers.update(changed);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT FName || '/' || NSchool FROM TebioTrans WHERE TeNo = 5")),
+             QVariant(QStringLiteral("Five/New school")));
+
+    teachers.remove(2);
+    QCOMPARE(storedKeys(db, QStringLiteral("TebioTrans")), QList<int>({5}));
+    const std::optional<DbError> again = failureOf([&] { teachers.remove(2); });
+    QVERIFY(again);
+    QCOMPARE(again->kind(), DbError::Kind::RowGone);
+}
+
+void TestRegisters::staleWritesAreRefused()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    addTeachers(db, QStringLiteral("TeBio"), searchFixture);
+    TeacherRegister teachers(RegisterKind::Serving);
+    teachers.open(db);
+    teachers.view().moveFirst(); // teacher 3
+
+    // Another copy of the program changes the teacher after it was read.
+    Connection other = folder.open();
+    other.execute(QStringLiteral("UPDATE TeBio SET FName = 'Elsewhere' WHERE TeaNo = 3"));
+    const std::optional<DbError> update =
+        failureOf([&] { teachers.update(rowFor(RegisterKind::Serving, 3, QStringLiteral("Mine"), 39)); });
+    QVERIFY(update);
+    QCOMPARE(update->kind(), DbError::Kind::RowChanged);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT FName FROM TeBio WHERE TeaNo = 3")),
+             QVariant(QStringLiteral("Elsewhere")));
+    teachers.view().cancelUpdate();
+
+    const std::optional<DbError> removal = failureOf([&] { teachers.remove(3); });
+    QVERIFY(removal);
+    QCOMPARE(removal->kind(), DbError::Kind::RowChanged);
+    QCOMPARE(storedKeys(db, QStringLiteral("TeBio")), QList<int>({3, 7, 13, 100}));
+}
+
+void TestRegisters::copyBetweenRegisters()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    addTeachers(db, QStringLiteral("TeBio"), searchFixture);
+    addTeachers(db, QStringLiteral("TebioTrans"), {{50, QStringLiteral("Returning")}});
+
+    TeacherRegister serving(RegisterKind::Serving);
+    serving.open(db);
+    serving.view().moveFirst(); // teacher 3
+    QVariantList leaving = serving.view().rowAt(0);
+    leaving << QStringLiteral("2020-01-31") << QStringLiteral("Transfer") << QStringLiteral("Other school");
+    serving.copyCurrentTo(RegisterKind::Transferred, leaving);
+    QCOMPARE(storedKeys(db, QStringLiteral("TebioTrans")), QList<int>({3, 50}));
+    QCOMPARE(db.scalar(
+                 QStringLiteral("SELECT FName || '/' || DOB || '/' || TDate || '/' || Reason FROM TebioTrans "
+                                "WHERE TeNo = 3")),
+             QVariant(QStringLiteral("Silva O'Brien/1981-12-02/2020-01-31/Transfer")));
+    // A copy: the teacher stays until removed.
+    QCOMPARE(storedKeys(db, QStringLiteral("TeBio")), QList<int>({3, 7, 13, 100}));
+
+    TeacherRegister transferred(RegisterKind::Transferred);
+    transferred.open(db);
+    transferred.view().moveLast(); // teacher 50
+    transferred.copyCurrentTo(RegisterKind::Serving,
+                              transferred.view().rowAt(1).mid(0, TeacherRegister::sharedColumnCount()));
+    QCOMPARE(storedKeys(db, QStringLiteral("TeBio")), QList<int>({3, 7, 13, 50, 100}));
+}
+
+void TestRegisters::refusedCopiesWriteNothing()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    addTeachers(db, QStringLiteral("TeBio"), searchFixture);
+    addTeachers(db, QStringLiteral("TebioTrans"), {{7, QStringLiteral("Already there")}});
+    TeacherRegister serving(RegisterKind::Serving);
+    serving.open(db);
+
+    // The number is in the other register already.
+    serving.view().setAbsolutePosition(2); // teacher 7
+    const std::optional<DbError> duplicate =
+        failureOf([&] { serving.copyCurrentTo(RegisterKind::Transferred, serving.view().rowAt(1)); });
+    QVERIFY(duplicate && duplicate->isDuplicateKey());
+    QCOMPARE(db.scalar(QStringLiteral("SELECT FName FROM TebioTrans WHERE TeNo = 7")),
+             QVariant(QStringLiteral("Already there")));
+
+    // The teacher was changed elsewhere after it was read.
+    Connection other = folder.open();
+    other.execute(QStringLiteral("UPDATE TeBio SET PresSub = 'Art' WHERE TeaNo = 13"));
+    serving.view().setAbsolutePosition(3); // teacher 13
+    const std::optional<DbError> stale =
+        failureOf([&] { serving.copyCurrentTo(RegisterKind::Transferred, serving.view().rowAt(2)); });
+    QVERIFY(stale);
+    QCOMPARE(stale->kind(), DbError::Kind::RowChanged);
+    QCOMPARE(storedKeys(db, QStringLiteral("TebioTrans")), QList<int>({7}));
+    // No transaction was left open: the connection writes on.
+    db.execute(QStringLiteral("DELETE FROM TebioTrans"));
+    QCOMPARE(storedKeys(other, QStringLiteral("TebioTrans")), QList<int>());
+}
+
+void TestRegisters::transactionRollsBackUnlessCommitted()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    {
+        Transaction transaction(db);
+        addTeachers(db, QStringLiteral("TeBio"), {{1, QStringLiteral("Kept only if committed")}});
+    }
+    QCOMPARE(storedKeys(db, QStringLiteral("TeBio")), QList<int>());
+    try {
+        Transaction transaction(db);
+        addTeachers(db, QStringLiteral("TeBio"), {{1, QStringLiteral("One")}});
+        addTeachers(db, QStringLiteral("TeBio"), {{1, QStringLiteral("Duplicate")}});
+        transaction.commit();
+    } catch (const DbError& error) {
+        QVERIFY(error.isDuplicateKey());
+    }
+    QCOMPARE(storedKeys(db, QStringLiteral("TeBio")), QList<int>());
+    {
+        Transaction transaction(db);
+        addTeachers(db, QStringLiteral("TeBio"), {{2, QStringLiteral("Two")}});
+        transaction.commit();
+    }
+    Connection again = folder.open();
+    QCOMPARE(storedKeys(again, QStringLiteral("TeBio")), QList<int>({2}));
+}
+
+void TestRegisters::detailLists_data()
+{
+    QTest::addColumn<DetailOption>("option");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("found");
+
+    QTest::newRow("all") << DetailOption::All << "ignored" << QList<int>{3, 7, 13, 100};
+    QTest::newRow("subject begins, any case") << DetailOption::Subject << "MAT" << QList<int>{13};
+    QTest::newRow("subject: % is itself") << DetailOption::Subject << "10%" << QList<int>{7};
+    QTest::newRow("subject: _ is itself") << DetailOption::Subject << "1_0" << QList<int>{};
+}
+
+void TestRegisters::detailLists()
+{
+    QFETCH(DetailOption, option);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, found);
+
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    addTeachers(db, QStringLiteral("TeBio"), searchFixture);
+    RecordSet records;
+    openDetailList(db, records, option, text);
+    QCOMPARE(keysOf(records), found);
+}
+
+void TestRegisters::schoolSettingsAndLogins()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    db.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname, Lname, Psword) VALUES (?, ?, ?, ?)"),
+               {QStringLiteral("Ädi"), QStringLiteral("Nimal"), QStringLiteral("Silva"),
+                HashPassword(QStringLiteral("pw 7"))});
+
+    SchoolSettings settings(db);
+    QCOMPARE(settings.read().schoolName, QStringLiteral("School Name Here"));
+    settings.writeSchool(QStringLiteral("Central College"), QStringLiteral("/logo.png"));
+    const SchoolIdentity school = SchoolSettings(db).read();
+    QCOMPARE(school.schoolName, QStringLiteral("Central College"));
+    QCOMPARE(school.logoPath, QStringLiteral("/logo.png"));
+    QVERIFY(settings.administratorPasswordMatches(TempProgramFolder::AdminPassword));
+    QVERIFY(!settings.administratorPasswordMatches(QStringLiteral("pw 7")));
+
+    Operators operators(db);
+    QCOMPARE(operators.logIn(QStringLiteral("äDI"), QStringLiteral("pw 7")).value_or(QString()),
+             QStringLiteral("Nimal Silva"));
+    QVERIFY(!operators.logIn(QStringLiteral("Ädi"), QStringLiteral("PW 7")));
+    QVERIFY(!operators.logIn(QStringLiteral("nobody"), QStringLiteral("pw 7")));
+
+    // Without the settings row there is nothing to read or write.
+    db.execute(QStringLiteral("DELETE FROM Custom"));
+    const std::optional<DbError> missing = failureOf([&] { settings.read(); });
+    QVERIFY(missing);
+    QCOMPARE(missing->kind(), DbError::Kind::NoCurrentRow);
+}
+
+QTEST_GUILESS_MAIN(TestRegisters)
+#include "tst_registers.moc"
