@@ -272,6 +272,26 @@ void MainWindow::unlockToolbar()
 {
     for (QToolButton* button : std::as_const(m_buttons))
         button->setEnabled(true);
+    // The screen that unlocked the toolbar is closing (or the login has just
+    // gone): once it has, a keyboard user goes on from the toolbar.
+    QTimer::singleShot(0, this, [this] {
+        const QWidget* focused = QApplication::focusWidget();
+        if (!focused || !focused->isVisible())
+            m_buttons.value(toolbarEntries().front().name)->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void MainWindow::focusFirstControl(QWidget* screen)
+{
+    if (screen->isAncestorOf(QApplication::focusWidget()))
+        return;
+    for (QWidget* next = screen->nextInFocusChain(); next != screen && screen->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void MainWindow::showSchool(const QString& name, const QString& logoPath)
@@ -317,6 +337,7 @@ void MainWindow::onToolbarButton(const ToolbarEntry& entry)
     screen->raise();
     placeScreen(screen, entry.top);
     lockToolbar(leftEnabled);
+    focusFirstControl(screen);
 }
 
 void MainWindow::placeScreen(QWidget* screen, int topTwips)

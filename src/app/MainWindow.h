@@ -73,6 +73,8 @@ private:
     void fitBanner(int width);
     void fitToolbar(int width);
     void showFocusedControl(QWidget* focused);
+    // Puts the focus on the first control of a screen just brought to the front.
+    void focusFirstControl(QWidget* screen);
     void onToolbarButton(const ToolbarEntry& entry);
     void placeScreen(QWidget* screen, int topTwips);
     void showClock();

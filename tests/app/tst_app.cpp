@@ -127,6 +127,7 @@ private Q_SLOTS:
     void aboutOpensOnce();
     void splashShowsVersion();
     void loginWorksByKeyboard();
+    void focusFollowsScreens();
     void welcomeCardOnlyWhenWelcomeIsOn();
     void printOpensReportSelection();
 };
@@ -603,6 +604,27 @@ void TestApp::printOpensReportSelection()
     screen->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click(); // Exit
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(program.enabledButtons(), AllButtons);
+}
+
+// After login and after a screen opens or closes, the focus is on a control
+// a keyboard user can see.
+void TestApp::focusFollowsScreens()
+{
+    Program program;
+    MainWindow& main = program.start();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
+    program.click(QStringLiteral("cmdOK"));
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
+
+    main.toolbarButton(QStringLiteral("Command12"))->click();
+    auto* screen = main.screenArea()->findChild<QWidget*>(QStringLiteral("FrmReport2"));
+    QVERIFY(screen->isAncestorOf(QApplication::focusWidget()));
+
+    screen->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click(); // Exit
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
+    QCOMPARE(QApplication::focusWidget()->parentWidget()->objectName(), QStringLiteral("Toolbar2"));
 }
 
 void TestApp::messageShowsRealBox_data()
