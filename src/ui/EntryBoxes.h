@@ -46,6 +46,11 @@ public:
     // ISO text (YYYY-MM-DD) or a null value for "no date".
     void setStoredValue(const QVariant& value);
     QVariant storedValue() const;
+
+protected:
+    // Tab leaves the box, as in every other box; the arrow keys move between
+    // day, month and year.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
 // Text, read-only state and selection of any entry box (text box, multi-line

@@ -10,6 +10,7 @@
 #include "support/TabChain.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
+#include "ui/EntryBoxes.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -128,6 +129,7 @@ private Q_SLOTS:
     void splashShowsVersion();
     void loginWorksByKeyboard();
     void focusFollowsScreens();
+    void dateBoxTakesOneTab();
     void welcomeCardOnlyWhenWelcomeIsOn();
     void printOpensReportSelection();
 };
@@ -604,6 +606,20 @@ void TestApp::printOpensReportSelection()
     screen->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click(); // Exit
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(program.enabledButtons(), AllButtons);
+}
+
+void TestApp::dateBoxTakesOneTab()
+{
+    QWidget window;
+    auto* date = new DatePicker(&window);
+    auto* next = new QLineEdit(&window);
+    next->move(0, 40);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
 }
 
 // After login and after a screen opens or closes, the focus is on a control
