@@ -300,6 +300,7 @@ class TestRecords : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void tabLeavesTheGrid();
     void numberTexts_data();
     void numberTexts();
     void controlsFollowTheColumns();
@@ -442,6 +443,22 @@ void TestRecords::loadShowsFirstTeacherByNumber()
     tabs->setCurrentIndex(1);
     QCOMPARE(f.text("txtTeNo"), QStringLiteral("9"));
     QCOMPARE(f.counter(), QStringLiteral("3 of 3"));
+}
+
+// The grid's cells are walked with the arrow keys; Tab moves on to the next
+// control, so the search box and options are reached forwards too.
+void TestRecords::tabLeavesTheGrid()
+{
+    Fixture f(teachers({1, 2}));
+    QWidget* window = f.screen->window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    f.screen->findChild<QTabWidget*>()->setCurrentIndex(0);
+    auto* grid = f.screen->findChild<QTableView*>("DataGrid");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != grid);
+    QVERIFY(QApplication::focusWidget()->isVisible());
 }
 
 void TestRecords::proposedNumber_data()
