@@ -9,6 +9,7 @@
 #include "ui/AppContext.h"
 #include "ui/EntryBoxes.h"
 #include "ui/MessageBox.h"
+#include "ui/RecordNavigator.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,10 +50,7 @@ RecordScreen::RecordScreen(AppContext& app, const RegisterConfig& config, QWidge
     installEntryRules();
     loadScreen();
 
-    connect(m_cmdFirst, &QAbstractButton::clicked, this, &RecordScreen::moveFirst);
-    connect(m_cmdPrevious, &QAbstractButton::clicked, this, &RecordScreen::movePrevious);
-    connect(m_cmdNext, &QAbstractButton::clicked, this, &RecordScreen::moveNext);
-    connect(m_cmdLast, &QAbstractButton::clicked, this, &RecordScreen::moveLast);
+    connect(m_navigator, &RecordNavigator::beeped, this, &RecordScreen::beeped);
     connect(m_cmdNew, &QAbstractButton::clicked, this, &RecordScreen::newRecord);
     connect(m_cmdEdit, &QAbstractButton::clicked, this, &RecordScreen::editRecord);
     connect(m_cmdCancel, &QAbstractButton::clicked, this, &RecordScreen::cancelEntry);
@@ -113,9 +111,7 @@ void RecordScreen::ShowRecord()
 
 void RecordScreen::ShowCounter()
 {
-    m_lblTotal->setText(QString::number(m_register.recordCount()));
-    const int position = m_register.absolutePosition();
-    m_lblRec->setText(position > 0 ? QString::number(position) : QStringLiteral("0"));
+    m_navigator->showCounter();
 }
 
 void RecordScreen::LockFields(bool locked)
@@ -137,8 +133,7 @@ void RecordScreen::SetBrowseButtons(bool e)
     // view. With none (an empty register, a search that found nobody) the
     // boxes may still show a teacher, but nothing may act on it.
     const bool current = m_register.hasCurrent();
-    for (QAbstractButton* button : {m_cmdFirst, m_cmdPrevious, m_cmdNext, m_cmdLast})
-        button->setEnabled(e);
+    m_navigator->setBrowsing(e);
     m_cmdNew->setEnabled(e && administrator);
     m_cmdEdit->setEnabled(e && administrator && current);
     m_cmdDelete->setEnabled(e && administrator && current);
@@ -191,55 +186,6 @@ void RecordScreen::beep()
 {
     QApplication::beep();
     Q_EMIT beeped();
-}
-
-void RecordScreen::afterMove()
-{
-    ShowCounter();
-    ShowRecord();
-    ShowPicture();
-}
-
-void RecordScreen::moveFirst()
-{
-    if (m_register.recordCount() == 0)
-        return;
-    m_register.moveFirst();
-    afterMove();
-}
-
-void RecordScreen::moveLast()
-{
-    if (m_register.recordCount() == 0)
-        return;
-    m_register.moveLast();
-    afterMove();
-}
-
-void RecordScreen::moveNext()
-{
-    if (m_register.recordCount() == 0)
-        return;
-    if (!m_register.eof())
-        m_register.moveNext();
-    if (m_register.eof()) {
-        beep();
-        m_register.moveLast();
-    }
-    afterMove();
-}
-
-void RecordScreen::movePrevious()
-{
-    if (m_register.recordCount() == 0)
-        return;
-    if (!m_register.bof())
-        m_register.movePrevious();
-    if (m_register.bof()) {
-        beep();
-        m_register.moveFirst();
-    }
-    afterMove();
 }
 
 void RecordScreen::setLeavingControlsEnabled(bool enabled)

@@ -26,6 +26,7 @@ class DatePicker;
 class DbError;
 class EntryCombo;
 class HistoryPanel;
+class RecordNavigator;
 class SearchPanel;
 class RegisterModel;
 
@@ -70,7 +71,8 @@ public:
     const RecordSet& registerView() const { return m_register; }
 
 Q_SIGNALS:
-    // Sounded with the system beep (navigation past either end).
+    // Sounded with the system beep (navigation past either end, Delete where
+    // the register beeps on it).
     void beeped();
 
 protected:
@@ -94,11 +96,6 @@ private:
     void reloadRegister(const std::function<void()>& read);
     void requeryRegister();
     void returnToPosition(int position);
-    void moveFirst();
-    void moveLast();
-    void moveNext();
-    void movePrevious();
-    void afterMove();
     void newRecord();
     void editRecord();
     void cancelEntry();
@@ -189,16 +186,11 @@ private:
     QTableView* m_grid = nullptr;
     QLabel* m_headerName = nullptr;
     QLabel* m_headerNumber = nullptr;
-    QLabel* m_lblRec = nullptr;
-    QLabel* m_lblTotal = nullptr;
     QLabel* m_label37 = nullptr;
     SearchPanel* m_search = nullptr;
     QLabel* m_image = nullptr;
-    HistoryPanel* m_history = nullptr; // the tools of the "History" frame
-    QAbstractButton* m_cmdFirst = nullptr;
-    QAbstractButton* m_cmdPrevious = nullptr;
-    QAbstractButton* m_cmdNext = nullptr;
-    QAbstractButton* m_cmdLast = nullptr;
+    HistoryPanel* m_history = nullptr;      // the tools of the "History" frame
+    RecordNavigator* m_navigator = nullptr; // the arrows and the counter
     QAbstractButton* m_cmdNew = nullptr;
     QAbstractButton* m_cmdEdit = nullptr;
     QAbstractButton* m_cmdDelete = nullptr;

@@ -5,6 +5,7 @@
 #include "RegisterModel.h"
 #include "TeacherForm.h"
 #include "ui/EntryBoxes.h"
+#include "ui/RecordNavigator.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -149,30 +150,11 @@ QWidget* RecordScreen::buildCommandRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* arrows = frame("Frame3");
-    auto* arrowLayout = new QHBoxLayout(arrows);
-    m_cmdFirst = pictureButton("cmdFirst", QStyle::SP_MediaSkipBackward, {}, QStringLiteral("Move First"));
-    m_cmdPrevious =
-        pictureButton("cmdPrevious", QStyle::SP_MediaSeekBackward, {}, QStringLiteral("Move Previous"));
-    m_cmdNext = pictureButton("cmdNext", QStyle::SP_MediaSeekForward, {}, QStringLiteral("Move Next"));
-    m_cmdLast = pictureButton("cmdLast", QStyle::SP_MediaSkipForward, {}, QStringLiteral("Move Last"));
-    for (QAbstractButton* arrow : {m_cmdFirst, m_cmdPrevious, m_cmdNext, m_cmdLast})
-        arrowLayout->addWidget(arrow);
-
-    auto* counter = frame("Frame7");
-    auto* counterLayout = new QHBoxLayout(counter);
-    m_lblRec = new QLabel;
-    m_lblRec->setObjectName(QStringLiteral("lbl_rec"));
-    m_lblRec->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_lblRec->setMinimumWidth(50);
-    m_lblTotal = new QLabel;
-    m_lblTotal->setObjectName(QStringLiteral("lbl_total"));
-    m_lblTotal->setMinimumWidth(50);
-    for (QLabel* label : {m_lblRec, m_lblTotal})
-        label->setStyleSheet(QStringLiteral("color: blue;"));
-    counterLayout->addWidget(m_lblRec);
-    counterLayout->addWidget(caption(QStringLiteral("of")));
-    counterLayout->addWidget(m_lblTotal);
+    // After a move the counter follows first, then the teacher and the picture.
+    m_navigator = new RecordNavigator(m_register, [this] {
+        ShowRecord();
+        ShowPicture();
+    });
 
     m_command2 = pictureButton("Command2", QStyle::SP_FileDialogContentsView, QStringLiteral("Search"),
                                QStringLiteral("Search"));
@@ -195,8 +177,7 @@ QWidget* RecordScreen::buildCommandRow()
         commandLayout->addWidget(command);
     }
 
-    layout->addWidget(arrows);
-    layout->addWidget(counter);
+    layout->addWidget(m_navigator);
     layout->addWidget(m_command2);
     layout->addStretch();
     layout->addWidget(commands);

@@ -11,6 +11,7 @@
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
 #include "ui/EntryBoxes.h"
+#include "ui/RecordNavigator.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <optional>
@@ -132,6 +134,8 @@ private Q_SLOTS:
     void dateBoxTakesOneTab();
     void welcomeCardOnlyWhenWelcomeIsOn();
     void printOpensReportSelection();
+    void navigatorOverOneRowOrNone_data();
+    void navigatorOverOneRowOrNone();
 };
 
 void TestApp::startupShowsLoginCentredWithToolbarLocked()
@@ -740,4 +744,42 @@ void TestApp::hookAnswersWithoutWindow()
 }
 
 ROLLBOOK_TEST_MAIN(TestApp)
+void TestApp::navigatorOverOneRowOrNone_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QList<int>>("shown"); // the position each time the row was shown
+    QTest::addColumn<QString>("counter");
+    QTest::newRow("no rows") << "SELECT 1 AS n WHERE 0" << 0 << QList<int>{} << "0 of 0";
+    // The one row is both ends: Next and Previous beep and stay on it.
+    QTest::newRow("one row") << "SELECT 1 AS n" << 2 << QList<int>{1, 1, 1, 1} << "1 of 1";
+}
+
+void TestApp::navigatorOverOneRowOrNone()
+{
+    QFETCH(QString, query);
+    QFETCH(int, beeps);
+    QFETCH(QList<int>, shown);
+    QFETCH(QString, counter);
+    QTemporaryDir dir;
+    Connection db = Connection::create(dir.filePath(QStringLiteral("rows.db")), QStringLiteral("key"));
+    RecordSet rows;
+    rows.open(db, query);
+    QList<int> positions;
+    RecordNavigator navigator(rows, [&] { positions << rows.absolutePosition(); });
+    navigator.showCounter();
+    QSignalSpy beeped(&navigator, &RecordNavigator::beeped);
+    QSignalSpy moved(&navigator, &RecordNavigator::moved);
+
+    for (const char* arrow : {"cmdNext", "cmdPrevious", "cmdFirst", "cmdLast"})
+        navigator.findChild<QAbstractButton*>(QString::fromLatin1(arrow))->click();
+    QCOMPARE(beeped.count(), beeps);
+    QCOMPARE(positions, shown);
+    QCOMPARE(moved.count(), shown.size());
+    const auto label = [&](const char* name) {
+        return navigator.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    QCOMPARE(label("lbl_rec") + QStringLiteral(" of ") + label("lbl_total"), counter);
+}
+
 #include "tst_app.moc"

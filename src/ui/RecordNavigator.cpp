@@ -1,0 +1,146 @@
+#include "RecordNavigator.h"
+
+#include "data/RecordSet.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <utility>
+
+namespace rb {
+namespace {
+
+QToolButton* arrowButton(const char* name, QStyle::StandardPixmap icon, const QString& tip)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(button->style()->standardIcon(icon));
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(tip);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setAutoRaise(false);
+    return button;
+}
+
+QGroupBox* namedFrame(const char* name)
+{
+    auto* box = new QGroupBox;
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+} // namespace
+
+RecordNavigator::RecordNavigator(RecordSet& rows, std::function<void()> showCurrent, QWidget* parent)
+    : QWidget(parent)
+    , m_rows(rows)
+    , m_showCurrent(std::move(showCurrent))
+{
+    auto* arrows = namedFrame("Frame3");
+    auto* arrowLayout = new QHBoxLayout(arrows);
+    m_first = arrowButton("cmdFirst", QStyle::SP_MediaSkipBackward, QStringLiteral("Move First"));
+    m_previous = arrowButton("cmdPrevious", QStyle::SP_MediaSeekBackward, QStringLiteral("Move Previous"));
+    m_next = arrowButton("cmdNext", QStyle::SP_MediaSeekForward, QStringLiteral("Move Next"));
+    m_last = arrowButton("cmdLast", QStyle::SP_MediaSkipForward, QStringLiteral("Move Last"));
+    for (QAbstractButton* arrow : {m_first, m_previous, m_next, m_last})
+        arrowLayout->addWidget(arrow);
+
+    auto* counter = namedFrame("Frame7");
+    auto* counterLayout = new QHBoxLayout(counter);
+    m_position = new QLabel;
+    m_position->setObjectName(QStringLiteral("lbl_rec"));
+    m_position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_position->setMinimumWidth(50);
+    m_total = new QLabel;
+    m_total->setObjectName(QStringLiteral("lbl_total"));
+    m_total->setMinimumWidth(50);
+    for (QLabel* label : {m_position, m_total})
+        label->setStyleSheet(QStringLiteral("color: blue;"));
+    counterLayout->addWidget(m_position);
+    counterLayout->addWidget(new QLabel(QStringLiteral("of")));
+    counterLayout->addWidget(m_total);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(arrows);
+    layout->addWidget(counter);
+
+    connect(m_first, &QAbstractButton::clicked, this, &RecordNavigator::moveFirst);
+    connect(m_previous, &QAbstractButton::clicked, this, &RecordNavigator::movePrevious);
+    connect(m_next, &QAbstractButton::clicked, this, &RecordNavigator::moveNext);
+    connect(m_last, &QAbstractButton::clicked, this, &RecordNavigator::moveLast);
+}
+
+void RecordNavigator::showCounter()
+{
+    m_total->setText(QString::number(m_rows.recordCount()));
+    const int position = m_rows.absolutePosition();
+    m_position->setText(position > 0 ? QString::number(position) : QStringLiteral("0"));
+}
+
+void RecordNavigator::setBrowsing(bool browsing)
+{
+    for (QAbstractButton* arrow : {m_first, m_previous, m_next, m_last})
+        arrow->setEnabled(browsing);
+}
+
+void RecordNavigator::beep()
+{
+    QApplication::beep();
+    Q_EMIT beeped();
+}
+
+void RecordNavigator::afterMove()
+{
+    showCounter();
+    if (m_showCurrent)
+        m_showCurrent();
+    Q_EMIT moved();
+}
+
+void RecordNavigator::moveFirst()
+{
+    if (m_rows.recordCount() == 0)
+        return;
+    m_rows.moveFirst();
+    afterMove();
+}
+
+void RecordNavigator::moveLast()
+{
+    if (m_rows.recordCount() == 0)
+        return;
+    m_rows.moveLast();
+    afterMove();
+}
+
+void RecordNavigator::moveNext()
+{
+    if (m_rows.recordCount() == 0)
+        return;
+    if (!m_rows.eof())
+        m_rows.moveNext();
+    if (m_rows.eof()) {
+        beep();
+        m_rows.moveLast();
+    }
+    afterMove();
+}
+
+void RecordNavigator::movePrevious()
+{
+    if (m_rows.recordCount() == 0)
+        return;
+    if (!m_rows.bof())
+        m_rows.movePrevious();
+    if (m_rows.bof()) {
+        beep();
+        m_rows.moveFirst();
+    }
+    afterMove();
+}
+
+} // namespace rb

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+
+namespace rb {
+
+class RecordSet;
+
+// The navigation row of a screen that shows one row of a record set at a
+// time: the arrows First, Previous, Next and Last (frame `Frame3`) and the
+// counter "n of m" (frame `Frame7`, labels `lbl_rec` and `lbl_total`).
+//
+// A move changes the current row of the record set, refreshes the counter and
+// calls `showCurrent`, which puts the current row on the screen. Next past the
+// last row and Previous before the first sound the system beep and stay on
+// that end. With no rows the arrows do nothing. The record set is only
+// referred to: it must outlive the navigator.
+class RecordNavigator : public QWidget
+{
+    Q_OBJECT
+
+public:
+    RecordNavigator(RecordSet& rows, std::function<void()> showCurrent, QWidget* parent = nullptr);
+
+    // `lbl_total` the number of rows, `lbl_rec` the 1-based position of the
+    // current row, or 0 when there is none.
+    void showCounter();
+    // The arrows are enabled in browse mode and disabled in entry mode.
+    void setBrowsing(bool browsing);
+
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+
+Q_SIGNALS:
+    // Sounded with the system beep (a move past either end).
+    void beeped();
+    // After a move, once the counter and the row shown follow it.
+    void moved();
+
+private:
+    void beep();
+    void afterMove();
+
+    RecordSet& m_rows;
+    std::function<void()> m_showCurrent;
+    QAbstractButton* m_first = nullptr;
+    QAbstractButton* m_previous = nullptr;
+    QAbstractButton* m_next = nullptr;
+    QAbstractButton* m_last = nullptr;
+    QLabel* m_position = nullptr;
+    QLabel* m_total = nullptr;
+};
+
+} // namespace rb
