@@ -39,6 +39,7 @@ QToolButton* pictureButton(const char* name, QStyle::StandardPixmap icon, const 
     button->setIconSize(QSize(24, 24));
     button->setText(text);
     button->setToolTip(tip);
+    button->setAccessibleName(text.isEmpty() ? tip : text);
     button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(false);
     return button;
@@ -98,6 +99,7 @@ QWidget* RecordScreen::buildIndividualView()
     layout->addWidget(form);
     layout->addWidget(buildCommandRow());
     layout->addWidget(control(QStringLiteral("txtPicture")));
+    control(QStringLiteral("txtPicture"))->setAccessibleName(QStringLiteral("Picture file"));
     return page;
 }
 

@@ -2,6 +2,7 @@
 
 #include "LayoutParts.h"
 #include "TeacherFields.h"
+#include "ui/Accessible.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,6 +54,9 @@ QGroupBox* TeacherForm::buildIdentityFrame()
     grid->addWidget(m_fields.control(QStringLiteral("txtAdd3")), 6, 1, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    labelBoxesInGrid(grid);
+    m_fields.control(QStringLiteral("txtAdd2"))->setAccessibleName(QStringLiteral("Address line 2"));
+    m_fields.control(QStringLiteral("txtAdd3"))->setAccessibleName(QStringLiteral("Address line 3"));
     return box;
 }
 
@@ -81,6 +85,13 @@ QGroupBox* TeacherForm::buildFamilyFrame()
     grid->addWidget(m_fields.control(QStringLiteral("txtComName")), row++, 1, 1, 2);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(2, 2);
+    labelBoxesInGrid(grid);
+    for (int child = 1; child <= 4; ++child) {
+        m_fields.control(QStringLiteral("txtChi%1").arg(child))
+            ->setAccessibleName(QStringLiteral("Child %1 name").arg(child));
+        m_fields.control(QStringLiteral("cmbChil%1").arg(child))
+            ->setAccessibleName(QStringLiteral("Child %1 grade or occupation").arg(child));
+    }
     return box;
 }
 
@@ -103,6 +114,7 @@ QGroupBox* TeacherForm::buildPersonalFrame()
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(5, 1);
+    labelBoxesInGrid(grid);
     return box;
 }
 
@@ -123,6 +135,7 @@ QGroupBox* TeacherForm::buildSelfFrame()
     grid->addWidget(m_fields.control(QStringLiteral("txtHouse")), 3, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(4, 1);
+    labelBoxesInGrid(grid);
     return box;
 }
 
@@ -150,6 +163,7 @@ QGroupBox* TeacherForm::buildHistoryFrame(QWidget* historyTools)
     dates->setColumnStretch(1, 1);
     dates->setColumnStretch(3, 1);
     dates->setRowStretch(dates->rowCount(), 1); // the rows keep to the top of the frame
+    labelBoxesInGrid(dates);
 
     auto* layout = new QHBoxLayout(box);
     layout->addLayout(dates, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -22,6 +23,22 @@ inline void labelFor(QLabel* caption, QWidget* box)
 {
     caption->setBuddy(box);
     box->setAccessibleName(spokenCaption(caption->text()));
+}
+
+// In a grid of captions and boxes, each caption names the box to its right.
+inline void labelBoxesInGrid(const QGridLayout* grid)
+{
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int column = 0; column + 1 < grid->columnCount(); ++column) {
+            const QLayoutItem* left = grid->itemAtPosition(row, column);
+            const QLayoutItem* right = grid->itemAtPosition(row, column + 1);
+            auto* caption = left ? qobject_cast<QLabel*>(left->widget()) : nullptr;
+            QWidget* box = right ? right->widget() : nullptr;
+            if (caption && box && box != caption && !qobject_cast<QLabel*>(box) &&
+                (box->focusPolicy() & Qt::TabFocus))
+                labelFor(caption, box);
+        }
+    }
 }
 
 } // namespace rb

@@ -20,6 +20,7 @@ QToolButton* arrowButton(const char* name, QStyle::StandardPixmap icon, const QS
     button->setIcon(button->style()->standardIcon(icon));
     button->setIconSize(QSize(24, 24));
     button->setToolTip(tip);
+    button->setAccessibleName(tip); // a picture only: the tip says what it does
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(false);
     return button;

@@ -6,6 +6,7 @@
 #include "records/RecordScreen.h"
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/TabChain.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
 #include "ui/EntryBoxes.h"
@@ -300,6 +301,8 @@ class TestRecords : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void everyTabStopIsUsableAndNamed_data();
+    void everyTabStopIsUsableAndNamed();
     void tabLeavesTheGrid();
     void numberTexts_data();
     void numberTexts();
@@ -443,6 +446,35 @@ void TestRecords::loadShowsFirstTeacherByNumber()
     tabs->setCurrentIndex(1);
     QCOMPARE(f.text("txtTeNo"), QStringLiteral("9"));
     QCOMPARE(f.counter(), QStringLiteral("3 of 3"));
+}
+
+void TestRecords::everyTabStopIsUsableAndNamed_data()
+{
+    QTest::addColumn<bool>("transferred");
+    QTest::addColumn<bool>("entry");
+    QTest::newRow("serving, browse") << false << false;
+    QTest::newRow("serving, new teacher") << false << true;
+    QTest::newRow("transferred, empty register") << true << false;
+}
+
+// Both views: every control Tab reaches is visible, enabled and has a name a
+// screen reader can say.
+void TestRecords::everyTabStopIsUsableAndNamed()
+{
+    QFETCH(bool, transferred);
+    QFETCH(bool, entry);
+    Fixture f(teachers({1, 2}), false, transferred ? transferredRegister() : servingRegister());
+    if (entry)
+        f.click("cmd_new");
+    auto* tabs = f.screen->findChild<QTabWidget*>();
+    // "Detail view" is locked while a teacher is being entered.
+    for (int page : entry ? QList<int>{1} : QList<int>{1, 0}) {
+        tabs->setCurrentIndex(page);
+        QStringList names;
+        const QStringList faults = rb::test::faultyTabStops(f.screen, tabs->tabBar(), &names);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+        QVERIFY2(names.size() > 3, qPrintable(names.join(QStringLiteral(", "))));
+    }
 }
 
 // The grid's cells are walked with the arrow keys; Tab moves on to the next
