@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(rb::ApplicationTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
-    rb::applyScreenFont();
+    rb::applyScreenDefaults();
 
     std::unique_ptr<rb::MainWindow> mainWindow;
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/engine/FontFamilies.h"
+#include "ui/EnterPressesButtons.h"
 
 #include <QApplication>
 #include <QFont>
@@ -19,10 +20,12 @@ inline QFont sansSerif(qreal pointSize = 8.25, bool bold = false)
     return namedFont(QStringLiteral("MS Sans Serif"), pointSize, bold);
 }
 
-// Makes the screens' font the default of every widget that sets none.
-inline void applyScreenFont()
+// Makes the screens' font the default of every widget that sets none, and
+// lets Enter press the focused button.
+inline void applyScreenDefaults()
 {
     QApplication::setFont(sansSerif());
+    EnterPressesButtons::install();
 }
 
 } // namespace rb

@@ -132,6 +132,7 @@ private Q_SLOTS:
     void loginWorksByKeyboard();
     void focusFollowsScreens();
     void dateBoxTakesOneTab();
+    void enterPressesTheFocusedButton();
     void welcomeCardOnlyWhenWelcomeIsOn();
     void printOpensReportSelection();
     void navigatorOverOneRowOrNone_data();
@@ -610,6 +611,23 @@ void TestApp::printOpensReportSelection()
     screen->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click(); // Exit
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(program.enabledButtons(), AllButtons);
+}
+
+void TestApp::enterPressesTheFocusedButton()
+{
+    QWidget window;
+    auto* picture = new QToolButton(&window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    picture->setFocus();
+    QSignalSpy clicked(picture, &QToolButton::clicked);
+    QTest::keyClick(picture, Qt::Key_Return);
+    QTRY_COMPARE(clicked.count(), 1);
+    picture->setEnabled(false);
+    QTest::keyClick(&window, Qt::Key_Enter);
+    QTest::qWait(200);
+    QCOMPARE(clicked.count(), 1);
 }
 
 void TestApp::dateBoxTakesOneTab()

@@ -9,7 +9,7 @@ int runScreenTests(int argc, char** argv);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    rb::applyScreenFont();
+    rb::applyScreenDefaults();
     int failed = 0;
     failed += runEngineTests(argc, argv);
     failed += runScreenTests(argc, argv);

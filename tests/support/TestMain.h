@@ -10,7 +10,7 @@
     int main(int argc, char* argv[])                                                                         \
     {                                                                                                        \
         QApplication app(argc, argv);                                                                        \
-        rb::applyScreenFont();                                                                               \
+        rb::applyScreenDefaults();                                                                           \
         TestObject test;                                                                                     \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&test, argc, argv);                                                              \
