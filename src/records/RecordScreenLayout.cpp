@@ -4,6 +4,7 @@
 #include "RecordScreen.h"
 #include "RegisterModel.h"
 #include "TeacherForm.h"
+#include "ui/Accessible.h"
 #include "ui/EntryBoxes.h"
 #include "ui/RecordNavigator.h"
 
@@ -39,7 +40,7 @@ QToolButton* pictureButton(const char* name, QStyle::StandardPixmap icon, const 
     button->setIconSize(QSize(24, 24));
     button->setText(text);
     button->setToolTip(tip);
-    button->setAccessibleName(text.isEmpty() ? tip : text);
+    button->setAccessibleName(text.isEmpty() ? tip : spokenCaption(text));
     button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(false);
     return button;
@@ -119,7 +120,7 @@ QGroupBox* RecordScreen::buildPictureFrame()
     shapeLayout->setContentsMargins(2, 2, 2, 2);
     shapeLayout->addWidget(m_image);
 
-    auto* browse = button("cmdBrowse", QStringLiteral("Browse"));
+    auto* browse = button("cmdBrowse", QStringLiteral("&Browse"));
     m_cmdBrowse = browse;
     m_cmdPreview =
         pictureButton("cmdPreview", QStyle::SP_DialogDiscardButton, {}, QStringLiteral("Picture Delete"));
@@ -158,22 +159,22 @@ QWidget* RecordScreen::buildCommandRow()
         ShowPicture();
     });
 
-    m_command2 = pictureButton("Command2", QStyle::SP_FileDialogContentsView, QStringLiteral("Search"),
+    m_command2 = pictureButton("Command2", QStyle::SP_FileDialogContentsView, QStringLiteral("Sea&rch"),
                                QStringLiteral("Search"));
 
     auto* commands = frame("frm_cmd");
     auto* commandLayout = new QHBoxLayout(commands);
-    m_cmdNew = pictureButton("cmd_new", QStyle::SP_FileIcon, QStringLiteral("New"),
+    m_cmdNew = pictureButton("cmd_new", QStyle::SP_FileIcon, QStringLiteral("&New"),
                              QStringLiteral("Add new record"));
-    m_cmdEdit = pictureButton("cmd_edit", QStyle::SP_FileDialogDetailedView, QStringLiteral("Edit"),
+    m_cmdEdit = pictureButton("cmd_edit", QStyle::SP_FileDialogDetailedView, QStringLiteral("&Edit"),
                               QStringLiteral("Edit record"));
-    m_cmdDelete = pictureButton("cmd_delete", QStyle::SP_TrashIcon, QStringLiteral("Delete"),
+    m_cmdDelete = pictureButton("cmd_delete", QStyle::SP_TrashIcon, QStringLiteral("&Delete"),
                                 QStringLiteral("Delete record"));
-    m_cmdSave = pictureButton("cmd_save", QStyle::SP_DialogSaveButton, QStringLiteral("Save"),
+    m_cmdSave = pictureButton("cmd_save", QStyle::SP_DialogSaveButton, QStringLiteral("&Save"),
                               QStringLiteral("Save record"));
-    m_cmdCancel = pictureButton("cmdCancel", QStyle::SP_DialogCancelButton, QStringLiteral("Cancel"),
+    m_cmdCancel = pictureButton("cmdCancel", QStyle::SP_DialogCancelButton, QStringLiteral("&Cancel"),
                                 QStringLiteral("Cancel"));
-    m_cmdClose = pictureButton("cmd_close", QStyle::SP_DialogCloseButton, QStringLiteral("Close"), {});
+    m_cmdClose = pictureButton("cmd_close", QStyle::SP_DialogCloseButton, QStringLiteral("C&lose"), {});
     for (QAbstractButton* command : {m_cmdNew, m_cmdEdit, m_cmdDelete, m_cmdSave, m_cmdCancel, m_cmdClose}) {
         command->setMinimumWidth(56);
         commandLayout->addWidget(command);

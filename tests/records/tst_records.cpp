@@ -301,6 +301,7 @@ class TestRecords : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void mnemonicsPressCommands();
     void everyTabStopIsUsableAndNamed_data();
     void everyTabStopIsUsableAndNamed();
     void tabLeavesTheGrid();
@@ -475,6 +476,21 @@ void TestRecords::everyTabStopIsUsableAndNamed()
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
         QVERIFY2(names.size() > 3, qPrintable(names.join(QStringLiteral(", "))));
     }
+}
+
+// The commands have Alt shortcuts from their captions, each its own.
+void TestRecords::mnemonicsPressCommands()
+{
+    Fixture f(teachers({1, 2}));
+    QMap<QString, QString> byKey;
+    for (const char* name : {"cmd_new", "cmd_edit", "cmd_delete", "cmd_save", "cmdCancel", "cmd_close",
+                             "Command2", "cmdBrowse"}) {
+        const QKeySequence key = f.screen->findChild<QAbstractButton*>(name)->shortcut();
+        QVERIFY2(!key.isEmpty(), name);
+        QVERIFY2(!byKey.contains(key.toString()), qPrintable(byKey.value(key.toString()) + " and " + name));
+        byKey.insert(key.toString(), QString::fromLatin1(name));
+    }
+    QCOMPARE(byKey.key(QStringLiteral("cmd_new")), QKeySequence(Qt::ALT | Qt::Key_N).toString());
 }
 
 // The grid's cells are walked with the arrow keys; Tab moves on to the next
