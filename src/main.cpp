@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
-#include "ui/Fonts.h"
 #include "ui/MessageBox.h"
+#include "ui/ScreenDefaults.h"
 
 #include <QApplication>
 #include <QTextStream>

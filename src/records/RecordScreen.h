@@ -89,7 +89,7 @@ private:
     QWidget* buildCommandRow();
     QWidget* buildSearchFrame();
 
-    // Register view, modes and navigation (RecordScreenModes.cpp).
+    // Register view, modes and navigation (RecordScreen.cpp).
     void loadScreen();
     // Runs `read`, which replaces the rows of the register view, with the grid
     // and the buttons following.

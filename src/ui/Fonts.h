@@ -1,9 +1,7 @@
 #pragma once
 
 #include "reports/engine/FontFamilies.h"
-#include "ui/EnterPressesButtons.h"
 
-#include <QApplication>
 #include <QFont>
 
 namespace rb {
@@ -18,14 +16,6 @@ inline QFont namedFont(const QString& family, qreal pointSize, bool bold = false
 inline QFont sansSerif(qreal pointSize = 8.25, bool bold = false)
 {
     return namedFont(QStringLiteral("MS Sans Serif"), pointSize, bold);
-}
-
-// Makes the screens' font the default of every widget that sets none, and
-// lets Enter press the focused button.
-inline void applyScreenDefaults()
-{
-    QApplication::setFont(sansSerif());
-    EnterPressesButtons::install();
 }
 
 } // namespace rb

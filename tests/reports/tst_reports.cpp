@@ -1,4 +1,4 @@
-#include "ui/Fonts.h"
+#include "ui/ScreenDefaults.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Fonts.h"
+#include "ui/ScreenDefaults.h"
 
 #include <QApplication>
 #include <QtTest>
