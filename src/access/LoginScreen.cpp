@@ -180,10 +180,10 @@ void LoginScreen::buildControls()
     m_schoolName->setFont(sansSerif(8.25, true));
     m_schoolName->setReadOnly(true);
 
-    m_selectLogo = new QPushButton(QStringLiteral("Select School Logo"), this);
+    m_selectLogo = new QPushButton(QStringLiteral("&Select School Logo"), this);
     m_selectLogo->setObjectName(QStringLiteral("Command5"));
     m_selectLogo->setGeometry(twipsRect(1800, 4560, 1695, 376));
-    m_clearLogo = new QPushButton(QStringLiteral("Clear School Logo"), this);
+    m_clearLogo = new QPushButton(QStringLiteral("C&lear School Logo"), this);
     m_clearLogo->setObjectName(QStringLiteral("Command6"));
     m_clearLogo->setGeometry(twipsRect(1800, 5040, 1695, 376));
     for (QPushButton* button : {m_selectLogo, m_clearLogo})

@@ -8,6 +8,7 @@
 #include "data/Numbers.h"
 #include "ui/AppContext.h"
 #include "ui/EntryBoxes.h"
+#include "ui/EscapeKey.h"
 #include "ui/MessageBox.h"
 #include "ui/RecordNavigator.h"
 
@@ -55,6 +56,7 @@ RecordScreen::RecordScreen(AppContext& app, const RegisterConfig& config, QWidge
     connect(m_cmdEdit, &QAbstractButton::clicked, this, &RecordScreen::editRecord);
     connect(m_cmdCancel, &QAbstractButton::clicked, this, &RecordScreen::cancelEntry);
     connect(m_cmdClose, &QAbstractButton::clicked, this, &RecordScreen::closeScreen);
+    pressOnEscape(this, m_cmdClose, [this] { return m_browsing; });
     connect(m_cmdSave, &QAbstractButton::clicked, this, &RecordScreen::save);
     connect(m_cmdDelete, &QAbstractButton::clicked, this, &RecordScreen::deleteRecord);
     connect(m_cmdBrowse, &QAbstractButton::clicked, this, &RecordScreen::browsePicture);

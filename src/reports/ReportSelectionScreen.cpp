@@ -5,6 +5,7 @@
 #include "reports/FieldColumns.h"
 #include "reports/ReportPreview.h"
 #include "ui/AppContext.h"
+#include "ui/EscapeKey.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
 #include "ui/Twips.h"
@@ -288,7 +289,7 @@ void ReportSelectionScreen::buildExperienceFrame()
     m_option11 = option(frame3, "Option11", QStringLiteral("Select Month"), 240, 600, 1410);
     m_label9 = label(frame3, "Label9", {}, 1560, 300, 1695, 255, LabelDarkRed);
     m_cmbSalID = typingList(frame3, "cmbSalID", 1680, 600, 1335, 315);
-    graphicalButton(frame, "Command9", QStringLiteral("Increment Date "), 3000, 1720, 1455, 375);
+    graphicalButton(frame, "Command9", QStringLiteral("&Increment Date "), 3000, 1720, 1455, 375);
 
     m_label8 = label(frame, "Label8", {}, 960, 2400, 3135, 255, LabelBlue, Qt::AlignHCenter);
     m_option4 = option(frame, "Option4", QStringLiteral("Life Experience "), 360, 2760, 3000);
@@ -302,8 +303,9 @@ void ReportSelectionScreen::buildExperienceFrame()
     m_cmbExp1 = typingList(frame, "cmbExp1", 3480, 4080, 855, 315);
     m_cmbExp1->setAccessibleName(QStringLiteral("Experience to (years, less than)"));
     printButton(frame, "Command7", 1920, 4800, QStringLiteral("experience list"));
-    auto* exit = graphicalButton(frame, "Command1", QStringLiteral("Exit"), 3480, 4800, 1095, 375);
+    auto* exit = graphicalButton(frame, "Command1", QStringLiteral("E&xit"), 3480, 4800, 1095, 375);
     connect(exit, &QPushButton::clicked, this, &ReportSelectionScreen::exitScreen);
+    pressOnEscape(this, exit);
 
     auto* kinds = new QButtonGroup(frame);
     for (QRadioButton* button : {m_option4, m_option5, m_option6}) {

@@ -332,6 +332,7 @@ private Q_SLOTS:
     void pictureRules();
     void browseAndDeletePicture();
     void closeUnlocksToolbar();
+    void escapeClosesOnlyWhileBrowsing();
     void searches_data();
     void searches();
     void searchWithoutOption();
@@ -1122,6 +1123,28 @@ void TestRecords::closeUnlocksToolbar()
 {
     Fixture f(teachers({1}));
     f.click("cmd_close");
+    QCOMPARE(f.app.toolbarCalls, QStringList{"unlock"});
+    QTRY_VERIFY(f.screen.isNull());
+}
+
+// Esc closes the screen while a teacher is only shown; with typed values that
+// Close would throw away (the transferred register leaves Close enabled while
+// editing) it does nothing.
+void TestRecords::escapeClosesOnlyWhileBrowsing()
+{
+    Fixture f(teachers({1}), false, transferredRegister());
+    QWidget* window = f.screen->window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    f.click("cmd_edit");
+    QVERIFY(f.screen->findChild<QAbstractButton*>("cmd_close")->isEnabled());
+    QTest::keyClick(f.screen->findChild<QWidget*>("txtFName"), Qt::Key_Escape);
+    QVERIFY(f.app.toolbarCalls.isEmpty());
+    QVERIFY(!f.screen.isNull());
+
+    MessageBoxAnswerer answerer;
+    f.click("cmd_save");
+    QTest::keyClick(f.screen->findChild<QWidget*>("txtFName"), Qt::Key_Escape);
     QCOMPARE(f.app.toolbarCalls, QStringList{"unlock"});
     QTRY_VERIFY(f.screen.isNull());
 }

@@ -74,6 +74,7 @@ private Q_SLOTS:
 
     void initialState();
     void everyTabStopIsUsableAndNamed();
+    void escapeExits();
     void detailsOptionsShowTheirInput_data();
     void detailsOptionsShowTheirInput();
     void subjectTextAndHeadingAreEmptied();
@@ -146,6 +147,17 @@ void TestSelectionScreen::everyTabStopIsUsableAndNamed()
     // The three print buttons share a caption but not a name.
     QVERIFY(names.contains("Print details list"));
     QVERIFY(names.contains("Print experience list"));
+}
+
+void TestSelectionScreen::escapeExits()
+{
+    m_app->screenArea()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->screenArea()));
+    QPointer<QWidget> screen = m_screen;
+    m_screen->findChild<QWidget*>("optAll")->setFocus();
+    QTest::keyClick(m_screen->findChild<QWidget*>("optAll"), Qt::Key_Escape);
+    QCOMPARE(m_app->toolbarCalls, QStringList{"unlock"});
+    QTRY_VERIFY(screen.isNull());
 }
 
 void TestSelectionScreen::initialState()
@@ -252,7 +264,7 @@ void TestSelectionScreen::initialState()
         QCOMPARE(button->palette().color(QPalette::Button), QColor(192, 192, 255));
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
     }
-    QCOMPARE(find<QPushButton>("Command1")->text(), QString("Exit"));
+    QCOMPARE(find<QPushButton>("Command1")->text(), QString("E&xit"));
     QVERIFY(m_app->toolbarCalls.isEmpty());
 }
 
