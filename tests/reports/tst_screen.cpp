@@ -153,11 +153,10 @@ void TestSelectionScreen::escapeExits()
 {
     m_app->screenArea()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_app->screenArea()));
-    QPointer<QWidget> screen = m_screen;
     m_screen->findChild<QWidget*>("optAll")->setFocus();
     QTest::keyClick(m_screen->findChild<QWidget*>("optAll"), Qt::Key_Escape);
     QCOMPARE(m_app->toolbarCalls, QStringList{"unlock"});
-    QTRY_VERIFY(screen.isNull());
+    QTRY_VERIFY(m_screen.isNull());
 }
 
 void TestSelectionScreen::initialState()
