@@ -1132,7 +1132,7 @@ void TestRecords::closeUnlocksToolbar()
 // editing) it does nothing.
 void TestRecords::escapeClosesOnlyWhileBrowsing()
 {
-    Fixture f(teachers({1}), false, transferredRegister());
+    Fixture f({transferred(1)}, false, transferredRegister());
     QWidget* window = f.screen->window();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
