@@ -239,6 +239,9 @@ ReportPreview* ReportPreview::open(report::Report report, QWidget* parent)
     auto* preview = new ReportPreview(std::move(report), parent);
     preview->show();
     preview->raise();
+    // The keys of the preview (Esc, Ctrl+P, Ctrl+E) must reach it, not the
+    // screen it was opened from.
+    preview->activateWindow();
     return preview;
 }
 

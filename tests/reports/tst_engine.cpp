@@ -811,10 +811,13 @@ void TestEngine::previewWorksByKeyboard_data()
 void TestEngine::previewWorksByKeyboard()
 {
     QFETCH(QKeySequence, close);
+    // Opened from an active window, the preview takes the keys.
     QWidget owner;
+    owner.show();
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
     QPointer<ReportPreview> preview = ReportPreview::open(filledList(teachers(3)), &owner);
-    preview->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(preview));
+    QTRY_VERIFY(preview->isActiveWindow());
     const auto* toolbar = preview->findChild<QToolBar*>("PreviewToolbar");
     QStringList commands;
     for (QAction* action : toolbar->actions()) {
