@@ -202,8 +202,9 @@ void BirthdayScreen::buildList()
     m_list->setAccessibleName(QStringLiteral("Birthdays today"));
     m_list->viewport()->setAutoFillBackground(false);
     m_rows = new QWidget;
-    m_rows->setAutoFillBackground(false);
     m_list->setWidget(m_rows);
+    // The window's picture shows through the list.
+    m_rows->setAutoFillBackground(false);
 }
 
 void BirthdayScreen::showRow(int row)
