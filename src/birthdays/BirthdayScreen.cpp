@@ -13,6 +13,7 @@
 #include "ui/Twips.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -289,6 +290,8 @@ void BirthdayScreen::buildCardFrame()
         text->setFrameShape(QFrame::NoFrame);
         text->setFocusPolicy(Qt::NoFocus); // read through its option's description
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        text->viewport()->installEventFilter(this);
+        text->viewport()->setCursor(Qt::PointingHandCursor);
         m_texts[std::size_t(i)] = text;
     }
 
@@ -318,6 +321,20 @@ void BirthdayScreen::buildCardFrame()
             messageChosen(id);
     });
     connect(m_command4, &QPushButton::clicked, this, &BirthdayScreen::closeMessages);
+}
+
+bool BirthdayScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on a fixed message chooses it, as a click on its option does.
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 5; ++i) {
+            if (watched == m_texts[std::size_t(i)]->viewport()) {
+                m_options[std::size_t(i)]->click();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void BirthdayScreen::setTabChain()

@@ -53,6 +53,9 @@ public:
     int dateLineLeft() const { return m_todayLeft; }
     void scrollDateLine();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildList();
     void buildCommands();

@@ -273,6 +273,8 @@ void TestBirthdays::missingOrSilentTuneLoadsQuietly()
 void TestBirthdays::messageFrameKeepsItsChoice()
 {
     open(QDate(2016, 3, 7));
+    m_app->screenArea()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->screenArea()));
     auto* frame = find<QGroupBox>("Frame1");
     QVERIFY(!frame->isVisible());
     QVERIFY(find<QRadioButton>("Option7")->isChecked());
@@ -292,12 +294,17 @@ void TestBirthdays::messageFrameKeepsItsChoice()
     find<QRadioButton>("Option2")->click();
     for (int i = 1; i <= 5; ++i)
         QCOMPARE(colourOf(i), i == 2 ? QColor(Qt::black) : QColor(192, 192, 192));
+    // A click on a message's text chooses it too.
+    QTest::mouseClick(find<QPlainTextEdit>("Text4")->viewport(), Qt::LeftButton);
+    QVERIFY(find<QRadioButton>("Option4")->isChecked());
+    QCOMPARE(colourOf(4), QColor(Qt::black));
+    QCOMPARE(colourOf(2), QColor(192, 192, 192));
 
     find<QRadioButton>("Option6")->click();
     for (int i = 1; i <= 5; ++i)
         QCOMPARE(colourOf(i), QColor(192, 192, 192));
     auto* text6 = find<QPlainTextEdit>("Text6");
-    QVERIFY(text6->hasFocus() || QApplication::focusWidget() == nullptr); // offscreen may give no focus
+    QVERIFY(text6->hasFocus());
     text6->setPlainText("Many thanks for all the years.");
 
     find<QPushButton>("Command4")->click();
