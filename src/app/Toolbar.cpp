@@ -1,5 +1,6 @@
 #include "Toolbar.h"
 
+#include "birthdays/BirthdayScreen.h"
 #include "records/RecordScreen.h"
 #include "reports/ReportSelectionScreen.h"
 
@@ -14,7 +15,8 @@ const QList<ToolbarEntry>& toolbarEntries()
          [](AppContext& app, QWidget* area) -> QWidget* {
              return new RecordScreen(app, servingRegister(), area);
          }},
-        {"Command4", "Birth Day", ":/images/toolbar/birthday.png", 150, true, false, {}},
+        {"Command4", "Birth Day", ":/images/toolbar/birthday.png", 150, true, false,
+         [](AppContext& app, QWidget* area) -> QWidget* { return new BirthdayScreen(app, area); }},
         {"Command5", "Transfer", ":/images/toolbar/transfer.png", 30, true, true,
          [](AppContext& app, QWidget* area) -> QWidget* {
              return new RecordScreen(app, transferredRegister(), area);

@@ -43,6 +43,8 @@ Q_SIGNALS:
     void pensionDateRequested();
     // Move the teacher shown to the other register now.
     void moveRequested();
+    // "Bio data": print the bio-data sheet of the teacher shown.
+    void bioDataRequested();
 
 protected:
     explicit HistoryPanel(QWidget* parent = nullptr);

@@ -53,6 +53,7 @@ LeavingPanel::LeavingPanel(QWidget* parent)
     connect(m_move, &QAbstractButton::clicked, m_leaving, &QWidget::show);
     connect(cancel, &QAbstractButton::clicked, m_leaving, &QWidget::hide);
     connect(goodBye, &QAbstractButton::clicked, this, &HistoryPanel::moveRequested);
+    connect(m_bioData, &QAbstractButton::clicked, this, &HistoryPanel::bioDataRequested);
 
     auto* tools = new QVBoxLayout(this);
     tools->setContentsMargins(0, 0, 0, 0);

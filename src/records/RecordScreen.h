@@ -161,6 +161,9 @@ private:
     void filterNumberBox(QLineEdit* box, bool trim);
     void onCivilChosen(int index);
 
+    // The bio-data sheet of the boxes as they stand (RecordBioData.cpp).
+    void printBioData();
+
     // Picture (RecordPicture.cpp).
     void clearPicture();
     bool showPictureFile(const QString& path);

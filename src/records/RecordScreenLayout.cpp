@@ -144,6 +144,7 @@ QWidget* RecordScreen::buildHistoryTools()
     connect(m_history, &HistoryPanel::moveRequested, this,
             m_config.historyTools == HistoryTools::Leaving ? &RecordScreen::leaveSchool
                                                            : &RecordScreen::returnToSchool);
+    connect(m_history, &HistoryPanel::bioDataRequested, this, &RecordScreen::printBioData);
     return m_history;
 }
 

@@ -135,6 +135,7 @@ private Q_SLOTS:
     void enterPressesTheFocusedButton();
     void welcomeCardOnlyWhenWelcomeIsOn();
     void printOpensReportSelection();
+    void birthDayOpensBirthdays();
     void navigatorOverOneRowOrNone_data();
     void navigatorOverOneRowOrNone();
 };
@@ -609,6 +610,24 @@ void TestApp::printOpensReportSelection()
 
     QSignalSpy closed(screen, &QObject::destroyed);
     screen->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click(); // Exit
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(program.enabledButtons(), AllButtons);
+}
+
+void TestApp::birthDayOpensBirthdays()
+{
+    Program program;
+    MainWindow& main = program.start();
+    main.unlockToolbar();
+    main.toolbarButton(QStringLiteral("Command4"))->click();
+    auto* screen = main.screenArea()->findChild<QWidget*>(QStringLiteral("frmBirthDay"));
+    QVERIFY(screen && screen->isVisible());
+    QCOMPARE(screen->y(), 10); // 150 twips
+    QCOMPARE(screen->x(), (main.screenArea()->width() - screen->width()) / 2);
+    QCOMPARE(program.enabledButtons(), QStringList{"Command4"});
+
+    QSignalSpy closed(screen, &QObject::destroyed);
+    screen->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click(); // Close
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(program.enabledButtons(), AllButtons);
 }
