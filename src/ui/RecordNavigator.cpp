@@ -1,6 +1,7 @@
 #include "RecordNavigator.h"
 
 #include "data/RecordSet.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <utility>
 
 namespace rb {
@@ -35,7 +37,8 @@ QGroupBox* namedFrame(const char* name)
 
 } // namespace
 
-RecordNavigator::RecordNavigator(RecordSet& rows, std::function<void()> showCurrent, QWidget* parent)
+RecordNavigator::RecordNavigator(RecordSet& rows, std::function<void()> showCurrent, QWidget* parent,
+                                 Arrangement arrangement)
     : QWidget(parent)
     , m_rows(rows)
     , m_showCurrent(std::move(showCurrent))
@@ -64,7 +67,8 @@ RecordNavigator::RecordNavigator(RecordSet& rows, std::function<void()> showCurr
     counterLayout->addWidget(new QLabel(QStringLiteral("of")));
     counterLayout->addWidget(m_total);
 
-    auto* layout = new QHBoxLayout(this);
+    QBoxLayout* layout = arrangement == Arrangement::Row ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
+                                                         : new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(arrows);
     layout->addWidget(counter);
@@ -73,6 +77,12 @@ RecordNavigator::RecordNavigator(RecordSet& rows, std::function<void()> showCurr
     connect(m_previous, &QAbstractButton::clicked, this, &RecordNavigator::movePrevious);
     connect(m_next, &QAbstractButton::clicked, this, &RecordNavigator::moveNext);
     connect(m_last, &QAbstractButton::clicked, this, &RecordNavigator::moveLast);
+}
+
+void RecordNavigator::setFirstRowMessage(const QString& text, const QString& title)
+{
+    m_firstRowText = text;
+    m_firstRowTitle = title;
 }
 
 void RecordNavigator::showCounter()
@@ -102,20 +112,29 @@ void RecordNavigator::afterMove()
     Q_EMIT moved();
 }
 
+bool RecordNavigator::moveToEnd(void (RecordSet::*toEnd)())
+{
+    if (m_rows.recordCount() == 0 && !m_reportEmptyEnds)
+        return false;
+    try {
+        (m_rows.*toEnd)();
+    } catch (const DbError& error) {
+        showMessage(window(), error.description());
+        return false;
+    }
+    return true;
+}
+
 void RecordNavigator::moveFirst()
 {
-    if (m_rows.recordCount() == 0)
-        return;
-    m_rows.moveFirst();
-    afterMove();
+    if (moveToEnd(&RecordSet::moveFirst))
+        afterMove();
 }
 
 void RecordNavigator::moveLast()
 {
-    if (m_rows.recordCount() == 0)
-        return;
-    m_rows.moveLast();
-    afterMove();
+    if (moveToEnd(&RecordSet::moveLast))
+        afterMove();
 }
 
 void RecordNavigator::moveNext()
@@ -137,11 +156,14 @@ void RecordNavigator::movePrevious()
         return;
     if (!m_rows.bof())
         m_rows.movePrevious();
-    if (m_rows.bof()) {
+    const bool pastFirst = m_rows.bof();
+    if (pastFirst) {
         beep();
         m_rows.moveFirst();
     }
     afterMove();
+    if (pastFirst && !m_firstRowText.isEmpty())
+        showMessage(window(), m_firstRowText, m_firstRowTitle, MsgButtons::Ok, MsgIcon::Information);
 }
 
 } // namespace rb
