@@ -67,8 +67,20 @@ RecordNavigator::RecordNavigator(RecordSet& rows, std::function<void()> showCurr
     counterLayout->addWidget(new QLabel(QStringLiteral("of")));
     counterLayout->addWidget(m_total);
 
-    QBoxLayout* layout = arrangement == Arrangement::Row ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
-                                                         : new QVBoxLayout(this);
+    QBoxLayout* layout = nullptr;
+    if (arrangement == Arrangement::Row) {
+        layout = new QHBoxLayout(this);
+    } else {
+        // Stacked where the screen has little room: small arrows, tight frames.
+        layout = new QVBoxLayout(this);
+        layout->setSpacing(2);
+        for (QAbstractButton* arrow : {m_first, m_previous, m_next, m_last})
+            arrow->setIconSize(QSize(16, 16));
+        for (QHBoxLayout* inner : {arrowLayout, counterLayout}) {
+            inner->setContentsMargins(4, 2, 4, 2);
+            inner->setSpacing(2);
+        }
+    }
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(arrows);
     layout->addWidget(counter);
