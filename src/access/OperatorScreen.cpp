@@ -168,6 +168,7 @@ void OperatorScreen::buildControls()
         m_operators.list(), [this] { ShowRecord(); }, nullptr, RecordNavigator::Arrangement::CounterBelow);
     m_navigator->setFirstRowMessage(QStringLiteral("This is first Record."), QStringLiteral("First record"));
     m_navigator->setReportEmptyEnds(true);
+    m_navigator->counterWord()->setObjectName(QStringLiteral("Label10"));
     row->addWidget(m_navigator);
 }
 

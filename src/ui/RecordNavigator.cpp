@@ -64,7 +64,8 @@ RecordNavigator::RecordNavigator(RecordSet& rows, std::function<void()> showCurr
     for (QLabel* label : {m_position, m_total})
         label->setStyleSheet(QStringLiteral("color: blue;"));
     counterLayout->addWidget(m_position);
-    counterLayout->addWidget(new QLabel(QStringLiteral("of")));
+    m_of = new QLabel(QStringLiteral("of"));
+    counterLayout->addWidget(m_of);
     counterLayout->addWidget(m_total);
 
     QBoxLayout* layout = nullptr;

@@ -39,6 +39,8 @@ public:
     // `lbl_total` the number of rows, `lbl_rec` the 1-based position of the
     // current row, or 0 when there is none.
     void showCounter();
+    // The word "of" between the two numbers, for screens that name it.
+    QLabel* counterWord() const { return m_of; }
     // The arrows are enabled in browse mode and disabled in entry mode.
     void setBrowsing(bool browsing);
 
@@ -66,6 +68,7 @@ private:
     QAbstractButton* m_next = nullptr;
     QAbstractButton* m_last = nullptr;
     QLabel* m_position = nullptr;
+    QLabel* m_of = nullptr;
     QLabel* m_total = nullptr;
     QString m_firstRowText;
     QString m_firstRowTitle;

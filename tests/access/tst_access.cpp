@@ -588,6 +588,10 @@ void TestAccess::operatorOnlyLooks()
     QTest::keyClick(f.box("txt_splash"), Qt::Key_Return);
     QVERIFY(answerer.seen().isEmpty());
     QCOMPARE(f.storedRow(), SettingsAsStored);
+    // Esc is OK while viewing.
+    QTest::keyClick(f.box("txt_splash"), Qt::Key_Escape);
+    QTRY_VERIFY(f.screen.isNull());
+    QCOMPARE(f.session.toolbarCalls, QStringList{"unlock"});
 }
 
 void TestAccess::applyChecksInOrder_data()
