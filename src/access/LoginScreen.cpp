@@ -9,6 +9,8 @@
 #include "ui/ImageBox.h"
 #include "ui/ImageFileDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/PictureButtons.h"
+#include "ui/PlacedLabel.h"
 #include "ui/Session.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
@@ -34,36 +36,6 @@ constexpr int Shape1Expanded = 6735;
 const QString Administrator = QStringLiteral("Administrator");
 const QString User = QStringLiteral("User");
 const QString Information = QStringLiteral("Information");
-
-QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int width = 1200,
-                  const QString& name = {})
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(twipsRect(left, top, width, 285));
-    return label;
-}
-
-// A picture button with its caption on a label below it.
-QToolButton* makePictureButton(QWidget* parent, const QString& name, const QRect& geometry,
-                               const QString& icon, const QString& tooltip, const QString& caption,
-                               QLabel** captionLabel = nullptr, const QString& captionName = {})
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setIcon(QIcon(icon));
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(tooltip);
-    button->setAccessibleName(caption);
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(captionName);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setGeometry(geometry.left() - 10, geometry.bottom() + 2, geometry.width() + 20, twips(255));
-    if (captionLabel)
-        *captionLabel = label;
-    return button;
-}
 
 } // namespace
 
@@ -103,7 +75,7 @@ void LoginScreen::buildControls()
     line->setStyleSheet(QStringLiteral("background-color: rgb(192, 160, 64);"));
 
     QLabel* roleCaption =
-        makeLabel(this, QStringLiteral("Enter as"), 1080, 990, 1200, QStringLiteral("Label1"));
+        placedLabel(this, QStringLiteral("Enter as"), 1080, 990, 1200, QStringLiteral("Label1"));
     m_role = new QComboBox(this);
     labelFor(roleCaption, m_role);
     m_role->setObjectName(QStringLiteral("cmb_as"));
@@ -117,7 +89,7 @@ void LoginScreen::buildControls()
     connect(m_role, &QComboBox::activated, this, &LoginScreen::chooseRole);
 
     QLabel* userCaption =
-        makeLabel(this, QStringLiteral("User Name:"), 1080, 1470, 1200, QStringLiteral("lblLabels(0)"));
+        placedLabel(this, QStringLiteral("User Name:"), 1080, 1470, 1200, QStringLiteral("lblLabels(0)"));
     m_userName = new QLineEdit(this);
     labelFor(userCaption, m_userName);
     m_userName->setObjectName(QStringLiteral("txt_uname"));
@@ -127,7 +99,7 @@ void LoginScreen::buildControls()
     m_userName->setToolTip(QStringLiteral("User Name"));
 
     QLabel* passwordCaption =
-        makeLabel(this, QStringLiteral("Password:"), 1080, 1950, 1200, QStringLiteral("lblLabels(1)"));
+        placedLabel(this, QStringLiteral("Password:"), 1080, 1950, 1200, QStringLiteral("lblLabels(1)"));
     m_password = new QLineEdit(this);
     labelFor(passwordCaption, m_password);
     m_password->setObjectName(QStringLiteral("txt_pass"));
@@ -136,16 +108,18 @@ void LoginScreen::buildControls()
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setToolTip(QStringLiteral("Password"));
 
-    m_ok = makePictureButton(this, QStringLiteral("cmdOK"), twipsRect(1800, 2400, 1020, 615),
-                             QStringLiteral(":/images/buttons/ok.png"), QStringLiteral("Click to submit"),
-                             QStringLiteral("OK"));
-    m_cancel = makePictureButton(this, QStringLiteral("cmdCancel"), twipsRect(3120, 2400, 1020, 615),
-                                 QStringLiteral(":/images/buttons/cancel.png"),
-                                 QStringLiteral("Cancel to Abort"), QStringLiteral("Cancel"));
-    m_more = makePictureButton(this, QStringLiteral("Command1"), twipsRect(2520, 3240, 945, 315),
+    m_ok = captionedPictureButton(this, QStringLiteral("cmdOK"), twipsRect(1800, 2400, 1020, 615),
+                                  QStringLiteral(":/images/buttons/ok.png"),
+                                  QStringLiteral("Click to submit"), QStringLiteral("OK"));
+    m_cancel = captionedPictureButton(this, QStringLiteral("cmdCancel"), twipsRect(3120, 2400, 1020, 615),
+                                      QStringLiteral(":/images/buttons/cancel.png"),
+                                      QStringLiteral("Cancel to Abort"), QStringLiteral("Cancel"));
+    m_more =
+        captionedPictureButton(this, QStringLiteral("Command1"), twipsRect(2520, 3240, 945, 315),
                                QStringLiteral(":/images/buttons/more.png"), QStringLiteral("More Details"),
                                QStringLiteral("More"), &m_moreLabel, QStringLiteral("Label5"));
-    m_less = makePictureButton(this, QStringLiteral("Command7"), twipsRect(2520, 3240, 945, 315),
+    m_less =
+        captionedPictureButton(this, QStringLiteral("Command7"), twipsRect(2520, 3240, 945, 315),
                                QStringLiteral(":/images/buttons/less.png"), QStringLiteral("More Details"),
                                QStringLiteral("Less"), &m_lessLabel, QStringLiteral("Label8"));
     connect(m_ok, &QToolButton::clicked, this, &LoginScreen::logIn);
@@ -172,7 +146,7 @@ void LoginScreen::buildControls()
     m_shape2 = new RoundedOutline(this, QStringLiteral("Shape2"), Qt::gray, 1);
     m_shape2->setGeometry(twipsRect(480, 3840, 4935, 2775));
     QLabel* schoolCaption =
-        makeLabel(this, QStringLiteral("School Name"), 720, 4080, 1150, QStringLiteral("Label6"));
+        placedLabel(this, QStringLiteral("School Name"), 720, 4080, 1150, QStringLiteral("Label6"));
     m_schoolName = new QLineEdit(this);
     labelFor(schoolCaption, m_schoolName);
     m_schoolName->setObjectName(QStringLiteral("txtSchoolName"));
@@ -200,12 +174,12 @@ void LoginScreen::buildControls()
     m_logoPath->setObjectName(QStringLiteral("lblPicture"));
     m_logoPath->hide();
 
-    m_change = makePictureButton(this, QStringLiteral("cmd_Change"), twipsRect(2400, 5760, 615, 495),
-                                 QStringLiteral(":/images/buttons/change.png"),
-                                 QStringLiteral("Click to modify"), QStringLiteral("Change"));
-    m_apply = makePictureButton(this, QStringLiteral("cmd_apply"), twipsRect(3360, 5760, 615, 495),
-                                QStringLiteral(":/images/buttons/apply.png"),
-                                QStringLiteral("Apply settings"), QStringLiteral("Apply"));
+    m_change = captionedPictureButton(this, QStringLiteral("cmd_Change"), twipsRect(2400, 5760, 615, 495),
+                                      QStringLiteral(":/images/buttons/change.png"),
+                                      QStringLiteral("Click to modify"), QStringLiteral("Change"));
+    m_apply = captionedPictureButton(this, QStringLiteral("cmd_apply"), twipsRect(3360, 5760, 615, 495),
+                                     QStringLiteral(":/images/buttons/apply.png"),
+                                     QStringLiteral("Apply settings"), QStringLiteral("Apply"));
     connect(m_change, &QToolButton::clicked, this, &LoginScreen::change);
     connect(m_apply, &QToolButton::clicked, this, &LoginScreen::apply);
     for (QObject* child : children()) {

@@ -1,8 +1,11 @@
 #include "Toolbar.h"
 
+#include "access/OperatorScreen.h"
+#include "access/SettingsScreen.h"
 #include "birthdays/BirthdayScreen.h"
 #include "records/RecordScreen.h"
 #include "reports/ReportSelectionScreen.h"
+#include "ui/Session.h"
 
 namespace rb {
 
@@ -23,8 +26,10 @@ const QList<ToolbarEntry>& toolbarEntries()
          }},
         {"Command12", "Print", ":/images/toolbar/print.png", 150, true, false,
          [](AppContext& app, QWidget* area) -> QWidget* { return new ReportSelectionScreen(app, area); }},
-        {"Command10", "Operator", ":/images/toolbar/operator.png", 350, true, false, {}},
-        {"Command9", "Settings", ":/images/toolbar/settings.png", 350, true, false, {}},
+        {"Command10", "Operator", ":/images/toolbar/operator.png", 350, true, false,
+         [](AppContext& app, QWidget* area) -> QWidget* { return new OperatorScreen(app, area); }},
+        {"Command9", "Settings", ":/images/toolbar/settings.png", 350, true, false,
+         [](Session& session, QWidget* area) -> QWidget* { return new SettingsScreen(session, area); }},
         {"Command6", "Backup", ":/images/toolbar/backup.png", 450, true, false, {}},
         {"Command8", "About", ":/images/toolbar/about.png", 0, true, false, {}},
         {"Command11", "Log off", ":/images/toolbar/logoff.png", 0, false, false, {}},

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace rb {
 
-class AppContext;
+class Session;
 
 // One button of the main toolbar, and the child screen it opens (if any).
 struct ToolbarEntry
@@ -20,7 +20,8 @@ struct ToolbarEntry
     bool leftEnabled = true;    // the lock leaves this button enabled while its screen is open
     bool topBeforeShow = false; // the screen's top is set before it is shown
     // Creates the screen as a child of `area`; empty until the screen exists.
-    std::function<QWidget*(AppContext& app, QWidget* area)> create;
+    // Most screens need only the AppContext part of the session.
+    std::function<QWidget*(Session& session, QWidget* area)> create;
 };
 
 // The ten buttons in their order, with the screens they open. The one place

@@ -111,4 +111,41 @@ std::optional<qint64> wholeNumberIn(const QString& text, qint64 min, qint64 max)
     return value;
 }
 
+std::optional<qint64> roundedWholeNumber(const QString& text)
+{
+    const std::optional<NumberText> number = parse(text);
+    if (!number)
+        return std::nullopt;
+
+    // Exact decimal arithmetic, as above: the digits before the decimal point
+    // of digits x 10^scale make the whole part, the others decide the rounding.
+    QString digits = number->digits;
+    qsizetype firstNonZero = 0;
+    while (firstNonZero < digits.size() && digits[firstNonZero] == QLatin1Char('0'))
+        ++firstNonZero;
+    digits = digits.mid(firstNonZero);
+    if (digits.isEmpty())
+        return 0;
+    const qint64 scale = number->exponent - number->fraction;
+    const qint64 wholeDigits = digits.size() + scale;
+    if (wholeDigits < 0)
+        return 0; // below 0.1
+    if (wholeDigits > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (qint64 k = 0; k < wholeDigits; ++k)
+        value = value * 10 + (k < digits.size() ? digits[k].digitValue() : 0);
+    QString rest = wholeDigits < digits.size() ? digits.mid(wholeDigits) : QString();
+    while (rest.endsWith(QLatin1Char('0')))
+        rest.chop(1);
+    if (!rest.isEmpty()) {
+        const int first = rest[0].digitValue();
+        const bool moreThanHalf = first > 5 || (first == 5 && rest.size() > 1);
+        const bool exactlyHalf = first == 5 && rest.size() == 1;
+        if (moreThanHalf || (exactlyHalf && value % 2 == 1))
+            ++value;
+    }
+    return number->negative ? -value : value;
+}
+
 } // namespace rb

@@ -16,4 +16,9 @@ bool readsAsNumber(const QString& text);
 // so that no box is ever stored as something other than what it shows.
 std::optional<qint64> wholeNumberIn(const QString& text, qint64 min, qint64 max);
 
+// The value of a text that reads as a number, rounded to a whole number with
+// halves going to the even neighbour ("2.5" is 2, "3.5" is 4, "2e3" is 2000);
+// nothing when the text is not a number or its value lies beyond 18 digits.
+std::optional<qint64> roundedWholeNumber(const QString& text);
+
 } // namespace rb

@@ -6,6 +6,7 @@
 #include "TeacherForm.h"
 #include "ui/Accessible.h"
 #include "ui/EntryBoxes.h"
+#include "ui/PictureButtons.h"
 #include "ui/RecordNavigator.h"
 
 #include <QGridLayout>
@@ -30,21 +31,6 @@ using layout::bold;
 using layout::button;
 using layout::caption;
 using layout::frame;
-
-QToolButton* pictureButton(const char* name, QStyle::StandardPixmap icon, const QString& text,
-                           const QString& tip)
-{
-    auto* button = new QToolButton;
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(button->style()->standardIcon(icon));
-    button->setIconSize(QSize(24, 24));
-    button->setText(text);
-    button->setToolTip(tip);
-    button->setAccessibleName(text.isEmpty() ? tip : spokenCaption(text));
-    button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-    button->setAutoRaise(false);
-    return button;
-}
 
 } // namespace
 
@@ -123,7 +109,7 @@ QGroupBox* RecordScreen::buildPictureFrame()
     auto* browse = button("cmdBrowse", QStringLiteral("&Browse"));
     m_cmdBrowse = browse;
     m_cmdPreview =
-        pictureButton("cmdPreview", QStyle::SP_DialogDiscardButton, {}, QStringLiteral("Picture Delete"));
+        commandButton("cmdPreview", QStyle::SP_DialogDiscardButton, {}, QStringLiteral("Picture Delete"));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(browse);
@@ -160,22 +146,22 @@ QWidget* RecordScreen::buildCommandRow()
         ShowPicture();
     });
 
-    m_command2 = pictureButton("Command2", QStyle::SP_FileDialogContentsView, QStringLiteral("Sea&rch"),
+    m_command2 = commandButton("Command2", QStyle::SP_FileDialogContentsView, QStringLiteral("Sea&rch"),
                                QStringLiteral("Search"));
 
     auto* commands = frame("frm_cmd");
     auto* commandLayout = new QHBoxLayout(commands);
-    m_cmdNew = pictureButton("cmd_new", QStyle::SP_FileIcon, QStringLiteral("&New"),
+    m_cmdNew = commandButton("cmd_new", QStyle::SP_FileIcon, QStringLiteral("&New"),
                              QStringLiteral("Add new record"));
-    m_cmdEdit = pictureButton("cmd_edit", QStyle::SP_FileDialogDetailedView, QStringLiteral("&Edit"),
+    m_cmdEdit = commandButton("cmd_edit", QStyle::SP_FileDialogDetailedView, QStringLiteral("&Edit"),
                               QStringLiteral("Edit record"));
-    m_cmdDelete = pictureButton("cmd_delete", QStyle::SP_TrashIcon, QStringLiteral("&Delete"),
+    m_cmdDelete = commandButton("cmd_delete", QStyle::SP_TrashIcon, QStringLiteral("&Delete"),
                                 QStringLiteral("Delete record"));
-    m_cmdSave = pictureButton("cmd_save", QStyle::SP_DialogSaveButton, QStringLiteral("&Save"),
+    m_cmdSave = commandButton("cmd_save", QStyle::SP_DialogSaveButton, QStringLiteral("&Save"),
                               QStringLiteral("Save record"));
-    m_cmdCancel = pictureButton("cmdCancel", QStyle::SP_DialogCancelButton, QStringLiteral("&Cancel"),
+    m_cmdCancel = commandButton("cmdCancel", QStyle::SP_DialogCancelButton, QStringLiteral("&Cancel"),
                                 QStringLiteral("Cancel"));
-    m_cmdClose = pictureButton("cmd_close", QStyle::SP_DialogCloseButton, QStringLiteral("C&lose"), {});
+    m_cmdClose = commandButton("cmd_close", QStyle::SP_DialogCloseButton, QStringLiteral("C&lose"), {});
     for (QAbstractButton* command : {m_cmdNew, m_cmdEdit, m_cmdDelete, m_cmdSave, m_cmdCancel, m_cmdClose}) {
         command->setMinimumWidth(56);
         commandLayout->addWidget(command);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/RecordSet.h"
+
 #include <QString>
 #include <optional>
 
@@ -7,8 +9,23 @@ namespace rb {
 
 class Connection;
 
-// The operator accounts (table Emptab) as the login screen uses them. The
-// connection must outlive this object. Failures raise DbError.
+// One operator account as the operator screen shows and collects it; the
+// password is never part of it.
+struct OperatorAccount
+{
+    QString address;
+    QString email;
+    QString id;
+    QString firstName;
+    QString lastName;
+    QString phone;
+    QString sex;
+    QString note;
+};
+
+// The operator accounts (table Emptab): the login's check, and the account
+// list with its writes for the operator screen. The connection must outlive
+// this object. Failures raise DbError.
 class Operators
 {
 public:
@@ -22,8 +39,28 @@ public:
     // is `password`; none otherwise.
     std::optional<QString> logIn(const QString& id, const QString& password);
 
+    // Every account ordered by first name; the first one, if any, is current.
+    void openList();
+    RecordSet& list() { return m_list; }
+    const RecordSet& list() const { return m_list; }
+    // The current account of the list.
+    OperatorAccount current() const;
+
+    // Stores a new account with the hash of `password`. An ID already used,
+    // in any letter case of any script, raises a duplicate-key DbError and
+    // nothing is stored.
+    void add(const OperatorAccount& account, const QString& password);
+    // Writes `account` into the current account of the list while it is
+    // stored as read (RowChanged / RowGone otherwise); its ID stays. The
+    // password becomes the hash of `newPassword` when one is given; else the
+    // stored one stays, hashed if it was still kept in the clear.
+    void change(const OperatorAccount& account, const QString& newPassword);
+    // Removes the account with this ID (see RecordSet::deleteByKey).
+    void remove(const QString& id);
+
 private:
     Connection& m_connection;
+    RecordSet m_list;
 };
 
 } // namespace rb

@@ -2,11 +2,44 @@
 
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
+#include "data/Settings.h"
+#include "data/Transaction.h"
+
+#include <sqlcipher/sqlite3.h>
 
 namespace rb {
 namespace {
 
 const QString SelectRow = QStringLiteral("SELECT * FROM Custom");
+
+// The settings screen's columns, read by position in this order.
+enum SettingsColumn {
+    Dayslimit,
+    Fratepday,
+    Maxhold,
+    Pass,
+    Refcopy,
+    Salnew,
+    Salper,
+    Saltemp,
+    Splashtime,
+    Viewe,
+    Welcometime,
+    Welcome,
+    SchName
+};
+const QString SelectSettings =
+    QStringLiteral("select Dayslimit,Fratepday,Maxhold,Pass,Refcopy,Salnew,Salper,Saltemp,Splashtime,Viewe,"
+                   "Welcometime,Welcome,schName from Custom");
+
+// Writes to the row whose Key is 1 that found no such row must not pass for done.
+void requireRowOne(int changedRows)
+{
+    if (changedRows == 0)
+        throw DbError(SQLITE_NOTFOUND,
+                      QStringLiteral("The settings row (Key 1) is missing from the database; nothing was "
+                                     "written."));
+}
 
 } // namespace
 
@@ -31,6 +64,51 @@ bool SchoolSettings::administratorPasswordMatches(const QString& typed)
 {
     const QString stored = m_connection.scalar(QStringLiteral("SELECT Pass FROM Custom")).toString();
     return VerifyPassword(typed, stored);
+}
+
+std::optional<AdministratorSettings> SchoolSettings::readSettings()
+{
+    RecordSet row;
+    row.open(m_connection, SelectSettings);
+    if (row.eof())
+        return std::nullopt;
+    AdministratorSettings settings;
+    settings.position = row.field(Viewe).toLongLong();
+    settings.splashTime = row.field(Splashtime).toLongLong();
+    settings.welcomeTime = row.field(Welcometime).toLongLong();
+    settings.welcome = row.field(Welcome).toLongLong() != 0;
+    return settings;
+}
+
+void SchoolSettings::applySettings(const AdministratorSettings& settings, const QString& newPassword)
+{
+    const QString newHash = newPassword.isEmpty() ? QString() : HashPassword(newPassword);
+    Transaction transaction(m_connection);
+    requireRowOne(m_connection.execute(
+        QStringLiteral("UPDATE Custom SET Splashtime = ?, Welcometime = ?, Viewe = ?, Welcome = ? "
+                       "WHERE Key = 1"),
+        {settings.splashTime, settings.welcomeTime, settings.position, settings.welcome ? 1 : 0}));
+    const QString stored =
+        m_connection.scalar(QStringLiteral("SELECT Pass FROM Custom WHERE Key = 1")).toString();
+    if (!newHash.isEmpty())
+        m_connection.execute(QStringLiteral("UPDATE Custom SET Pass = ? WHERE Key = 1"), {newHash});
+    else if (!isPasswordHash(stored))
+        // The same password, no longer kept in the clear.
+        m_connection.execute(QStringLiteral("UPDATE Custom SET Pass = ? WHERE Key = 1"),
+                             {HashPassword(stored)});
+    transaction.commit();
+}
+
+void SchoolSettings::restoreDefaults()
+{
+    using D = DefaultSettings;
+    requireRowOne(m_connection.execute(
+        QStringLiteral(
+            "UPDATE Custom SET Dayslimit = ?, Fratepday = ?, Maxhold = ?, Refcopy = ?, Salnew = ?, "
+            "Salper = ?, Saltemp = ?, Splashtime = ?, Viewe = ?, Welcome = ?, Welcometime = ? "
+            "WHERE Key = 1"),
+        {D::Dayslimit, D::Fratepday, D::Maxhold, D::Refcopy, D::Salnew, D::Salper, D::Saltemp, D::Splashtime,
+         D::Viewe, D::Welcome ? 1 : 0, D::Welcometime}));
 }
 
 } // namespace rb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace rb {
 
@@ -14,10 +15,20 @@ struct SchoolIdentity
     QString logoPath;
 };
 
-// The single settings row (table Custom) as the login screen uses it: the
-// school's name and logo, and the administrator's password. The connection
-// must outlive this object. Failures raise DbError; a missing row is
-// DbError::noCurrentRecord().
+// What the settings screen shows and changes of the settings row, the
+// administrator's password apart.
+struct AdministratorSettings
+{
+    qint64 position = 3; // Viewe: 1 top left, 2 screen centre, 3 default
+    qint64 splashTime = 0;
+    qint64 welcomeTime = 0;
+    bool welcome = false;
+};
+
+// The single settings row (table Custom): the school's name and logo and the
+// administrator's password as the login screen uses them, and the settings
+// of the settings screen. The connection must outlive this object. Failures
+// raise DbError; a missing row is DbError::noCurrentRecord().
 class SchoolSettings
 {
 public:
@@ -32,6 +43,16 @@ public:
     void writeSchool(const QString& name, const QString& logoPath);
     // Whether `typed` is the administrator's password.
     bool administratorPasswordMatches(const QString& typed);
+
+    // The settings of the row, none when there is no row.
+    std::optional<AdministratorSettings> readSettings();
+    // Writes the settings into the row whose Key is 1, and the hash of
+    // `newPassword` as the administrator's password when one is given; else
+    // the stored password stays, hashed if it was still kept in the clear.
+    void applySettings(const AdministratorSettings& settings, const QString& newPassword);
+    // Puts every setting of the row whose Key is 1 back to its default; the
+    // password, the school's name and its logo stay.
+    void restoreDefaults();
 
 private:
     Connection& m_connection;

@@ -4,6 +4,8 @@
 #include <QDateEdit>
 #include <QVariant>
 
+class QPlainTextEdit;
+
 namespace rb {
 
 // A combo box that offers its list and accepts typed text, and that can be
@@ -63,5 +65,9 @@ void selectWholeText(QWidget* box);
 
 // The workstation's short date form with the year in four digits.
 QString shortDateFormat();
+
+// Holds a multi-line text box to at most `maxLength` characters, as a text
+// box's maxLength does: typed or pasted text beyond it is dropped.
+void limitLength(QPlainTextEdit* box, int maxLength);
 
 } // namespace rb

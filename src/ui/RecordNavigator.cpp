@@ -1,6 +1,7 @@
 #include "RecordNavigator.h"
 
 #include "data/RecordSet.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <utility>
 
 namespace rb {
@@ -35,7 +37,8 @@ QGroupBox* namedFrame(const char* name)
 
 } // namespace
 
-RecordNavigator::RecordNavigator(RecordSet& rows, std::function<void()> showCurrent, QWidget* parent)
+RecordNavigator::RecordNavigator(RecordSet& rows, std::function<void()> showCurrent, QWidget* parent,
+                                 Arrangement arrangement)
     : QWidget(parent)
     , m_rows(rows)
     , m_showCurrent(std::move(showCurrent))
@@ -61,10 +64,24 @@ RecordNavigator::RecordNavigator(RecordSet& rows, std::function<void()> showCurr
     for (QLabel* label : {m_position, m_total})
         label->setStyleSheet(QStringLiteral("color: blue;"));
     counterLayout->addWidget(m_position);
-    counterLayout->addWidget(new QLabel(QStringLiteral("of")));
+    m_of = new QLabel(QStringLiteral("of"));
+    counterLayout->addWidget(m_of);
     counterLayout->addWidget(m_total);
 
-    auto* layout = new QHBoxLayout(this);
+    QBoxLayout* layout = nullptr;
+    if (arrangement == Arrangement::Row) {
+        layout = new QHBoxLayout(this);
+    } else {
+        // Stacked where the screen has little room: small arrows, tight frames.
+        layout = new QVBoxLayout(this);
+        layout->setSpacing(2);
+        for (QAbstractButton* arrow : {m_first, m_previous, m_next, m_last})
+            arrow->setIconSize(QSize(16, 16));
+        for (QHBoxLayout* inner : {arrowLayout, counterLayout}) {
+            inner->setContentsMargins(4, 2, 4, 2);
+            inner->setSpacing(2);
+        }
+    }
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(arrows);
     layout->addWidget(counter);
@@ -73,6 +90,12 @@ RecordNavigator::RecordNavigator(RecordSet& rows, std::function<void()> showCurr
     connect(m_previous, &QAbstractButton::clicked, this, &RecordNavigator::movePrevious);
     connect(m_next, &QAbstractButton::clicked, this, &RecordNavigator::moveNext);
     connect(m_last, &QAbstractButton::clicked, this, &RecordNavigator::moveLast);
+}
+
+void RecordNavigator::setFirstRowMessage(const QString& text, const QString& title)
+{
+    m_firstRowText = text;
+    m_firstRowTitle = title;
 }
 
 void RecordNavigator::showCounter()
@@ -102,20 +125,29 @@ void RecordNavigator::afterMove()
     Q_EMIT moved();
 }
 
+bool RecordNavigator::moveToEnd(void (RecordSet::*toEnd)())
+{
+    if (m_rows.recordCount() == 0 && !m_reportEmptyEnds)
+        return false;
+    try {
+        (m_rows.*toEnd)();
+    } catch (const DbError& error) {
+        showMessage(window(), error.description());
+        return false;
+    }
+    return true;
+}
+
 void RecordNavigator::moveFirst()
 {
-    if (m_rows.recordCount() == 0)
-        return;
-    m_rows.moveFirst();
-    afterMove();
+    if (moveToEnd(&RecordSet::moveFirst))
+        afterMove();
 }
 
 void RecordNavigator::moveLast()
 {
-    if (m_rows.recordCount() == 0)
-        return;
-    m_rows.moveLast();
-    afterMove();
+    if (moveToEnd(&RecordSet::moveLast))
+        afterMove();
 }
 
 void RecordNavigator::moveNext()
@@ -137,11 +169,14 @@ void RecordNavigator::movePrevious()
         return;
     if (!m_rows.bof())
         m_rows.movePrevious();
-    if (m_rows.bof()) {
+    const bool pastFirst = m_rows.bof();
+    if (pastFirst) {
         beep();
         m_rows.moveFirst();
     }
     afterMove();
+    if (pastFirst && !m_firstRowText.isEmpty())
+        showMessage(window(), m_firstRowText, m_firstRowTitle, MsgButtons::Ok, MsgIcon::Information);
 }
 
 } // namespace rb

@@ -24,11 +24,23 @@ class RecordNavigator : public QWidget
     Q_OBJECT
 
 public:
-    RecordNavigator(RecordSet& rows, std::function<void()> showCurrent, QWidget* parent = nullptr);
+    // The counter beside the arrows, or below them where the screen is narrow.
+    enum class Arrangement { Row, CounterBelow };
+
+    RecordNavigator(RecordSet& rows, std::function<void()> showCurrent, QWidget* parent = nullptr,
+                    Arrangement arrangement = Arrangement::Row);
+
+    // Previous on the first row also says so in a message (information icon).
+    void setFirstRowMessage(const QString& text, const QString& title);
+    // With no rows, First and Last tell the record set's no-current-record
+    // failure in a message (its description alone) instead of doing nothing.
+    void setReportEmptyEnds(bool report) { m_reportEmptyEnds = report; }
 
     // `lbl_total` the number of rows, `lbl_rec` the 1-based position of the
     // current row, or 0 when there is none.
     void showCounter();
+    // The word "of" between the two numbers, for screens that name it.
+    QLabel* counterWord() const { return m_of; }
     // The arrows are enabled in browse mode and disabled in entry mode.
     void setBrowsing(bool browsing);
 
@@ -46,6 +58,8 @@ Q_SIGNALS:
 private:
     void beep();
     void afterMove();
+    // Runs a move to either end; false when it failed and was reported.
+    bool moveToEnd(void (RecordSet::*toEnd)());
 
     RecordSet& m_rows;
     std::function<void()> m_showCurrent;
@@ -54,7 +68,11 @@ private:
     QAbstractButton* m_next = nullptr;
     QAbstractButton* m_last = nullptr;
     QLabel* m_position = nullptr;
+    QLabel* m_of = nullptr;
     QLabel* m_total = nullptr;
+    QString m_firstRowText;
+    QString m_firstRowTitle;
+    bool m_reportEmptyEnds = false;
 };
 
 } // namespace rb

@@ -124,6 +124,8 @@ private Q_SLOTS:
     void toolbarLock();
     void logOff();
     void logoThatIsAPipeDoesNotBlock();
+    void operatorAccountLogsIn();
+    void newAdministratorPasswordAtNextLogin();
     void quit();
     void clockText();
     void aboutFadesInAndOut();
@@ -441,6 +443,110 @@ void TestApp::logOff()
     QCOMPARE(login.y(), 33);
     QCOMPARE(login.x(), (main.screenArea()->width() - login.width()) / 2);
     QCOMPARE(program.find<QComboBox>(QStringLiteral("cmb_as"))->currentText(), QString());
+}
+
+namespace {
+
+// Opens a toolbar button's screen and checks where it opens and what the lock leaves.
+QWidget* openScreen(Program& program, const QString& button, const QString& screenName)
+{
+    MainWindow& main = *program.main;
+    main.toolbarButton(button)->click();
+    auto* screen = main.screenArea()->findChild<QWidget*>(screenName);
+    if (!screen || !screen->isVisible())
+        return nullptr;
+    if (screen->y() != 23 || screen->x() != std::max(0, (main.screenArea()->width() - screen->width()) / 2) ||
+        program.enabledButtons() != QStringList{button})
+        return nullptr; // not at top 350 twips, centred, with the toolbar locked but its button
+    return screen;
+}
+
+void logOffAndLogIn(Program& program, const QString& role, const QString& user, const QString& password)
+{
+    MessageBoxAnswerer answerer({QMessageBox::Ok});
+    program.main->toolbarButton(QStringLiteral("Command11"))->click();
+    program.fillLogin(role, user, password);
+    program.click(QStringLiteral("cmdOK"));
+}
+
+} // namespace
+
+// An account made on the operator screen logs in as "User", with its own password only.
+void TestApp::operatorAccountLogsIn()
+{
+    Program program;
+    MainWindow& main = program.start();
+    program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
+    program.click(QStringLiteral("cmdOK"));
+    QWidget* screen = openScreen(program, QStringLiteral("Command10"), QStringLiteral("Frm_Employees"));
+    QVERIFY(screen);
+    const auto set = [screen](const char* name, const QString& text) {
+        setBoxText(screen->findChild<QWidget*>(QString::fromLatin1(name)), text);
+    };
+    const auto click = [screen](const char* name) {
+        screen->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+    };
+    click("cmd_new");
+    set("txt_empid", QStringLiteral("desk2"));
+    set("txt_pass1", QStringLiteral("open sesame"));
+    set("txt_pass2", QStringLiteral("open sesame"));
+    set("txt_fname", QStringLiteral("Sunil"));
+    set("txt_lname", QStringLiteral("Rajapaksha"));
+    set("cmb_sex", QStringLiteral("Male"));
+    set("txt_add", QStringLiteral("School Lane"));
+    {
+        MessageBoxAnswerer answerer;
+        click("cmd_save");
+        QCOMPARE(answerer.texts(), QStringList{"Record saved successfully."});
+    }
+    QSignalSpy closed(screen, &QObject::destroyed);
+    click("cmd_close");
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(program.enabledButtons(), AllButtons);
+
+    logOffAndLogIn(program, QStringLiteral("User"), QStringLiteral("Desk2"), QStringLiteral("open sesame"));
+    QCOMPARE(main.loginStatus(), UserLogOn);
+    QCOMPARE(main.currentUserName(), QStringLiteral("Sunil Rajapaksha"));
+
+    logOffAndLogIn(program, QStringLiteral("User"), QStringLiteral("desk2"), QStringLiteral("open sesame!"));
+    QCOMPARE(main.loginStatus(), QString());
+}
+
+// A password applied on the settings screen, without its surrounding blanks,
+// is the one the next administrator login needs.
+void TestApp::newAdministratorPasswordAtNextLogin()
+{
+    Program program;
+    MainWindow& main = program.start();
+    program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
+    program.click(QStringLiteral("cmdOK"));
+    QWidget* screen = openScreen(program, QStringLiteral("Command9"), QStringLiteral("Frm_settings"));
+    QVERIFY(screen);
+    screen->findChild<QAbstractButton*>(QStringLiteral("cmd_Change"))->click();
+    screen->findChild<QLineEdit*>(QStringLiteral("txt_pass1"))->setText(QStringLiteral(" head 2026 "));
+    screen->findChild<QLineEdit*>(QStringLiteral("txt_pass2"))->setText(QStringLiteral(" head 2026 "));
+    screen->findChild<QLineEdit*>(QStringLiteral("txt_welcome"))->setText(QStringLiteral("1234.5"));
+    {
+        MessageBoxAnswerer answerer;
+        screen->findChild<QAbstractButton*>(QStringLiteral("cmd_apply"))->click();
+        QCOMPARE(answerer.texts(), QStringList{"Changes are Applied."});
+    }
+    QCOMPARE(main.startupSettings().welcomeTime, 1234);
+    QSignalSpy closed(screen, &QObject::destroyed);
+    screen->findChild<QAbstractButton*>(QStringLiteral("cmd_cancel"))->click();
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(program.enabledButtons(), AllButtons);
+
+    logOffAndLogIn(program, QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
+    QCOMPARE(main.loginStatus(), QString());
+    MessageBoxAnswerer answerer;
+    program.fillLogin(QStringLiteral("Administrator"), {}, QStringLiteral(" head 2026 "));
+    program.click(QStringLiteral("cmdOK"));
+    QCOMPARE(main.loginStatus(), QString());
+    program.fillLogin(QStringLiteral("Administrator"), {}, QStringLiteral("head 2026"));
+    program.click(QStringLiteral("cmdOK"));
+    QCOMPARE(main.loginStatus(), AdministratorLogOn);
+    QCOMPARE(main.startupSettings().welcomeTime, 1234);
 }
 
 void TestApp::quit()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/AppContext.h"
+#include "ui/Session.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -9,10 +10,11 @@ namespace rb::test {
 
 // A main window stand-in for testing one child screen: settable login state,
 // and a log of the toolbar lock calls ("lock:<button>", "lock:", "unlock").
-class FakeAppContext : public AppContext
+// `Context` is what the screen takes: AppContext, or Session (FakeSession).
+template <typename Context> class FakeContext : public Context
 {
 public:
-    explicit FakeAppContext(ProgramFolder folder)
+    explicit FakeContext(ProgramFolder folder)
         : m_folder(std::move(folder))
     {
         m_area.resize(1600, 1000);
@@ -37,6 +39,35 @@ public:
 private:
     ProgramFolder m_folder;
     QWidget m_area;
+};
+
+using FakeAppContext = FakeContext<AppContext>;
+
+// The stand-in for screens that take the session: it also holds the start-up
+// settings in memory. The login state is set directly; nothing is shown.
+class FakeSession : public FakeContext<Session>
+{
+public:
+    using FakeContext::FakeContext;
+
+    QString currentUserName() const override { return userName; }
+    void setCurrentUserName(const QString& name) override { userName = name; }
+    void setLoginStatus(const QString& newStatus) override { status = newStatus; }
+    void showSchool(const QString& name, const QString& logoPath) override
+    {
+        school = name;
+        logo = logoPath;
+    }
+    void startAnimation() override {}
+    void stopAnimation() override {}
+    const StartupSettings& startupSettings() const override { return settings; }
+    void setStartupSettings(const StartupSettings& newSettings) override { settings = newSettings; }
+    void welcome() override {}
+    void endProgram() override {}
+    QWidget* mainWidget() override { return screenArea(); }
+
+    QString userName;
+    StartupSettings settings{0, 0, false};
 };
 
 } // namespace rb::test

@@ -1,0 +1,317 @@
+#include "SettingsScreen.h"
+
+#include "data/Database.h"
+#include "data/Numbers.h"
+#include "data/Settings.h"
+#include "registers/SchoolSettings.h"
+#include "ui/Accessible.h"
+#include "ui/EscapeKey.h"
+#include "ui/Fonts.h"
+#include "ui/ImageBox.h"
+#include "ui/MessageBox.h"
+#include "ui/PictureButtons.h"
+#include "ui/PlacedLabel.h"
+#include "ui/Session.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace rb {
+namespace {
+
+constexpr int Width = 7485;
+constexpr int Height = 5145;
+constexpr int BoxHeight = 315;
+constexpr qint64 LongestStay = 32767; // ms; what the start-up settings can hold
+
+const QString FieldMissing = QStringLiteral("Field missing");
+const QString ImproperValue = QStringLiteral("Improper value");
+
+QLineEdit* placedBox(QWidget* parent, const char* name, const QString& caption, int captionLeft, int left,
+                     int top, int width)
+{
+    QLabel* label = placedLabel(parent, caption, captionLeft, top + 30, left - captionLeft - 60);
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(twipsRect(left, top, width, BoxHeight));
+    labelFor(label, box);
+    return box;
+}
+
+QLineEdit* passwordBox(QWidget* frame, const char* name, const QString& caption, int top)
+{
+    QLineEdit* box = placedBox(frame, name, caption, 120, 1920, top, 2400);
+    box->setEchoMode(QLineEdit::Password);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    return box;
+}
+
+QLineEdit* stayTimeBox(QWidget* parent, const char* name, const QString& caption, int top)
+{
+    QLineEdit* box = placedBox(parent, name, caption, 600, 3000, top, 1200);
+    box->setAlignment(Qt::AlignRight);
+    placedLabel(parent, QStringLiteral("in ms"), 4290, top + 30, 700);
+    return box;
+}
+
+QRadioButton* option(QWidget* frame, const char* name, const QString& caption, int top)
+{
+    auto* button = new QRadioButton(caption, frame);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(twipsRect(240, top, 1700, 285));
+    return button;
+}
+
+} // namespace
+
+SettingsScreen::SettingsScreen(Session& session, QWidget* parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_connection(openDatabase(session.programFolder()))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("Frm_settings"));
+    setAutoFillBackground(true);
+    buildControls();
+
+    // Load: operators only look.
+    setCloseCaption(false);
+    m_apply->setEnabled(false);
+    if (m_session.isOperator()) {
+        m_default->setEnabled(false);
+        m_change->setEnabled(false);
+    }
+    ShowSettings();
+    LockSettings(true);
+
+    connect(m_default, &QToolButton::clicked, this, &SettingsScreen::restoreDefaults);
+    connect(m_change, &QToolButton::clicked, this, &SettingsScreen::change);
+    connect(m_cancel, &QToolButton::clicked, this, &SettingsScreen::closeScreen);
+    connect(m_apply, &QToolButton::clicked, this, &SettingsScreen::apply);
+
+    // Default is the screen's default button: Enter presses it wherever the
+    // focus is, unless the focus is on another button, which Enter presses.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(key, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            auto* focused = qobject_cast<QToolButton*>(QApplication::focusWidget());
+            (focused && isAncestorOf(focused) ? focused : m_default)->click();
+        });
+    }
+    // Esc is OK while viewing; while changing it would drop what was typed.
+    pressOnEscape(this, m_cancel, [this] { return !m_changing; });
+}
+
+SettingsScreen::~SettingsScreen() = default;
+
+void SettingsScreen::buildControls()
+{
+    resize(twips(Width), twips(Height));
+    setFixedSize(size());
+
+    auto* banner = makeImageBox(this, QStringLiteral("Image1"), twipsRect(0, 0, 12000, 1500));
+    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner.png")));
+    auto* help =
+        new QLabel(QStringLiteral("To change Operators and  Administrators password related informations "
+                                  "click 'Change' and after compliting click 'Apply' to apply "
+                                  "settings.Click Default for default settings."),
+                   this);
+    help->setObjectName(QStringLiteral("Label1"));
+    help->setGeometry(twipsRect(120, 120, 3735, 1275));
+    help->setWordWrap(true);
+    help->setStyleSheet(QStringLiteral("color: white;"));
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image2"));
+    picture->setGeometry(twipsRect(4080, 120, 2550, 1125));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(QPixmap(QStringLiteral(":/images/emblem.png")));
+
+    auto* passwords = new QGroupBox(QStringLiteral("Password settings"), this);
+    passwords->setObjectName(QStringLiteral("fra_pass"));
+    passwords->setGeometry(twipsRect(480, 1800, 4560, 1140));
+    m_password = passwordBox(passwords, "txt_pass1", QStringLiteral("Password"), 360);
+    m_passwordAgain = passwordBox(passwords, "txt_pass2", QStringLiteral("Password confirm"), 720);
+
+    auto* position = new QGroupBox(QStringLiteral("Open form"), this);
+    position->setObjectName(QStringLiteral("fra_form"));
+    position->setGeometry(twipsRect(5280, 1800, 2040, 1440));
+    m_topLeft = option(position, "opt_tl", QStringLiteral("Top left"), 360);
+    m_centre = option(position, "opt_ce", QStringLiteral("Screen center"), 720);
+    m_defaultPosition = option(position, "opt_def", QStringLiteral("Default"), 1080);
+
+    m_splash = stayTimeBox(this, "txt_splash", QStringLiteral("Splash screen stay time"), 3120);
+    m_welcome = stayTimeBox(this, "txt_welcome", QStringLiteral("Welcome screen stay time"), 3480);
+    m_showWelcome = new QCheckBox(QStringLiteral("Show welcome screen at startup"), this);
+    m_showWelcome->setObjectName(QStringLiteral("Check1"));
+    m_showWelcome->setLayoutDirection(Qt::RightToLeft); // the box on the right of its caption
+    m_showWelcome->setGeometry(twipsRect(600, 3840, 3000, 285));
+
+    m_default =
+        captionedPictureButton(this, QStringLiteral("cmd_default"), twipsRect(1440, 4200, 615, 495), {},
+                               QStringLiteral("Set Default settings"), QStringLiteral("&Default"));
+    m_default->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_change = captionedPictureButton(this, QStringLiteral("cmd_Change"), twipsRect(2640, 4200, 615, 495),
+                                      QStringLiteral(":/images/buttons/change.png"),
+                                      QStringLiteral("Click to modify"), QStringLiteral("C&hange"));
+    m_cancel = captionedPictureButton(this, QStringLiteral("cmd_cancel"), twipsRect(3840, 4200, 615, 495),
+                                      QStringLiteral(":/images/buttons/ok.png"), QStringLiteral("Ok"),
+                                      QStringLiteral("&OK"), &m_cancelCaption, QStringLiteral("Label8"));
+    m_apply = captionedPictureButton(this, QStringLiteral("cmd_apply"), twipsRect(5040, 4200, 615, 495),
+                                     QStringLiteral(":/images/buttons/apply.png"),
+                                     QStringLiteral("Apply settings"), QStringLiteral("&Apply"));
+}
+
+void SettingsScreen::ShowSettings()
+{
+    std::optional<AdministratorSettings> settings;
+    try {
+        settings = SchoolSettings(m_connection).readSettings();
+    } catch (const DbError& error) {
+        showMessage(this, error.numberAndDescription());
+        return;
+    }
+    if (!settings)
+        return;
+    m_splash->setText(QString::number(settings->splashTime));
+    m_welcome->setText(QString::number(settings->welcomeTime));
+    m_password->clear();
+    m_passwordAgain->clear();
+    m_showWelcome->setChecked(settings->welcome);
+    (settings->position == 1   ? m_topLeft
+     : settings->position == 2 ? m_centre
+                               : m_defaultPosition)
+        ->setChecked(true);
+}
+
+void SettingsScreen::LockSettings(bool locked)
+{
+    for (QLineEdit* box : {m_splash, m_welcome, m_password, m_passwordAgain})
+        box->setReadOnly(locked);
+    for (QWidget* choice :
+         std::initializer_list<QWidget*>{m_showWelcome, m_topLeft, m_centre, m_defaultPosition})
+        choice->setEnabled(!locked);
+}
+
+bool SettingsScreen::ValidateSettings()
+{
+    const auto refuse = [this](QLineEdit* box, const QString& text, const QString& title,
+                               MsgIcon icon = MsgIcon::Information) {
+        showMessage(this, text, title, MsgButtons::Ok, icon);
+        box->setFocus();
+        return false;
+    };
+    const auto empty = [](const QLineEdit* box) { return box->text().trimmed().isEmpty(); };
+    if (empty(m_splash))
+        return refuse(m_splash, QStringLiteral("Please enter splashscreen stay time in ms."), FieldMissing);
+    if (empty(m_welcome))
+        return refuse(m_welcome, QStringLiteral("Please enter Welcome screen stay time in ms."),
+                      FieldMissing);
+    if (empty(m_password) && !empty(m_passwordAgain))
+        return refuse(m_password, QStringLiteral("Please enter Password."), FieldMissing);
+    if (empty(m_passwordAgain) && !empty(m_password))
+        return refuse(m_passwordAgain, QStringLiteral("Please enter Passwordconfirm."), FieldMissing);
+    if (!readsAsNumber(m_splash->text()))
+        return refuse(m_splash, QStringLiteral("Splash screen stay time mustbe Numeric."), ImproperValue);
+    if (!readsAsNumber(m_welcome->text()))
+        return refuse(m_welcome, QStringLiteral("Welcome screen stay time mustbe Numeric."), ImproperValue);
+    if (m_password->text() != m_passwordAgain->text())
+        return refuse(m_password, QStringLiteral("May be typing mistake,plese verify the password."),
+                      QStringLiteral("Invalid password"), MsgIcon::Critical);
+    return checkedStayTime(m_splash, QStringLiteral("Splash screen")) &&
+           checkedStayTime(m_welcome, QStringLiteral("Welcome screen"));
+}
+
+std::optional<qint64> SettingsScreen::checkedStayTime(QLineEdit* box, const QString& name)
+{
+    const std::optional<qint64> milliseconds = roundedWholeNumber(box->text());
+    if (milliseconds && *milliseconds >= 0 && *milliseconds <= LongestStay)
+        return milliseconds;
+    showMessage(this, QStringLiteral("%1 stay time must be from 0 to %2 ms.").arg(name).arg(LongestStay),
+                ImproperValue, MsgButtons::Ok, MsgIcon::Information);
+    box->setFocus();
+    box->selectAll();
+    return std::nullopt;
+}
+
+void SettingsScreen::change()
+{
+    LockSettings(false);
+    m_change->setEnabled(false);
+    m_apply->setEnabled(true);
+    setCloseCaption(true);
+    m_changing = true;
+}
+
+void SettingsScreen::apply()
+{
+    if (!ValidateSettings())
+        return;
+    AdministratorSettings settings;
+    settings.position = m_topLeft->isChecked() ? 1 : m_centre->isChecked() ? 2 : 3;
+    settings.splashTime = *roundedWholeNumber(m_splash->text());
+    settings.welcomeTime = *roundedWholeNumber(m_welcome->text());
+    settings.welcome = m_showWelcome->isChecked();
+    try {
+        SchoolSettings(m_connection).applySettings(settings, m_password->text().trimmed());
+    } catch (const DbError& error) {
+        showMessage(this, error.numberAndDescription());
+        return;
+    }
+    // The boxes show what is stored now; the password typed goes.
+    m_splash->setText(QString::number(settings.splashTime));
+    m_welcome->setText(QString::number(settings.welcomeTime));
+    m_password->clear();
+    m_passwordAgain->clear();
+    showMessage(this, QStringLiteral("Changes are Applied."), QStringLiteral("Save"), MsgButtons::Ok,
+                MsgIcon::Information);
+    endChanging();
+    m_session.setStartupSettings({int(settings.splashTime), int(settings.welcomeTime), settings.welcome});
+}
+
+void SettingsScreen::restoreDefaults()
+{
+    try {
+        SchoolSettings(m_connection).restoreDefaults();
+    } catch (const DbError& error) {
+        showMessage(this, error.numberAndDescription());
+        return;
+    }
+    ShowSettings();
+    showMessage(this, QStringLiteral("Default Changes are Applied."), QStringLiteral("Save"), MsgButtons::Ok,
+                MsgIcon::Information);
+    endChanging();
+    m_session.setStartupSettings(
+        {DefaultSettings::Splashtime, DefaultSettings::Welcometime, DefaultSettings::Welcome});
+}
+
+void SettingsScreen::endChanging()
+{
+    m_changing = false;
+    m_change->setEnabled(!m_session.isOperator());
+    m_apply->setEnabled(false);
+    setCloseCaption(false);
+    LockSettings(true);
+}
+
+void SettingsScreen::setCloseCaption(bool changing)
+{
+    setButtonCaption(m_cancelCaption, m_cancel, changing ? QStringLiteral("&Cancel") : QStringLiteral("&OK"));
+    m_cancel->setIcon(QIcon(changing ? QStringLiteral(":/images/buttons/cancel.png")
+                                     : QStringLiteral(":/images/buttons/ok.png")));
+}
+
+void SettingsScreen::closeScreen()
+{
+    m_session.unlockToolbar();
+    close();
+}
+
+} // namespace rb

@@ -1,0 +1,56 @@
+#include "PictureButtons.h"
+
+#include "ui/Accessible.h"
+#include "ui/Twips.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
+
+namespace rb {
+
+QToolButton* commandButton(const char* name, QStyle::StandardPixmap icon, const QString& text,
+                           const QString& tip)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(button->style()->standardIcon(icon));
+    button->setIconSize(QSize(24, 24));
+    button->setText(text);
+    button->setToolTip(tip);
+    button->setAccessibleName(text.isEmpty() ? tip : spokenCaption(text));
+    button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(false);
+    return button;
+}
+
+QToolButton* captionedPictureButton(QWidget* parent, const QString& name, const QRect& geometry,
+                                    const QString& icon, const QString& tooltip, const QString& caption,
+                                    QLabel** captionLabel, const QString& captionName)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(tooltip);
+    auto* label = new QLabel(parent);
+    label->setObjectName(captionName);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(geometry.left() - 10, geometry.bottom() + 2, geometry.width() + 20, twips(255));
+    setButtonCaption(label, button, caption);
+    if (captionLabel)
+        *captionLabel = label;
+    return button;
+}
+
+void setButtonCaption(QLabel* captionLabel, QToolButton* button, const QString& caption)
+{
+    captionLabel->setText(caption);
+    // A label's mnemonic presses a button it is the buddy of.
+    if (caption.contains(QLatin1Char('&')))
+        captionLabel->setBuddy(button);
+    button->setAccessibleName(spokenCaption(caption));
+}
+
+} // namespace rb
