@@ -16,4 +16,10 @@ bool readsAsNumber(const QString& text);
 // so that no box is ever stored as something other than what it shows.
 std::optional<qint64> wholeNumberIn(const QString& text, qint64 min, qint64 max);
 
+// The number a text begins with, read the way a decimal number is read from
+// the start of a text: after optional blanks, the digits with at most one
+// decimal point; whatever follows is ignored ("20 years" is 20, "2.5.1" is
+// 2.5). A text that does not begin with a number reads as 0.
+double leadingNumber(const QString& text);
+
 } // namespace rb
