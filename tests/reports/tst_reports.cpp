@@ -5,6 +5,7 @@
 
 int runEngineTests(int argc, char** argv);
 int runScreenTests(int argc, char** argv);
+int runListTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
     int failed = 0;
     failed += runEngineTests(argc, argv);
     failed += runScreenTests(argc, argv);
+    failed += runListTests(argc, argv);
     return failed;
 }
