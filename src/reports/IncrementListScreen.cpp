@@ -87,7 +87,9 @@ IncrementListScreen::IncrementListScreen(QWidget* parent)
 
     m_lines = new QScrollArea(this);
     m_lines->setObjectName(QStringLiteral("IncrementLines"));
-    m_lines->setGeometry(twipsRect(0, LinesTop, Width, LinesPerBlock * LineHeight));
+    // Inside the screen's border, which it would otherwise cover.
+    m_lines->setGeometry(twipsRect(0, LinesTop, Width, LinesPerBlock * LineHeight)
+                             .adjusted(frameWidth(), 0, -frameWidth(), 0));
     m_lines->setFrameShape(QFrame::NoFrame);
     m_lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lines->viewport()->setAutoFillBackground(false);
@@ -125,13 +127,15 @@ void IncrementListScreen::setEntries(const QList<IncrementEntry>& entries)
         for (std::size_t part = 0; part < columns.size(); ++part) {
             auto* label = new QLabel(texts[part], lines);
             label->setObjectName(indexed(columns[part].array, entry));
-            label->setGeometry(twipsRect(columns[part].left + shift, top, columns[part].width, LabelHeight));
+            // Under its heading, although the list starts at the border's inner edge.
+            label->setGeometry(twipsRect(columns[part].left + shift, top, columns[part].width, LabelHeight)
+                                   .translated(-frameWidth(), 0));
             label->setAlignment(columns[part].align | Qt::AlignVCenter);
             label->setTextFormat(Qt::PlainText);
         }
     }
-    lines->setAutoFillBackground(false);
-    m_lines->setWidget(lines); // deletes the lines shown before
+    m_lines->setWidget(lines);           // deletes the lines shown before
+    lines->setAutoFillBackground(false); // after setWidget(), which turns it on
     // A keyboard user reaches the list only when there is something to scroll.
     m_lines->setFocusPolicy(linesPerBlock > LinesPerBlock ? Qt::StrongFocus : Qt::NoFocus);
 }
