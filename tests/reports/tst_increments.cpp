@@ -271,7 +271,8 @@ void TestIncrements::longListShowsEveryone()
     m_app->screenArea()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_app->screenArea()));
     QStringList stops;
-    QCOMPARE(rb::test::faultyTabStops(list, list->findChild<QPushButton*>("Command1"), &stops), QStringList());
+    QCOMPARE(rb::test::faultyTabStops(list, list->findChild<QPushButton*>("Command1"), &stops),
+             QStringList());
     QCOMPARE(stops.size(), 2);
 }
 
