@@ -16,7 +16,8 @@ QList<IncrementEntry> readIncrements(Connection& db, int month, const QLocale& l
         const QDate date = QDate::fromString(records.valueAt(row, 2).toString(), Qt::ISODate);
         entries.append({records.valueAt(row, 0).toString(), records.valueAt(row, 1).toString(),
                         locale.toString(date, QStringLiteral("MMMM")),
-                        locale.toString(date, QStringLiteral("dd"))});
+                        // In the digits 0 to 9 whatever the language, like the stored dates.
+                        QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'))});
     }
     return entries;
 }

@@ -14,7 +14,7 @@ struct IncrementEntry
     QString number; // TeaNo
     QString name;   // FName
     QString month;  // the increment month's full name in `locale`'s language
-    QString day;    // the increment day, two digits
+    QString day;    // the increment day, two digits (0 to 9)
 };
 
 // The teachers whose salary increment falls in `month` (1 to 12) of any

@@ -473,15 +473,20 @@ void ReportSelectionScreen::previewList(const QString& title,
                                         const std::function<report::Report(Connection&)>& make)
 {
     try {
-        if (!m_db)
-            m_db.emplace(openDatabase(m_app.programFolder()));
-        m_lastPreview = ReportPreview::open(make(*m_db), window());
+        m_lastPreview = ReportPreview::open(make(connection()), window());
     } catch (const DbError& error) {
         // An empty list here would read as "no teachers": say what happened instead.
         showMessage(this,
                     QStringLiteral("The list could not be read from the database.\n") + error.description(),
                     title, MsgButtons::Ok, MsgIcon::Critical);
     }
+}
+
+Connection& ReportSelectionScreen::connection()
+{
+    if (!m_db)
+        m_db.emplace(openDatabase(m_app.programFolder()));
+    return *m_db;
 }
 
 SchoolFrame ReportSelectionScreen::school() const
@@ -621,9 +626,7 @@ void ReportSelectionScreen::showIncrements()
 
     QList<IncrementEntry> entries;
     try {
-        if (!m_db)
-            m_db.emplace(openDatabase(m_app.programFolder()));
-        entries = readIncrements(*m_db, month);
+        entries = readIncrements(connection(), month);
     } catch (const DbError& error) {
         showMessage(this,
                     QStringLiteral("The increment list could not be read from the database.\n") +

@@ -53,6 +53,8 @@ private:
     // Makes a list on the screen's connection and shows its preview; a
     // database failure is told to the user under `title`.
     void previewList(const QString& title, const std::function<report::Report(Connection&)>& make);
+    // The screen's connection, opened again when the load could not open it.
+    Connection& connection();
     SchoolFrame school() const;
 
     void fieldOptionChosen();
