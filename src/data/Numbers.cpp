@@ -148,4 +148,24 @@ std::optional<qint64> roundedWholeNumber(const QString& text)
     return number->negative ? -value : value;
 }
 
+double leadingNumber(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    QString number;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('.') && !point)
+            point = true;
+        else if (!isDigit(text[i]))
+            break;
+        number += text[i];
+    }
+    // QString::toDouble reads the C locale's decimal point, whatever the workstation's.
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
 } // namespace rb

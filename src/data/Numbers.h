@@ -21,4 +21,10 @@ std::optional<qint64> wholeNumberIn(const QString& text, qint64 min, qint64 max)
 // nothing when the text is not a number or its value lies beyond 18 digits.
 std::optional<qint64> roundedWholeNumber(const QString& text);
 
+// The number a text begins with, read the way a decimal number is read from
+// the start of a text: after optional blanks, the digits with at most one
+// decimal point; whatever follows is ignored ("20 years" is 20, "2.5.1" is
+// 2.5). A text that does not begin with a number reads as 0.
+double leadingNumber(const QString& text);
+
 } // namespace rb

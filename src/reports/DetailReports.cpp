@@ -1,6 +1,7 @@
 #include "DetailReports.h"
 
 #include "data/RecordSet.h"
+#include "reports/ListFrame.h"
 #include "reports/engine/LayoutCatalogue.h"
 
 #include <array>
@@ -14,8 +15,7 @@ struct DetailList
     DetailOption option;
     const char* caption;
     const char* layout;
-    // Report-header labels: school line, title line, count, subtitle line.
-    std::array<const char*, 4> frame;
+    FrameLabels frame;
 };
 
 const std::array<DetailList, 7> lists = {{
@@ -119,14 +119,9 @@ report::Report makeDetailReport(Connection& db, RecordSet& records, DetailOption
         subjectHeading = records.text(QStringLiteral("PresSub"));
 
     report::Layout layout = report::layoutByName(QString::fromLatin1(list.layout));
-    const QString header = report::sectionName(report::Section::ReportHeader);
-    layout.setText(header, QString::fromLatin1(list.frame[0]), schoolName);
-    layout.setText(header, QString::fromLatin1(list.frame[1]), QString::fromLatin1(list.caption));
-    layout.setText(header, QString::fromLatin1(list.frame[2]),
-                   QString::number(records.recordCount()) + QStringLiteral(" Record(s)"));
-    layout.setText(header, QString::fromLatin1(list.frame[3]),
-                   subtitle(option, text, subjectHeading, schoolName));
-    layout.loadImage(header, QStringLiteral("Image3"), logoPath);
+    fillListFrame(layout, list.frame,
+                  {schoolName, QString::fromLatin1(list.caption), records.recordCount(),
+                   subtitle(option, text, subjectHeading, schoolName), logoPath});
     return report::makeReport(std::move(layout), report::ReportRows::fromRecordSet(records));
 }
 

@@ -2,7 +2,9 @@
 
 #include "data/Clock.h"
 #include "data/Database.h"
+#include "data/MonthRules.h"
 #include "reports/FieldColumns.h"
+#include "reports/IncrementListScreen.h"
 #include "reports/ReportPreview.h"
 #include "ui/AppContext.h"
 #include "ui/EscapeKey.h"
@@ -41,8 +43,6 @@ const QStringList ProQualifications = {"MPhil.Ed.",  "M.Ed.",       "PGD in Ed."
                                        "Dip.in Ed.", "Dip.in NCoE", "Training",   "Prinset"};
 const QStringList Religions = {"Buddhist", "Hindu", "Islam", "Catholic", "Christian", "Other"};
 const QStringList CivilStatuses = {"Married", "UnMarried"};
-const QStringList Months = {"January", "February",  "March",   "April",    "May",      "June", "July",
-                            "August",  "September", "October", "November", "December", "None"};
 
 template <typename W> W* place(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
@@ -258,15 +258,18 @@ void ReportSelectionScreen::buildFieldFrame()
     }
 
     m_frame1 = place<QGroupBox>(frame, "Frame1", 3360, 2115, 1080, 1140);
-    auto* male = option(m_frame1, "Option7", QStringLiteral("Male"), 60, 120, 960);
-    auto* female = option(m_frame1, "Option8", QStringLiteral("Female"), 60, 480, 960);
+    m_option7 = option(m_frame1, "Option7", QStringLiteral("Male"), 60, 120, 960);
+    m_option8 = option(m_frame1, "Option8", QStringLiteral("Female"), 60, 480, 960);
     m_option9 = option(m_frame1, "Option9", QStringLiteral("All"), 60, 840, 960);
-    for (QRadioButton* sex : {male, female, m_option9})
+    for (QRadioButton* sex : {m_option7, m_option8, m_option9})
         sex->setToolTip(sex->text());
 
     m_command3 = printButton(frame, "Command3", 3120, 4800, QStringLiteral("field list"));
     m_command4 = printButton(frame, "Command4", 3120, 4800, QStringLiteral("field list"));
     m_command5 = printButton(frame, "Command5", 3120, 4800, QStringLiteral("field list"));
+    connect(m_command3, &QPushButton::clicked, this, &ReportSelectionScreen::printWholeSelection);
+    connect(m_command4, &QPushButton::clicked, this, &ReportSelectionScreen::printTeacherSheet);
+    connect(m_command5, &QPushButton::clicked, this, &ReportSelectionScreen::printIndividualSelection);
 
     auto* group = new QButtonGroup(frame);
     for (QRadioButton* button : {m_option1, m_option2, m_option12, m_option13}) {
@@ -289,12 +292,14 @@ void ReportSelectionScreen::buildExperienceFrame()
     m_option11 = option(frame3, "Option11", QStringLiteral("Select Month"), 240, 600, 1410);
     m_label9 = label(frame3, "Label9", {}, 1560, 300, 1695, 255, LabelDarkRed);
     m_cmbSalID = typingList(frame3, "cmbSalID", 1680, 600, 1335, 315);
-    graphicalButton(frame, "Command9", QStringLiteral("&Increment Date "), 3000, 1720, 1455, 375);
+    auto* command9 =
+        graphicalButton(frame, "Command9", QStringLiteral("&Increment Date "), 3000, 1720, 1455, 375);
+    connect(command9, &QPushButton::clicked, this, &ReportSelectionScreen::showIncrements);
 
     m_label8 = label(frame, "Label8", {}, 960, 2400, 3135, 255, LabelBlue, Qt::AlignHCenter);
-    m_option4 = option(frame, "Option4", QStringLiteral("Life Experience "), 360, 2760, 3000);
-    m_option5 = option(frame, "Option5", QStringLiteral("Service Experience "), 360, 3120, 3000);
-    m_option6 = option(frame, "Option6", QStringLiteral("Current School  Experience "), 360, 3600, 3000);
+    m_option4 = option(frame, "Option4", experienceCaption(ExperienceKind::Life), 360, 2760, 3000);
+    m_option5 = option(frame, "Option5", experienceCaption(ExperienceKind::Service), 360, 3120, 3000);
+    m_option6 = option(frame, "Option6", experienceCaption(ExperienceKind::CurrentSchool), 360, 3600, 3000);
     m_cmbExp = typingList(frame, "cmbExp", 360, 4080, 855, 315);
     m_cmbExp->setAccessibleName(QStringLiteral("Experience from (years, at least)"));
     label(frame, "Label5", QStringLiteral(">="), 1230, 4080, 330, 315);
@@ -302,7 +307,8 @@ void ReportSelectionScreen::buildExperienceFrame()
     label(frame, "Label19", QStringLiteral(" <"), 3030, 4080, 450, 315);
     m_cmbExp1 = typingList(frame, "cmbExp1", 3480, 4080, 855, 315);
     m_cmbExp1->setAccessibleName(QStringLiteral("Experience to (years, less than)"));
-    printButton(frame, "Command7", 1920, 4800, QStringLiteral("experience list"));
+    auto* command7 = printButton(frame, "Command7", 1920, 4800, QStringLiteral("experience list"));
+    connect(command7, &QPushButton::clicked, this, &ReportSelectionScreen::printExperience);
     auto* exit = graphicalButton(frame, "Command1", QStringLiteral("E&xit"), 3480, 4800, 1095, 375);
     connect(exit, &QPushButton::clicked, this, &ReportSelectionScreen::exitScreen);
     pressOnEscape(this, exit);
@@ -348,7 +354,7 @@ void ReportSelectionScreen::load()
 
     for (int i = 0; i < 3; ++i)
         fill(m_fieldCombos[std::size_t(i)], fieldNames(i));
-    fill(m_cmbSalID, Months);
+    fill(m_cmbSalID, englishMonthNames() + QStringList{QStringLiteral("None")});
     m_cmbSalID->setEditText(QStringLiteral("Month"));
     m_cmbSalID->hide();
 
@@ -376,7 +382,10 @@ void ReportSelectionScreen::load()
         return years;
     }());
 
-    m_label9->setText(QLocale::system().toString(Clock::today(), QStringLiteral("MMMM")));
+    // "This Month" keeps meaning the month the screen was opened in.
+    const QDate today = Clock::today();
+    m_thisMonth = today.month();
+    m_label9->setText(QLocale::system().toString(today, QStringLiteral("MMMM")));
     m_option10->setChecked(true);
 }
 
@@ -454,18 +463,35 @@ void ReportSelectionScreen::printDetails()
         return;
     }
 
+    previewList(detailCaption(option), [&](Connection& db) {
+        return makeDetailReport(db, m_records, option, text, m_subjectHeading, m_app.schoolName(),
+                                m_app.logoPath());
+    });
+}
+
+void ReportSelectionScreen::previewList(const QString& title,
+                                        const std::function<report::Report(Connection&)>& make)
+{
     try {
-        if (!m_db)
-            m_db.emplace(openDatabase(m_app.programFolder()));
-        report::Report list = makeDetailReport(*m_db, m_records, option, text, m_subjectHeading,
-                                               m_app.schoolName(), m_app.logoPath());
-        m_lastPreview = ReportPreview::open(std::move(list), window());
+        m_lastPreview = ReportPreview::open(make(connection()), window());
     } catch (const DbError& error) {
         // An empty list here would read as "no teachers": say what happened instead.
         showMessage(this,
                     QStringLiteral("The list could not be read from the database.\n") + error.description(),
-                    detailCaption(option), MsgButtons::Ok, MsgIcon::Critical);
+                    title, MsgButtons::Ok, MsgIcon::Critical);
     }
+}
+
+Connection& ReportSelectionScreen::connection()
+{
+    if (!m_db)
+        m_db.emplace(openDatabase(m_app.programFolder()));
+    return *m_db;
+}
+
+SchoolFrame ReportSelectionScreen::school() const
+{
+    return {m_app.schoolName(), m_app.logoPath()};
 }
 
 void ReportSelectionScreen::setComboLocked(QComboBox* combo, bool locked)
@@ -509,19 +535,74 @@ void ReportSelectionScreen::fieldComboChosen(int index)
     }
 }
 
-void ReportSelectionScreen::experienceOptionChosen()
+ChosenField ReportSelectionScreen::chosenField(int index) const
 {
-    const std::array<std::pair<QRadioButton*, const char*>, 3> kinds = {{
-        {m_option4, "Life Exp:"},
-        {m_option5, "Service Exp:"},
-        {m_option6, "Curr: School Exp:"},
-    }};
-    for (const auto& [button, shortName] : kinds) {
-        if (button->isChecked()) {
-            m_label8->setText(button->text());
-            m_label1->setText(QString::fromLatin1(shortName));
+    return {m_fieldCombos[std::size_t(index)]->currentText(), m_fieldColumns[std::size_t(index)]->text()};
+}
+
+void ReportSelectionScreen::printWholeSelection()
+{
+    for (const QComboBox* combo : m_fieldCombos) {
+        if (combo->currentText().isEmpty()) {
+            showMessage(this, QStringLiteral("Please select Field"));
+            return;
         }
     }
+    const std::array<ChosenField, 3> fields = {chosenField(0), chosenField(1), chosenField(2)};
+    previewList(m_option1->text(),
+                [&](Connection& db) { return makeWholeSelection(db, m_records, fields, school()); });
+}
+
+void ReportSelectionScreen::printIndividualSelection()
+{
+    const ChosenField field = chosenField(0);
+    QString sex; // every teacher
+    if (field.heading == QLatin1String("Sex")) {
+        if (m_option7->isChecked())
+            sex = m_option7->text();
+        else if (m_option8->isChecked())
+            sex = m_option8->text();
+    }
+    previewList(m_option2->text(),
+                [&](Connection& db) { return makeIndividualSelection(db, m_records, field, sex, school()); });
+}
+
+void ReportSelectionScreen::printTeacherSheet()
+{
+    const SheetKind kind = m_option13->isChecked() ? SheetKind::TeacherList : SheetKind::SignatureSheet;
+    previewList(m_option13->isChecked() ? m_option13->text() : m_option12->text(),
+                [&](Connection& db) { return makeTeacherSheet(db, m_records, kind, school()); });
+}
+
+ExperienceKind ReportSelectionScreen::experienceKind() const
+{
+    if (m_option5->isChecked())
+        return ExperienceKind::Service;
+    if (m_option6->isChecked())
+        return ExperienceKind::CurrentSchool;
+    return ExperienceKind::Life;
+}
+
+void ReportSelectionScreen::experienceOptionChosen()
+{
+    m_label8->setText(experienceCaption(experienceKind()));
+    m_label1->setText(experienceShortName(experienceKind()));
+}
+
+void ReportSelectionScreen::printExperience()
+{
+    const YearRange range{m_cmbExp->currentText(), m_cmbExp1->currentText()};
+    if (!range.isValid()) {
+        showMessage(this, QStringLiteral("Invalid Range"), QStringLiteral("Error Selection"), MsgButtons::Ok,
+                    MsgIcon::Warning);
+        m_cmbExp->clearEditText();
+        m_cmbExp1->clearEditText();
+        return;
+    }
+    const ExperienceKind kind = experienceKind();
+    previewList(experienceCaption(kind), [&](Connection& db) {
+        return makeExperienceList(db, m_records, kind, range, Clock::today(), school());
+    });
 }
 
 void ReportSelectionScreen::monthOptionChosen()
@@ -529,6 +610,35 @@ void ReportSelectionScreen::monthOptionChosen()
     const bool select = m_option11->isChecked();
     m_cmbSalID->setVisible(select);
     m_label9->setVisible(!select);
+}
+
+void ReportSelectionScreen::showIncrements()
+{
+    const bool selectMonth = m_option11->isChecked();
+    const QString asked = m_cmbSalID->currentText();
+    if (selectMonth && asked == QLatin1String("Month")) {
+        showMessage(this, QStringLiteral("Please select month"), QStringLiteral("Month Error"));
+        return;
+    }
+    // By the month's number, so that the English names of the list find the
+    // months whatever the workstation's language; "None" finds nobody.
+    const int month = selectMonth ? monthOfEnglishName(asked) : m_thisMonth;
+
+    QList<IncrementEntry> entries;
+    try {
+        entries = readIncrements(connection(), month);
+    } catch (const DbError& error) {
+        showMessage(this,
+                    QStringLiteral("The increment list could not be read from the database.\n") +
+                        error.description(),
+                    QStringLiteral("Salary Increment"), MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    QWidget* area = m_app.screenArea();
+    IncrementListScreen* list = IncrementListScreen::openIn(area);
+    if (!list)
+        list = new IncrementListScreen(area);
+    list->showEntries(entries);
 }
 
 void ReportSelectionScreen::exitScreen()

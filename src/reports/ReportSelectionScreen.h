@@ -3,11 +3,13 @@
 #include "data/Connection.h"
 #include "data/RecordSet.h"
 #include "reports/DetailReports.h"
+#include "reports/ExperienceReports.h"
 #include "reports/ReportPreview.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QButtonGroup;
@@ -48,19 +50,33 @@ private:
     DetailOption detailOption() const;
     void detailOptionChosen(DetailOption option);
     void printDetails(); // Command2
+    // Makes a list on the screen's connection and shows its preview; a
+    // database failure is told to the user under `title`.
+    void previewList(const QString& title, const std::function<report::Report(Connection&)>& make);
+    // The screen's connection, opened again when the load could not open it.
+    Connection& connection();
+    SchoolFrame school() const;
 
     void fieldOptionChosen();
     void fieldComboChosen(int index); // 0..2: cmb1..cmb3
     void setComboLocked(QComboBox* combo, bool locked);
+    ChosenField chosenField(int index) const;
+    void printWholeSelection();      // Command3
+    void printTeacherSheet();        // Command4
+    void printIndividualSelection(); // Command5
 
+    ExperienceKind experienceKind() const;
     void experienceOptionChosen();
+    void printExperience(); // Command7
     void monthOptionChosen();
-    void exitScreen(); // Command1
+    void showIncrements(); // Command9
+    void exitScreen();     // Command1
 
     AppContext& m_app;
     std::optional<Connection> m_db;
     RecordSet m_records;
     QString m_subjectHeading;
+    int m_thisMonth = 0; // 1 to 12: the month in which the screen was opened
     QPointer<ReportPreview> m_lastPreview;
 
     // Details Option
@@ -89,6 +105,8 @@ private:
     std::array<QComboBox*, 3> m_fieldCombos{};
     std::array<QLineEdit*, 3> m_fieldColumns{}; // Text1..Text3
     QGroupBox* m_frame1 = nullptr;
+    QRadioButton* m_option7 = nullptr; // "Male"
+    QRadioButton* m_option8 = nullptr; // "Female"
     QRadioButton* m_option9 = nullptr; // "All"
     QPushButton* m_command3 = nullptr;
     QPushButton* m_command4 = nullptr;

@@ -2,6 +2,7 @@
 #include "data/Passwords.h"
 #include "data/Transaction.h"
 #include "registers/DetailLists.h"
+#include "registers/FieldLists.h"
 #include "registers/Operators.h"
 #include "registers/SchoolSettings.h"
 #include "registers/TeacherRegister.h"
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void search_data();
     void search();
     void searchRefusesOtherColumns();
+    void fieldListRefusesOtherColumns();
     void nextNumber_data();
     void nextNumber();
     void insertUpdateRemove();
@@ -186,6 +188,22 @@ void TestRegisters::searchRefusesOtherColumns()
     // TeNo is the transferred register's key, not a column of this one.
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                              teachers.search(QStringLiteral("TeNo"), SearchMatch::Equals, false, QString()));
+}
+
+void TestRegisters::fieldListRefusesOtherColumns()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    addTeachers(db, QStringLiteral("TeBio"), searchFixture);
+    RecordSet records;
+    openFieldList(db, records, {QStringLiteral("Sex"), QStringLiteral("DOB"), QStringLiteral("Sex")});
+    QCOMPARE(records.fieldCount(), 6);
+    QCOMPARE(records.recordCount(), 4);
+    for (const QString& column : {QStringLiteral("Sex FROM TeBio; DROP TABLE TeBio; --"),
+                                  QStringLiteral("TeNo"), QStringLiteral("sex"), QString()})
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 openFieldList(db, records, {QStringLiteral("DOB"), column}));
+    QCOMPARE(storedKeys(db, QStringLiteral("TeBio")), QList<int>({3, 7, 13, 100}));
 }
 
 void TestRegisters::nextNumber_data()

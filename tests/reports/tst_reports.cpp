@@ -6,6 +6,7 @@
 int runEngineTests(int argc, char** argv);
 int runScreenTests(int argc, char** argv);
 int runBioDataTests(int argc, char** argv);
+int runListTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     failed += runEngineTests(argc, argv);
     failed += runScreenTests(argc, argv);
     failed += runBioDataTests(argc, argv);
+    failed += runListTests(argc, argv);
     return failed;
 }

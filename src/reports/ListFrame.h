@@ -1,0 +1,34 @@
+#pragma once
+
+#include "reports/engine/ReportLayout.h"
+
+#include <QString>
+
+namespace rb {
+
+// The names of a list layout's report-header labels: school line, title
+// line, count and subtitle line. A null name is a label the list leaves as
+// the layout has it.
+struct FrameLabels
+{
+    const char* school;
+    const char* title;
+    const char* count;
+    const char* subtitle;
+};
+
+// What a list puts into its frame besides its rows.
+struct FrameTexts
+{
+    QString school;
+    QString title;
+    int count = 0; // printed as the number followed by " Record(s)"
+    QString subtitle;
+    QString logoPath; // the school logo file; empty or "N/A" for none
+};
+
+// Fills the report header of `layout`: the labels named in `labels` and the
+// logo Image3 (left empty when the logo cannot be read).
+void fillListFrame(report::Layout& layout, const FrameLabels& labels, const FrameTexts& texts);
+
+} // namespace rb
