@@ -1,5 +1,6 @@
 #include "Toolbar.h"
 
+#include "backup/BackupScreen.h"
 #include "records/RecordScreen.h"
 #include "reports/ReportSelectionScreen.h"
 
@@ -23,7 +24,8 @@ const QList<ToolbarEntry>& toolbarEntries()
          [](AppContext& app, QWidget* area) -> QWidget* { return new ReportSelectionScreen(app, area); }},
         {"Command10", "Operator", ":/images/toolbar/operator.png", 350, true, false, {}},
         {"Command9", "Settings", ":/images/toolbar/settings.png", 350, true, false, {}},
-        {"Command6", "Backup", ":/images/toolbar/backup.png", 450, true, false, {}},
+        {"Command6", "Backup", ":/images/toolbar/backup.png", 450, true, false,
+         [](AppContext& app, QWidget* area) -> QWidget* { return new BackupScreen(app, area); }},
         {"Command8", "About", ":/images/toolbar/about.png", 0, true, false, {}},
         {"Command11", "Log off", ":/images/toolbar/logoff.png", 0, false, false, {}},
         {"Command7", "Quit", ":/images/toolbar/quit.png", 0, false, false, {}},

@@ -1,0 +1,77 @@
+#include "FolderList.h"
+
+#include <QDir>
+#include <QFileIconProvider>
+#include <QTimer>
+
+namespace rb {
+namespace {
+
+constexpr int PathRole = Qt::UserRole;
+
+QString indent(int depth)
+{
+    return QString(depth * 3, QLatin1Char(' '));
+}
+
+} // namespace
+
+FolderList::FolderList(QWidget* parent)
+    : QListWidget(parent)
+{
+    // Listed anew once the view has finished with the activated entry.
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        QTimer::singleShot(0, this, [this, folder = item->data(PathRole).toString()] { setPath(folder); });
+    });
+    connect(this, &QListWidget::itemClicked, this, [this] { Q_EMIT folderClicked(); });
+}
+
+void FolderList::setPath(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    if (!QFileInfo(clean).isDir())
+        return;
+    const bool changed = clean != m_path;
+    m_path = clean;
+    list();
+    if (changed)
+        Q_EMIT pathChanged(m_path);
+}
+
+void FolderList::list()
+{
+    clear();
+    const QFileIconProvider icons;
+    const QIcon folderIcon = icons.icon(QFileIconProvider::Folder);
+    // The way down from the root, each step a folder of its own.
+    QStringList steps;
+    for (QDir dir(m_path);;) {
+        steps.prepend(dir.absolutePath());
+        if (dir.isRoot() || !dir.cdUp())
+            break;
+    }
+    for (int depth = 0; depth < steps.size(); ++depth) {
+        const QString& step = steps.at(depth);
+        const QString name = depth == 0 ? QDir::toNativeSeparators(step) : QFileInfo(step).fileName();
+        auto* item = new QListWidgetItem(folderIcon, indent(depth) + name, this);
+        item->setData(PathRole, step);
+    }
+    QListWidgetItem* current = item(count() - 1);
+    const QDir here(m_path);
+    const QStringList children =
+        here.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& child : children) {
+        auto* item = new QListWidgetItem(folderIcon, indent(int(steps.size())) + child, this);
+        item->setData(PathRole, here.filePath(child));
+    }
+    setCurrentItem(current);
+}
+
+void FileList::setPath(const QString& folder)
+{
+    m_path = QDir::cleanPath(folder);
+    clear();
+    addItems(QDir(m_path).entryList(QDir::Files, QDir::Name));
+}
+
+} // namespace rb
