@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <memory>
 
 namespace rb {
@@ -67,14 +68,16 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& caption, 
     return button;
 }
 
-QPushButton* graphicalButton(QWidget* parent, const char* name, const QString& caption, const char* icon,
+// A button with its picture above its caption.
+QToolButton* graphicalButton(QWidget* parent, const char* name, const QString& caption, const char* icon,
                              int left, int top, int width, int height)
 {
-    auto* button = place<QPushButton>(parent, name, left, top, width, height);
+    auto* button = place<QToolButton>(parent, name, left, top, width, height);
     button->setText(caption);
-    if (icon)
-        button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(QIcon(QString::fromLatin1(icon)));
     button->setIconSize(QSize(twips(360), twips(360)));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFocusPolicy(Qt::StrongFocus);
     button->setCursor(Qt::PointingHandCursor);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, LightBlue);
@@ -122,8 +125,8 @@ BackupScreen::BackupScreen(AppContext& app, QWidget* parent)
     advice->setWordWrap(true);
     advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_cmdRestore = graphicalButton(this, "cmdRestore", QStringLiteral("&Restore a Backup..."), nullptr, 6480,
-                                   240, 2295, 435);
+    m_cmdRestore = place<QPushButton>(this, "cmdRestore", 6480, 240, 2295, 435);
+    m_cmdRestore->setText(QStringLiteral("&Restore a Backup..."));
     m_cmdRestore->setToolTip(QStringLiteral("Bring back a database backup in place of the database"));
     // Only the administrator may put another database in place of this one.
     m_cmdRestore->setVisible(m_app.loginStatus() == AdministratorLogOn);
@@ -179,12 +182,12 @@ void BackupScreen::buildChoices()
                                 ":/images/toolbar/backup.png", 4200, 240, 1455, 855);
     m_cmdSave->setToolTip(BackupTitle);
     m_cmdSave->setAccessibleName(QStringLiteral("Copy the database"));
-    connect(m_cmdSave, &QPushButton::clicked, this, &BackupScreen::databaseBackup);
+    connect(m_cmdSave, &QToolButton::clicked, this, &BackupScreen::databaseBackup);
     m_command1 = graphicalButton(m_fraBack, "Command1", QStringLiteral("&Picture Backup"),
                                  ":/images/toolbar/backup.png", 4200, 240, 1455, 855);
     m_command1->setToolTip(BackupTitle);
     m_command1->setAccessibleName(QStringLiteral("Copy the pictures"));
-    connect(m_command1, &QPushButton::clicked, this, &BackupScreen::pictureBackup);
+    connect(m_command1, &QToolButton::clicked, this, &BackupScreen::pictureBackup);
 
     auto* frame1 = place<QGroupBox>(m_fraBack, "Frame1", 240, 1560, 5415, 1575);
     m_option4 = option(frame1, "Option4", {}, 120, 390, 240);
@@ -245,7 +248,7 @@ void BackupScreen::buildLastBackup()
     m_cmdCancel = graphicalButton(frame, "cmdCancel", QStringLiteral("&Cancel"),
                                   ":/images/buttons/cancel.png", 7440, 840, 1095, 735);
     m_cmdCancel->setToolTip(QStringLiteral("Cancel"));
-    connect(m_cmdCancel, &QPushButton::clicked, this, &BackupScreen::cancel);
+    connect(m_cmdCancel, &QToolButton::clicked, this, &BackupScreen::cancel);
     // Esc leaves only when nothing typed would be lost with the screen.
     pressOnEscape(this, m_cmdCancel, [this] { return !m_typed; });
 }

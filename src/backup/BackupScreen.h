@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 namespace rb {
 
@@ -62,8 +63,8 @@ private:
     QLabel* m_label6 = nullptr;
     QLineEdit* m_text1 = nullptr;
     QLabel* m_label7 = nullptr;
-    QPushButton* m_cmdSave = nullptr;
-    QPushButton* m_command1 = nullptr;
+    QToolButton* m_cmdSave = nullptr;
+    QToolButton* m_command1 = nullptr;
     QRadioButton* m_option4 = nullptr;
     QRadioButton* m_option5 = nullptr;
     QRadioButton* m_option6 = nullptr;
@@ -78,7 +79,7 @@ private:
     QLabel* m_lblLastDate = nullptr;
     QLabel* m_lblLastTime = nullptr;
     QLabel* m_lblPath = nullptr;
-    QPushButton* m_cmdCancel = nullptr;
+    QToolButton* m_cmdCancel = nullptr;
     QPushButton* m_cmdRestore = nullptr;
     QLabel* m_label5 = nullptr;
 };

@@ -19,6 +19,10 @@ QString indent(int depth)
 FolderList::FolderList(QWidget* parent)
     : QListWidget(parent)
 {
+    setIconSize(QSize(16, 16));
+    setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideRight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Listed anew once the view has finished with the activated entry.
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         QTimer::singleShot(0, this, [this, folder = item->data(PathRole).toString()] { setPath(folder); });

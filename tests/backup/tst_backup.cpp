@@ -189,8 +189,8 @@ void TestBackup::firstVisit()
     QVERIFY(!find("Label1")->isEnabled());
     QVERIFY(find<QLineEdit>("Text2")->isReadOnly());
     QCOMPARE(find<QLabel>("Label7")->text(), QString());
-    QCOMPARE(find<QPushButton>("cmdSave")->toolTip(), QStringLiteral("Backup"));
-    QCOMPARE(find<QPushButton>("Command1")->toolTip(), QStringLiteral("Backup"));
+    QCOMPARE(find<QAbstractButton>("cmdSave")->toolTip(), QStringLiteral("Backup"));
+    QCOMPARE(find<QAbstractButton>("Command1")->toolTip(), QStringLiteral("Backup"));
     QVERIFY(find("cmdRestore")->isVisible());
     QVERIFY(m_app->toolbarCalls.isEmpty());
 }
@@ -326,7 +326,7 @@ void TestBackup::databaseBackupIsRememberedOnReopening()
     QCOMPARE(find<QLabel>("Label7")->text(), copy);
     QVERIFY(find("cmdSave")->isEnabled());
 
-    find<QPushButton>("cmdSave")->click();
+    find<QAbstractButton>("cmdSave")->click();
     QCOMPARE(describe(answerer.seen()),
              line("All data BackUp Succcessfully on disk", "Backup", QMessageBox::Information));
     QCOMPARE(m_app->toolbarCalls, QStringList{"unlock"});
@@ -359,7 +359,7 @@ void TestBackup::nameTypedAfterTheFolderIsUsed()
     typeName(QStringLiteral("second"));
     QVERIFY(find("cmdSave")->isEnabled());
 
-    find<QPushButton>("cmdSave")->click();
+    find<QAbstractButton>("cmdSave")->click();
     QCOMPARE(entries(m_target->path()), QStringList{"second.db"});
     QCOMPARE(readLastBackup().path, second);
 }
@@ -388,7 +388,7 @@ void TestBackup::failedBackupStoresNothing()
     chooseFolder(chosen);
     if (failure == QLatin1String("missing")) {
         QVERIFY(QDir(chosen).removeRecursively());
-        find<QPushButton>("cmdSave")->click();
+        find<QAbstractButton>("cmdSave")->click();
     } else if (failure == QLatin1String("read-only")) {
         QVERIFY(QFile::setPermissions(chosen, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                   QFileDevice::ReadOther | QFileDevice::ExeOther));
@@ -396,9 +396,9 @@ void TestBackup::failedBackupStoresNothing()
         rb::test::AsOrdinaryUser clerk({m_target->path(), m_folder->path(), paths.databaseDir(),
                                         paths.databaseFile(), paths.configFile()});
         QVERIFY(clerk.ok());
-        find<QPushButton>("cmdSave")->click();
+        find<QAbstractButton>("cmdSave")->click();
     } else {
-        find<QPushButton>("cmdSave")->click();
+        find<QAbstractButton>("cmdSave")->click();
     }
 
     QCOMPARE(answerer.seen().size(), 1);
@@ -432,7 +432,7 @@ void TestBackup::pictureBackupIntoPictureBackupFolder()
     QCOMPARE(find<QLineEdit>("Text2")->text(), QDir::toNativeSeparators(destination));
     QVERIFY(!QFileInfo::exists(destination));
 
-    find<QPushButton>("Command1")->click();
+    find<QAbstractButton>("Command1")->click();
     QCOMPARE(describe(answerer.seen()), line("Copying all files successfully "));
     QVERIFY(!entries(pictures).isEmpty());
     QCOMPARE(entries(destination), entries(pictures));
@@ -450,7 +450,7 @@ void TestBackup::pictureBackupOfNothingAndFailures()
     const QString out = m_target->filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkdir(empty) && QDir().mkdir(out));
     find<QRadioButton>("Option2")->click();
-    find<QPushButton>("Command1")->click();
+    find<QAbstractButton>("Command1")->click();
     QCOMPARE(describe(answerer.seen()), line("Select Path"));
 
     answerer.clear();
@@ -459,14 +459,14 @@ void TestBackup::pictureBackupOfNothingAndFailures()
     QCOMPARE(find<QLineEdit>("Text3")->text(), QDir::toNativeSeparators(empty));
     find<QRadioButton>("Option5")->click();
     chooseFolder(out);
-    find<QPushButton>("Command1")->click();
+    find<QAbstractButton>("Command1")->click();
     QCOMPARE(describe(answerer.seen()), line("Copying all files successfully "));
     QCOMPARE(entries(out), QStringList()); // nothing to copy: no folder made
 
     answerer.clear();
     find<QLineEdit>("Text3")->setText(QDir::toNativeSeparators(m_folder->folder().picturesDir()));
     QVERIFY(QDir().mkpath(out + QStringLiteral("/Picture Backup/unknownf.jpg"))); // stands in the way
-    find<QPushButton>("Command1")->click();
+    find<QAbstractButton>("Command1")->click();
     QCOMPARE(answerer.seen().size(), 1);
     QVERIFY2(answerer.seen().constFirst().text.startsWith(
                  QStringLiteral("Error in Copying files()\nunknownf.jpg: ")),
@@ -554,7 +554,7 @@ void TestBackup::cancelAndEscape()
     QTest::keyClick(find("Text1"), Qt::Key_Escape);
     QVERIFY(!m_screen.isNull() && m_screen->isVisible()); // a typed name is not thrown away
     QVERIFY(m_app->toolbarCalls.isEmpty());
-    find<QPushButton>("cmdCancel")->click();
+    find<QAbstractButton>("cmdCancel")->click();
     QCOMPARE(m_app->toolbarCalls, QStringList{"unlock"});
     QTRY_VERIFY(m_screen.isNull());
 
