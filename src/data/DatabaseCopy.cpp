@@ -186,6 +186,14 @@ void backupDatabase(const ProgramFolder& folder, const QString& target)
             SQLITE_CANTOPEN,
             QStringLiteral("\"%1\" is a folder; the backup needs another name.").arg(native(target)));
 
+    // Renamed over the database in use, the copy would part the program's
+    // open connections from the file every later screen opens.
+    if (info.exists() && info.canonicalFilePath() == QFileInfo(folder.databaseFile()).canonicalFilePath())
+        throw DbError(
+            SQLITE_CANTOPEN,
+            QStringLiteral("\"%1\" is the database in use; the backup needs another name or folder.")
+                .arg(native(target)));
+
     const QString key = readDatabaseKey(folder);
     Connection source = openDatabase(folder);
     const QString temporary = temporaryBeside(target);

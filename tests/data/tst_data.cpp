@@ -851,16 +851,19 @@ void TestData::backupFailuresLeaveNothingBehind()
     }
     const ProgramFolder paths = folder.folder();
     QTemporaryDir target;
-    QString targetFolder = target.path();
+    QString targetFolder = failure == QLatin1String("itself") ? paths.databaseDir() : target.path();
     if (failure == QLatin1String("missing"))
         targetFolder = target.filePath(QStringLiteral("gone"));
     else if (failure == QLatin1String("file"))
         writeFile(targetFolder = target.filePath(QStringLiteral("notes.txt")), "notes");
-    const QString copy = targetFolder + QStringLiteral("/monday.db");
-    const bool folderExists = QFileInfo(targetFolder).isDir();
+    const bool itself = failure == QLatin1String("itself");
+    const QString copy = itself ? paths.databaseFile() : targetFolder + QStringLiteral("/monday.db");
+    const bool folderExists = QFileInfo(targetFolder).isDir() && !itself;
     if (folderExists)
         writeFile(copy, "an older backup");
     const QStringList before = entries(target.path());
+    const QStringList databaseFolderBefore = entries(paths.databaseDir());
+    const QByteArray databaseBefore = fileDigest(paths.databaseFile());
 
     QString message;
     try {
@@ -885,6 +888,8 @@ void TestData::backupFailuresLeaveNothingBehind()
     QVERIFY2(!message.isEmpty(), "the backup was reported as made");
     QVERIFY2(message.contains(told), qPrintable(message));
     QCOMPARE(entries(target.path()), before);
+    QCOMPARE(entries(paths.databaseDir()), databaseFolderBefore);
+    QCOMPARE(fileDigest(paths.databaseFile()), databaseBefore);
     if (folderExists)
         QCOMPARE(fileDigest(copy), QCryptographicHash::hash("an older backup", QCryptographicHash::Sha256));
 }
