@@ -2,16 +2,37 @@
 
 #include <QDir>
 #include <QFileIconProvider>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace rb {
 namespace {
 
 constexpr int PathRole = Qt::UserRole;
+constexpr int DepthRole = Qt::UserRole + 1;
 
-QString indent(int depth)
+// Draws each folder indented by its depth; the names stay plain for typing
+// the first letters and for screen readers.
+class IndentingDelegate : public QStyledItemDelegate
 {
-    return QString(depth * 3, QLatin1Char(' '));
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem indented = option;
+        indented.rect.adjust(index.data(DepthRole).toInt() * 12, 0, 0, 0);
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+};
+
+QListWidgetItem* folderItem(QListWidget* list, const QIcon& icon, const QString& name, const QString& path,
+                            int depth)
+{
+    auto* item = new QListWidgetItem(icon, name, list);
+    item->setData(PathRole, path);
+    item->setData(DepthRole, depth);
+    return item;
 }
 
 } // namespace
@@ -23,6 +44,7 @@ FolderList::FolderList(QWidget* parent)
     setUniformItemSizes(true);
     setTextElideMode(Qt::ElideRight);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new IndentingDelegate(this));
     // Listed anew once the view has finished with the activated entry.
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         QTimer::singleShot(0, this, [this, folder = item->data(PathRole).toString()] { setPath(folder); });
@@ -57,16 +79,14 @@ void FolderList::list()
     for (int depth = 0; depth < steps.size(); ++depth) {
         const QString& step = steps.at(depth);
         const QString name = depth == 0 ? QDir::toNativeSeparators(step) : QFileInfo(step).fileName();
-        auto* item = new QListWidgetItem(folderIcon, indent(depth) + name, this);
-        item->setData(PathRole, step);
+        folderItem(this, folderIcon, name, step, depth);
     }
     QListWidgetItem* current = item(count() - 1);
     const QDir here(m_path);
     const QStringList children =
         here.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& child : children) {
-        auto* item = new QListWidgetItem(folderIcon, indent(int(steps.size())) + child, this);
-        item->setData(PathRole, here.filePath(child));
+        folderItem(this, folderIcon, child, here.filePath(child), int(steps.size()));
     }
     setCurrentItem(current);
 }

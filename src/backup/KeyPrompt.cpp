@@ -46,6 +46,8 @@ std::optional<QString> askBackupKey(QWidget* parent, const QString& text)
     dialog.setWindowTitle(ApplicationTitle);
     dialog.setLabelText(text);
     dialog.setTextEchoMode(QLineEdit::Password);
+    if (auto* box = dialog.findChild<QLineEdit*>())
+        box->setAccessibleName(QStringLiteral("Database key of the backup"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

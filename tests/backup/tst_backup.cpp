@@ -251,6 +251,7 @@ void TestBackup::everyTabStopIsUsableAndNamed()
     QStringList names;
     QCOMPARE(rb::test::faultyTabStops(m_screen, find("Option1"), &names), QStringList());
     QCOMPARE(names.contains(QStringLiteral("Restore a Backup...")), status == AdministratorLogOn);
+    QCOMPARE(find("cmdRestore")->isVisible(), status == AdministratorLogOn);
     QVERIFY(names.contains(QStringLiteral("Folders")));
     QCOMPARE(names.contains(QStringLiteral("Copy the database")), option == QLatin1String("Option1"));
     QCOMPARE(names.contains(QStringLiteral("Copy the pictures")), option == QLatin1String("Option2"));
