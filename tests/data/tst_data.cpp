@@ -139,6 +139,8 @@ private Q_SLOTS:
     void backupFailuresLeaveNothingBehind();
     void restoreKeepsSafetyCopy();
     void restoreReKeysBackupOfAnotherKey();
+    void restoreOnAFullDiskChangesNothing_data();
+    void restoreOnAFullDiskChangesNothing();
     void restoreRefusesWhatIsNotAWholeDatabase_data();
     void restoreRefusesWhatIsNotAWholeDatabase();
     void folderCopyTakesOrdinaryFilesAndReplaces();
@@ -964,6 +966,52 @@ void TestData::restoreReKeysBackupOfAnotherKey()
     Connection now = openDatabase(paths); // the configured key
     QCOMPARE(teacherNames(now), QStringList{"Teacher 7"});
     QCOMPARE(errorNumber([&] { Connection::open(paths.databaseFile(), olderKey); }), SQLITE_NOTADB);
+}
+
+void TestData::restoreOnAFullDiskChangesNothing_data()
+{
+    QTest::addColumn<bool>("fullWhilePreparing");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("while the backup is copied") << true << "could not be written in full";
+    QTest::newRow("while the safety copy is made") << false << "safety copy";
+}
+
+void TestData::restoreOnAFullDiskChangesNothing()
+{
+    QFETCH(bool, fullWhilePreparing);
+    QFETCH(QString, told);
+    TempProgramFolder folder;
+    const ProgramFolder paths = folder.folder();
+    {
+        Connection db = folder.open();
+        addTeachers(db, QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9});
+    }
+    QTemporaryDir target;
+    const QString backup = target.filePath(QStringLiteral("friday.db"));
+    backupDatabase(paths, backup);
+    {
+        Connection db = folder.open();
+        addTeachers(db, {10});
+    }
+    const QByteArray before = fileDigest(paths.databaseFile());
+    const QStringList filesBefore = entries(paths.databaseDir());
+
+    QString message;
+    try {
+        std::optional<FileSizeLimit> full;
+        if (fullWhilePreparing)
+            full.emplace(4096);
+        PreparedRestore prepared(paths, backup, TempProgramFolder::DatabaseKey);
+        full.emplace(4096);
+        prepared.commit();
+    } catch (const DbError& error) {
+        message = error.description();
+    }
+    QVERIFY2(message.contains(told), qPrintable(message));
+    QCOMPARE(fileDigest(paths.databaseFile()), before);
+    QCOMPARE(entries(paths.databaseDir()), filesBefore);
+    Connection now = openDatabase(paths);
+    QCOMPARE(teacherNames(now).size(), 10);
 }
 
 void TestData::restoreRefusesWhatIsNotAWholeDatabase_data()
