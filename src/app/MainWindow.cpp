@@ -340,6 +340,42 @@ void MainWindow::onToolbarButton(const ToolbarEntry& entry)
     focusFirstControl(screen);
 }
 
+void MainWindow::openScreen(const QString& button)
+{
+    for (const ToolbarEntry& entry : toolbarEntries())
+        if (entry.name == button)
+            return onToolbarButton(entry);
+}
+
+void MainWindow::replaceDatabase(QWidget* caller, const std::function<void()>& change)
+{
+    // Every other screen goes at once, and its connection with it; the caller
+    // is still running its handler and goes when that has returned.
+    for (const QPointer<QWidget>& screen : std::as_const(m_openScreens)) {
+        if (screen && screen != caller)
+            delete screen.data();
+    }
+    if (caller)
+        caller->close();
+    // The login screen, hidden since the login, keeps a connection of its own.
+    delete m_login.data();
+    {
+        const Connection closing = std::move(m_database.connection);
+    }
+    std::exception_ptr failure;
+    try {
+        change();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    m_schoolName.clear();
+    m_label1->clear();
+    m_image3->clear();
+    relogin();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 void MainWindow::placeScreen(QWidget* screen, int topTwips)
 {
     // Centred; a screen wider than the area starts at its left edge.

@@ -2,6 +2,7 @@
 
 #include "access/OperatorScreen.h"
 #include "access/SettingsScreen.h"
+#include "backup/BackupScreen.h"
 #include "birthdays/BirthdayScreen.h"
 #include "records/RecordScreen.h"
 #include "reports/ReportSelectionScreen.h"
@@ -30,7 +31,8 @@ const QList<ToolbarEntry>& toolbarEntries()
          [](AppContext& app, QWidget* area) -> QWidget* { return new OperatorScreen(app, area); }},
         {"Command9", "Settings", ":/images/toolbar/settings.png", 350, true, false,
          [](Session& session, QWidget* area) -> QWidget* { return new SettingsScreen(session, area); }},
-        {"Command6", "Backup", ":/images/toolbar/backup.png", 450, true, false, {}},
+        {"Command6", "Backup", ":/images/toolbar/backup.png", 450, true, false,
+         [](AppContext& app, QWidget* area) -> QWidget* { return new BackupScreen(app, area); }},
         {"Command8", "About", ":/images/toolbar/about.png", 0, true, false, {}},
         {"Command11", "Log off", ":/images/toolbar/logoff.png", 0, false, false, {}},
         {"Command7", "Quit", ":/images/toolbar/quit.png", 0, false, false, {}},

@@ -3,6 +3,7 @@
 #include "data/ProgramFolder.h"
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -28,6 +29,15 @@ public:
     virtual void unlockToolbar() = 0;
     // The widget child screens open inside (the main window's client area).
     virtual QWidget* screenArea() const = 0;
+    // Opens the screen of the toolbar button named (objectName) as pressing
+    // the button does: shown, placed, the toolbar locked.
+    virtual void openScreen(const QString& button) = 0;
+    // Closes every open screen and the program's connection, runs `change`
+    // while nothing of the program holds the database open, then opens the
+    // program's connection again and shows the login screen, as log off does.
+    // `caller` is closed once its handler has returned, so it must hold no
+    // connection itself. What `change` raises is passed on after all that.
+    virtual void replaceDatabase(QWidget* caller, const std::function<void()>& change) = 0;
 
     bool isOperator() const { return loginStatus() == UserLogOn; }
 };

@@ -36,8 +36,16 @@ std::optional<QString> ImageFileHook::answer(QFileDialog& dialog)
 
 QString chooseImageFile(QWidget* parent, const QString& filter)
 {
+    return chooseExistingFile(parent, filter, {}, QStringLiteral("CD1"));
+}
+
+QString chooseExistingFile(QWidget* parent, const QString& filter, const QString& title,
+                           const QString& objectName)
+{
     QFileDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("CD1"));
+    dialog.setObjectName(objectName);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Without QDir::CaseSensitive the name filters match .JPG as well as .jpg.

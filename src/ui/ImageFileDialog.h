@@ -19,8 +19,12 @@ inline const QString PhotoFilesFilter = QStringLiteral("Files Images (*.jpg *.jp
 // Returns the full path, or an empty string when the user cancelled.
 QString chooseImageFile(QWidget* parent, const QString& filter);
 
-// Chooses picture files in place of the user, for tests. While a hook exists,
-// chooseImageFile builds its dialog as usual and, when a choice is queued,
+// The same chooser for any existing file, with its own title and objectName.
+QString chooseExistingFile(QWidget* parent, const QString& filter, const QString& title,
+                           const QString& objectName);
+
+// Chooses files in place of the user, for tests. While a hook exists,
+// chooseImageFile (and chooseExistingFile) builds its dialog as usual and, when a choice is queued,
 // does not show it: the hook's inspector (if any) is handed the dialog the user
 // would have seen, and the choice is returned at once. Choices are taken in the
 // order they were queued; with none queued the dialog is shown. Hooks nest: the

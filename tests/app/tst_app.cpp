@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cstdio>
 #include <optional>
 #include <sys/stat.h>
 
@@ -87,6 +88,24 @@ struct Program
     std::unique_ptr<MainWindow> main;
 };
 
+// How many of this program's open files are `path`, and how many are a file
+// that was at `path` but has been replaced or removed since.
+std::pair<int, int> openFilesAt(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int current = 0;
+    int replaced = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        const QString link = QFile::symLinkTarget(fds.filePath(fd));
+        if (link == target)
+            ++current;
+        else if (link == target + QStringLiteral(" (deleted)"))
+            ++replaced;
+    }
+    return {current, replaced};
+}
+
 QString describe(const QList<SeenMessage>& seen)
 {
     QStringList lines;
@@ -140,6 +159,8 @@ private Q_SLOTS:
     void birthDayOpensBirthdays();
     void navigatorOverOneRowOrNone_data();
     void navigatorOverOneRowOrNone();
+    void backupOpensAtItsPlace();
+    void replacingTheDatabaseClosesEverythingFirst();
 };
 
 void TestApp::startupShowsLoginCentredWithToolbarLocked()
@@ -736,6 +757,68 @@ void TestApp::birthDayOpensBirthdays()
     screen->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click(); // Close
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(program.enabledButtons(), AllButtons);
+}
+
+void TestApp::backupOpensAtItsPlace()
+{
+    Program program;
+    MainWindow& main = program.start();
+    main.unlockToolbar();
+    main.toolbarButton(QStringLiteral("Command6"))->click();
+    auto* screen = main.screenArea()->findChild<QWidget*>(QStringLiteral("FrmBackup"));
+    QVERIFY(screen && screen->isVisible());
+    QCOMPARE(screen->y(), 30); // 450 twips
+    QCOMPARE(screen->x(), (main.screenArea()->width() - screen->width()) / 2);
+    QCOMPARE(program.enabledButtons(), QStringList{"Command6"});
+
+    QSignalSpy closed(screen, &QObject::destroyed);
+    screen->findChild<QAbstractButton*>(QStringLiteral("cmdCancel"))->click();
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(program.enabledButtons(), AllButtons);
+}
+
+void TestApp::replacingTheDatabaseClosesEverythingFirst()
+{
+    Program program;
+    MainWindow& main = program.start();
+    program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
+    program.click(QStringLiteral("cmdOK"));
+    QCOMPARE(main.loginStatus(), AdministratorLogOn);
+    main.toolbarButton(QStringLiteral("Command6"))->click();
+    QPointer<QWidget> backup = main.screenArea()->findChild<QWidget*>(QStringLiteral("FrmBackup"));
+    main.openScreen(QStringLiteral("Command12")); // a screen with a connection of its own
+    QPointer<QWidget> reports = main.screenArea()->findChild<QWidget*>(QStringLiteral("FrmReport2"));
+    QVERIFY(backup && reports);
+    const QString database = program.folder.folder().databaseFile();
+    QVERIFY(openFilesAt(database).first > 0);
+
+    std::pair<int, int> during{-1, -1};
+    main.replaceDatabase(backup, [&] {
+        during = openFilesAt(database);
+        // Another database takes the file's place, as a restore puts it.
+        const QString next = database + QStringLiteral(".next");
+        QVERIFY(QFile::copy(database, next));
+        Connection(Connection::open(next, TempProgramFolder::DatabaseKey))
+            .execute(QStringLiteral("UPDATE Custom SET schName = 'Restored College'"));
+        QCOMPARE(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(database).constData()),
+                 0);
+    });
+    QCOMPARE(during, std::make_pair(0, 0));
+    QVERIFY(reports.isNull());
+    QTRY_VERIFY(backup.isNull());
+    QCOMPARE(main.loginStatus(), QString());
+    QCOMPARE(main.schoolName(), QString());
+    QVERIFY(program.enabledButtons().isEmpty());
+    QVERIFY(program.login().isVisible());
+    const std::pair<int, int> after = openFilesAt(database);
+    QVERIFY(after.first > 0); // the program's connection, opened again on the new file
+    QCOMPARE(after.second, 0);
+
+    // A change that fails still ends at the login screen, and is told to the caller.
+    QVERIFY_THROWS_EXCEPTION(DbError,
+                             main.replaceDatabase(nullptr, [] { throw DbError(1, QStringLiteral("no")); }));
+    QVERIFY(program.login().isVisible());
+    QCOMPARE(openFilesAt(database).second, 0);
 }
 
 void TestApp::enterPressesTheFocusedButton()

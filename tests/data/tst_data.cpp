@@ -1,10 +1,14 @@
 #include "app/Startup.h"
+#include "data/Clock.h"
 #include "data/Database.h"
+#include "data/DatabaseCopy.h"
 #include "data/DatabaseSetup.h"
+#include "data/FolderCopy.h"
 #include "data/Passwords.h"
 #include "data/PictureFile.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempProgramFolder.h"
 
 #include <QCryptographicHash>
@@ -12,8 +16,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <filesystem>
 #include <sqlcipher/sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +42,52 @@ void addTeachers(Connection& db, const QList<int>& numbers)
         db.execute(QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (?, ?)"),
                    {number, QStringLiteral("Teacher %1").arg(number)});
 }
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Name);
+}
+
+QStringList teacherNames(Connection& db)
+{
+    QStringList names;
+    Statement rows(db, QStringLiteral("SELECT FName FROM TeBio ORDER BY TeaNo"));
+    while (rows.step())
+        names.append(rows.value(0).toString());
+    return names;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// Writes to files stop at `bytes` while it exists, as on a full disk; the
+// signal that would end the program is ignored meanwhile.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = m_old;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
 
 template <typename F> int errorNumber(F&& action)
 {
@@ -82,6 +134,18 @@ private Q_SLOTS:
     void readOnlyDatabaseIsToldAtOpen();
     void picturesAreReadOnlyFromRegularFiles_data();
     void picturesAreReadOnlyFromRegularFiles();
+    void backupIsKeyedWholeAndReplacesOlder();
+    void backupFailuresLeaveNothingBehind_data();
+    void backupFailuresLeaveNothingBehind();
+    void restoreKeepsSafetyCopy();
+    void restoreReKeysBackupOfAnotherKey();
+    void restoreOnAFullDiskChangesNothing_data();
+    void restoreOnAFullDiskChangesNothing();
+    void restoreRefusesWhatIsNotAWholeDatabase_data();
+    void restoreRefusesWhatIsNotAWholeDatabase();
+    void folderCopyTakesOrdinaryFilesAndReplaces();
+    void folderCopyOfNothing();
+    void folderCopyStopsAtFirstFailure();
 };
 
 // Each step is one move; the state after the last step is checked.
@@ -739,6 +803,360 @@ void TestData::picturesAreReadOnlyFromRegularFiles()
     QCOMPARE(!result.isNull(), read);
     if (read)
         QCOMPARE(result.size(), QSize(4, 3));
+}
+
+void TestData::backupIsKeyedWholeAndReplacesOlder()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    addTeachers(db, {1, 2, 3});
+    db.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname) VALUES ('clerk', 'Nimal')"));
+    QTemporaryDir target;
+    const QString copy = target.filePath(QStringLiteral("monday.db"));
+    writeFile(copy, "an older backup");
+
+    backupDatabase(folder.folder(), copy);
+
+    QCOMPARE(entries(target.path()), QStringList{"monday.db"});
+    QFile raw(copy);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QVERIFY(!raw.read(16).startsWith("SQLite format 3")); // encrypted, not in clear
+    Connection opened = Connection::open(copy, TempProgramFolder::DatabaseKey);
+    QCOMPARE(teacherNames(opened), teacherNames(db));
+    QCOMPARE(opened.scalar(QStringLiteral("SELECT Fname FROM Emptab")).toString(), QStringLiteral("Nimal"));
+    QCOMPARE(opened.scalar(QStringLiteral("SELECT Pass FROM Custom")),
+             db.scalar(QStringLiteral("SELECT Pass FROM Custom")));
+}
+
+void TestData::backupFailuresLeaveNothingBehind_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("missing folder") << "missing"
+                                    << "does not exist";
+    QTest::newRow("folder that is a file") << "file"
+                                           << "does not exist";
+    QTest::newRow("read-only folder") << "read-only"
+                                      << "cannot be written";
+    QTest::newRow("full disk") << "full"
+                               << "could not be written in full";
+}
+
+void TestData::backupFailuresLeaveNothingBehind()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, told);
+    TempProgramFolder folder;
+    {
+        Connection db = folder.open();
+        addTeachers(db, QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+    }
+    const ProgramFolder paths = folder.folder();
+    QTemporaryDir target;
+    QString targetFolder = failure == QLatin1String("itself") ? paths.databaseDir() : target.path();
+    if (failure == QLatin1String("missing"))
+        targetFolder = target.filePath(QStringLiteral("gone"));
+    else if (failure == QLatin1String("file"))
+        writeFile(targetFolder = target.filePath(QStringLiteral("notes.txt")), "notes");
+    const bool itself = failure == QLatin1String("itself");
+    const QString copy = itself ? paths.databaseFile() : targetFolder + QStringLiteral("/monday.db");
+    const bool folderExists = QFileInfo(targetFolder).isDir() && !itself;
+    if (folderExists)
+        writeFile(copy, "an older backup");
+    const QStringList before = entries(target.path());
+    const QStringList databaseFolderBefore = entries(paths.databaseDir());
+    const QByteArray databaseBefore = fileDigest(paths.databaseFile());
+
+    QString message;
+    try {
+        if (failure == QLatin1String("read-only")) {
+            QVERIFY(QFile::setPermissions(targetFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                            QFileDevice::ReadOther | QFileDevice::ExeOther));
+            rb::test::AsOrdinaryUser clerk(
+                {folder.path(), paths.databaseDir(), paths.databaseFile(), paths.configFile()});
+            QVERIFY(clerk.ok());
+            backupDatabase(paths, copy);
+        } else if (failure == QLatin1String("full")) {
+            const FileSizeLimit full(4096);
+            backupDatabase(paths, copy);
+        } else {
+            backupDatabase(paths, copy);
+        }
+    } catch (const DbError& error) {
+        message = error.description();
+    }
+    QFile::setPermissions(targetFolder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY2(!message.isEmpty(), "the backup was reported as made");
+    QVERIFY2(message.contains(told), qPrintable(message));
+    QCOMPARE(entries(target.path()), before);
+    QCOMPARE(entries(paths.databaseDir()), databaseFolderBefore);
+    QCOMPARE(fileDigest(paths.databaseFile()), databaseBefore);
+    if (folderExists)
+        QCOMPARE(fileDigest(copy), QCryptographicHash::hash("an older backup", QCryptographicHash::Sha256));
+}
+
+void TestData::restoreKeepsSafetyCopy()
+{
+    Clock::set(QDateTime(QDate(2026, 3, 5), QTime(14, 3, 4)));
+    TempProgramFolder folder;
+    const ProgramFolder paths = folder.folder();
+    {
+        Connection db = folder.open();
+        addTeachers(db, {1, 2});
+    }
+    QTemporaryDir target;
+    const QString backup = target.filePath(QStringLiteral("friday.db"));
+    backupDatabase(paths, backup);
+    {
+        Connection db = folder.open();
+        db.execute(QStringLiteral("UPDATE TeBio SET FName = 'Changed' WHERE TeaNo = 2"));
+        addTeachers(db, {3});
+    }
+    const QStringList filesBefore = entries(paths.databaseDir());
+
+    QString safety;
+    {
+        PreparedRestore prepared(paths, backup, TempProgramFolder::DatabaseKey);
+        QCOMPARE(prepared.summary().teachers, 2);
+        QCOMPARE(prepared.summary().operators, 0);
+        safety = prepared.commit();
+    }
+    Clock::set({});
+
+    QCOMPARE(safety, paths.databaseDir() + QStringLiteral("/Duradev-before-restore-2026-03-05-140304.db"));
+    QStringList filesAfter = filesBefore + QStringList{QFileInfo(safety).fileName()};
+    filesAfter.sort();
+    QCOMPARE(entries(paths.databaseDir()), filesAfter);
+    Connection now = openDatabase(paths);
+    QCOMPARE(teacherNames(now), (QStringList{"Teacher 1", "Teacher 2"}));
+    Connection kept = Connection::open(safety, TempProgramFolder::DatabaseKey);
+    QCOMPARE(teacherNames(kept), (QStringList{"Teacher 1", "Changed", "Teacher 3"}));
+    const auto others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    for (const QString& file : {paths.databaseFile(), safety})
+        QCOMPARE(QFileInfo(file).permissions() & others, QFileDevice::Permissions());
+}
+
+void TestData::restoreReKeysBackupOfAnotherKey()
+{
+    const QString olderKey = QStringLiteral("AN-OLDER-KEY");
+    TempProgramFolder folder;
+    const ProgramFolder paths = folder.folder();
+    QTemporaryDir other;
+    const QString backup = other.filePath(QStringLiteral("old.db"));
+    {
+        Connection db = Connection::create(backup, olderKey);
+        schema::create(db);
+        db.execute(QStringLiteral("INSERT INTO Custom (Key, schName) VALUES (1, 'Old School')"));
+        addTeachers(db, {7});
+    }
+    const QByteArray before = fileDigest(paths.databaseFile());
+    const QStringList filesBefore = entries(paths.databaseDir());
+    try {
+        PreparedRestore wrong(paths, backup, TempProgramFolder::DatabaseKey);
+        QFAIL("a backup of another key opened with this one");
+    } catch (const DbError& error) {
+        QCOMPARE(int(error.kind()), int(DbError::Kind::WrongKey));
+    }
+    QCOMPARE(fileDigest(paths.databaseFile()), before);
+    QCOMPARE(entries(paths.databaseDir()), filesBefore);
+
+    PreparedRestore(paths, backup, olderKey).commit();
+    Connection now = openDatabase(paths); // the configured key
+    QCOMPARE(teacherNames(now), QStringList{"Teacher 7"});
+    QCOMPARE(errorNumber([&] { Connection::open(paths.databaseFile(), olderKey); }), SQLITE_NOTADB);
+}
+
+void TestData::restoreOnAFullDiskChangesNothing_data()
+{
+    QTest::addColumn<bool>("fullWhilePreparing");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("while the backup is copied") << true << "could not be written in full";
+    QTest::newRow("while the safety copy is made") << false << "safety copy";
+}
+
+void TestData::restoreOnAFullDiskChangesNothing()
+{
+    QFETCH(bool, fullWhilePreparing);
+    QFETCH(QString, told);
+    TempProgramFolder folder;
+    const ProgramFolder paths = folder.folder();
+    {
+        Connection db = folder.open();
+        addTeachers(db, QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9});
+    }
+    QTemporaryDir target;
+    const QString backup = target.filePath(QStringLiteral("friday.db"));
+    backupDatabase(paths, backup);
+    {
+        Connection db = folder.open();
+        addTeachers(db, {10});
+    }
+    const QByteArray before = fileDigest(paths.databaseFile());
+    const QStringList filesBefore = entries(paths.databaseDir());
+
+    QString message;
+    try {
+        std::optional<FileSizeLimit> full;
+        if (fullWhilePreparing)
+            full.emplace(4096);
+        PreparedRestore prepared(paths, backup, TempProgramFolder::DatabaseKey);
+        full.emplace(4096);
+        prepared.commit();
+    } catch (const DbError& error) {
+        message = error.description();
+    }
+    QVERIFY2(message.contains(told), qPrintable(message));
+    QCOMPARE(fileDigest(paths.databaseFile()), before);
+    QCOMPARE(entries(paths.databaseDir()), filesBefore);
+    Connection now = openDatabase(paths);
+    QCOMPARE(teacherNames(now).size(), 10);
+}
+
+void TestData::restoreRefusesWhatIsNotAWholeDatabase_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("damaged pages") << "damaged"
+                                   << "is damaged";
+    QTest::newRow("cut short") << "truncated"
+                               << "is damaged";
+    QTest::newRow("text file") << "text"
+                               << "is not a Rollbook database";
+    QTest::newRow("database of another program") << "plain"
+                                                 << "is not a Rollbook database";
+    QTest::newRow("encrypted, other tables") << "ledger"
+                                             << "has no table TeBio";
+    QTest::newRow("a table with other columns") << "columns"
+                                                << "columns of its table TeBio";
+    QTest::newRow("no settings row") << "no settings"
+                                     << "no settings row";
+    QTest::newRow("missing file") << "missing"
+                                  << "does not exist";
+}
+
+void TestData::restoreRefusesWhatIsNotAWholeDatabase()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, told);
+    TempProgramFolder folder;
+    const ProgramFolder paths = folder.folder();
+    {
+        Connection db = folder.open();
+        addTeachers(db, QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9});
+    }
+    QTemporaryDir other;
+    const QString backup = other.filePath(QStringLiteral("backup.db"));
+    const QString key = TempProgramFolder::DatabaseKey;
+    if (file == QLatin1String("damaged") || file == QLatin1String("truncated")) {
+        backupDatabase(paths, backup);
+        QFile damaged(backup);
+        QVERIFY(damaged.open(QIODevice::ReadWrite));
+        const qint64 size = damaged.size();
+        if (file == QLatin1String("truncated")) {
+            QVERIFY(damaged.resize(size - 1024 - 100));
+        } else {
+            // Every page after the first: the key still opens the file.
+            for (qint64 at = 1024 + 500; at < size; at += 1024) {
+                damaged.seek(at);
+                damaged.write("damage");
+            }
+        }
+    } else if (file == QLatin1String("text")) {
+        writeFile(backup, QByteArray(4096, 'x'));
+    } else if (file == QLatin1String("plain")) {
+        sqlite3* plain = nullptr;
+        sqlite3_open(QFile::encodeName(backup).constData(), &plain);
+        sqlite3_exec(plain, "CREATE TABLE TeBio(x); INSERT INTO TeBio VALUES (1);", nullptr, nullptr,
+                     nullptr);
+        sqlite3_close(plain);
+    } else if (file != QLatin1String("missing")) {
+        Connection db = Connection::create(backup, key);
+        if (file == QLatin1String("ledger")) {
+            db.executeScript(QStringLiteral("CREATE TABLE Ledger (Entry TEXT);"));
+        } else {
+            schema::create(db);
+            if (file == QLatin1String("columns"))
+                db.executeScript(QStringLiteral("ALTER TABLE TeBio RENAME TO Old;"
+                                                "CREATE TABLE TeBio (TeaNo INTEGER, FName TEXT);"));
+            if (file != QLatin1String("no settings"))
+                db.execute(QStringLiteral("INSERT INTO Custom (Key) VALUES (1)"));
+        }
+    }
+    const QByteArray before = fileDigest(paths.databaseFile());
+    const QStringList filesBefore = entries(paths.databaseDir());
+
+    QString message;
+    try {
+        PreparedRestore(paths, backup, key).commit();
+    } catch (const DbError& error) {
+        message = error.description();
+    }
+    QVERIFY2(!message.isEmpty(), "the file was restored");
+    QVERIFY2(message.contains(told), qPrintable(message));
+    QCOMPARE(fileDigest(paths.databaseFile()), before);
+    QCOMPARE(entries(paths.databaseDir()), filesBefore);
+}
+
+void TestData::folderCopyTakesOrdinaryFilesAndReplaces()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("pictures"));
+    const QString destination = dir.filePath(QStringLiteral("Picture Backup"));
+    QVERIFY(QDir().mkpath(source + QStringLiteral("/sub")));
+    writeFile(source + QStringLiteral("/a.jpg"), "picture a");
+    writeFile(source + QStringLiteral("/B.JPG"), QByteArray(200000, 'b')); // more than one block
+    writeFile(source + QStringLiteral("/.hidden"), "hidden");
+    writeFile(source + QStringLiteral("/sub/c.jpg"), "in a sub-folder");
+
+    QVERIFY(!copyFiles(source, destination));
+    QCOMPARE(entries(destination), (QStringList{"B.JPG", "a.jpg"}));
+    QCOMPARE(fileDigest(destination + QStringLiteral("/B.JPG")),
+             fileDigest(source + QStringLiteral("/B.JPG")));
+
+    writeFile(source + QStringLiteral("/a.jpg"), "picture a, taken again");
+    QVERIFY(!copyFiles(source, destination));
+    QCOMPARE(fileDigest(destination + QStringLiteral("/a.jpg")),
+             fileDigest(source + QStringLiteral("/a.jpg")));
+    QCOMPARE(entries(destination), (QStringList{"B.JPG", "a.jpg"}));
+}
+
+void TestData::folderCopyOfNothing()
+{
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(QStringLiteral("empty"));
+    QVERIFY(QDir().mkdir(empty));
+    const QString destination = dir.filePath(QStringLiteral("Picture Backup"));
+    QVERIFY(!copyFiles(empty, destination));
+    QVERIFY(!QFileInfo::exists(destination)); // no files, no folder
+
+    const std::optional<FileCopyFailure> missing =
+        copyFiles(dir.filePath(QStringLiteral("gone")), destination);
+    QVERIFY(missing);
+    QVERIFY2(missing->description.contains(QStringLiteral("does not exist")),
+             qPrintable(missing->description));
+    QVERIFY(!QFileInfo::exists(destination));
+}
+
+// A file the copy cannot write (a folder of its name stands in the way, which
+// holds for root too) stops the copy; the files before it stay.
+void TestData::folderCopyStopsAtFirstFailure()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("pictures"));
+    const QString destination = dir.filePath(QStringLiteral("copy"));
+    QVERIFY(QDir().mkpath(source));
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        writeFile(source + QLatin1Char('/') + QLatin1String(name), name);
+    QVERIFY(QDir().mkpath(destination + QStringLiteral("/b.jpg")));
+
+    const std::optional<FileCopyFailure> failure = copyFiles(source, destination);
+    QVERIFY(failure);
+    QCOMPARE(failure->file, QStringLiteral("b.jpg"));
+    QVERIFY(!failure->description.isEmpty());
+    QCOMPARE(entries(destination), (QStringList{"a.jpg", "b.jpg"}));
+    QVERIFY(QFileInfo(destination + QStringLiteral("/b.jpg")).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestData)

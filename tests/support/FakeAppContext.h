@@ -30,11 +30,23 @@ public:
     }
     void unlockToolbar() override { toolbarCalls.append(QStringLiteral("unlock")); }
     QWidget* screenArea() const override { return const_cast<QWidget*>(&m_area); }
+    void openScreen(const QString& button) override { openedScreens.append(button); }
+    // Closes the caller and runs the change, as the main window does; the
+    // program's connection and login screen are the main window's own.
+    void replaceDatabase(QWidget* caller, const std::function<void()>& change) override
+    {
+        ++databaseReplacements;
+        if (caller)
+            caller->close();
+        change();
+    }
 
     QString status = AdministratorLogOn;
     QString school = QStringLiteral("Test School");
     QString logo;
     QStringList toolbarCalls;
+    QStringList openedScreens; // buttons whose screens were asked for
+    int databaseReplacements = 0;
 
 private:
     ProgramFolder m_folder;

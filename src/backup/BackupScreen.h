@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace rb {
+
+class AppContext;
+class DriveList;
+struct Drive;
+class FileList;
+class FolderList;
+
+// The backup screen: a copy of the database under a chosen name in a chosen
+// folder, a copy of every file of a picture folder into another folder, the
+// last backup as this user's settings remember it, and (for the
+// administrator) bringing a database backup back. A borderless child of the
+// main window's screen area; Cancel and a finished database copy unlock the
+// toolbar and close it.
+class BackupScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit BackupScreen(AppContext& app, QWidget* parent = nullptr);
+
+    // The drive list, for a test to give drives of its own.
+    DriveList* driveList() const { return m_drive1; }
+
+private:
+    void buildChoices();
+    void buildLastBackup();
+    void load();
+
+    void databaseChosen();        // Option1
+    void pictureChosen();         // Option2
+    void standardPictureFolder(); // Option4
+    void driveChosen(const Drive& drive);
+    void folderClicked();
+    void folderChanged(const QString& folder);
+    void nameTyped(const QString& name);
+
+    void databaseBackup(); // cmdSave
+    void pictureBackup();  // Command1
+    void newFolder();      // cmdMKDir
+    void cancel();         // cmdCancel
+    void restore();        // cmdRestore
+
+    AppContext& m_app;
+    bool m_typed = false;        // something was typed that Esc must not throw away
+    bool m_folderChosen = false; // the database copy's folder has been chosen
+
+    QGroupBox* m_fraBack = nullptr;
+    QRadioButton* m_option1 = nullptr;
+    QRadioButton* m_option2 = nullptr;
+    QRadioButton* m_option3 = nullptr;
+    QLabel* m_label6 = nullptr;
+    QLineEdit* m_text1 = nullptr;
+    QLabel* m_label7 = nullptr;
+    QToolButton* m_cmdSave = nullptr;
+    QToolButton* m_command1 = nullptr;
+    QRadioButton* m_option4 = nullptr;
+    QRadioButton* m_option5 = nullptr;
+    QRadioButton* m_option6 = nullptr;
+    QLabel* m_label9 = nullptr;
+    QLineEdit* m_text3 = nullptr;
+    QLabel* m_label1 = nullptr;
+    QLineEdit* m_text2 = nullptr;
+    DriveList* m_drive1 = nullptr;
+    FolderList* m_dir1 = nullptr;
+    FileList* m_file1 = nullptr;
+    QPushButton* m_cmdMKDir = nullptr;
+    QLabel* m_lblLastDate = nullptr;
+    QLabel* m_lblLastTime = nullptr;
+    QLabel* m_lblPath = nullptr;
+    QToolButton* m_cmdCancel = nullptr;
+    QPushButton* m_cmdRestore = nullptr;
+    QLabel* m_label5 = nullptr;
+};
+
+} // namespace rb

@@ -1,0 +1,105 @@
+#include "NewFolderBox.h"
+
+#include "ui/Accessible.h"
+#include "ui/AppContext.h"
+#include "ui/EscapeKey.h"
+#include "ui/MessageBox.h"
+#include "ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace rb {
+
+NewFolderBox::NewFolderBox(AppContext& app, const QString& parentFolder, QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("frmMkDir"));
+    setWindowTitle(QStringLiteral("New Folder"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(twips(3825), twips(1440));
+
+    auto* label = new QLabel(QStringLiteral("&Name"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setGeometry(twipsRect(120, 150, 600, 285));
+    m_text1 = new QLineEdit(QDir::toNativeSeparators(parentFolder), this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(twipsRect(720, 120, 2940, 315));
+    m_text1->hide();
+    m_text2 = new QLineEdit(this);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setGeometry(twipsRect(720, 120, 2940, 315));
+    labelFor(label, m_text2);
+    m_text2->setAccessibleName(QStringLiteral("Name of the new folder"));
+
+    auto* createButton = new QPushButton(QStringLiteral("C&reate"), this);
+    createButton->setObjectName(QStringLiteral("Command1"));
+    createButton->setGeometry(twipsRect(720, 600, 1335, 375));
+    createButton->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setGeometry(twipsRect(2280, 600, 1335, 375));
+    connect(createButton, &QPushButton::clicked, this, &NewFolderBox::create);
+    connect(m_text2, &QLineEdit::returnPressed, this, &NewFolderBox::create);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    // A typed name is kept from a stray Esc.
+    pressOnEscape(this, cancel, [this] { return m_text2->text().isEmpty(); });
+
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(), size());
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+    m_text2->setFocus();
+}
+
+void NewFolderBox::create()
+{
+    const QString name = m_text2->text().trimmed();
+    // The name is one folder under the parent, never a way out of it.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QChar())) {
+        showMessage(this,
+                    QStringLiteral("Type a name for the new folder. A folder name cannot contain \"/\" "
+                                   "and cannot be \".\" or \"..\"."),
+                    {}, MsgButtons::Ok, MsgIcon::Information);
+        m_text2->setFocus();
+        return;
+    }
+    const QString folder = QDir(QDir::fromNativeSeparators(m_text1->text())).filePath(name);
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
+        const int error = errno;
+        if (error == EEXIST)
+            showMessage(this, QStringLiteral("A file with the name you specified already exists."),
+                        QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Information);
+        else
+            showMessage(
+                this,
+                QStringLiteral("The folder \"%1\" could not be made: %2")
+                    .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(error))),
+                {}, MsgButtons::Ok, MsgIcon::Warning);
+        m_text2->setFocus();
+        m_text2->selectAll();
+        return;
+    }
+    close();
+}
+
+void NewFolderBox::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    m_app.openScreen(QStringLiteral("Command6"));
+}
+
+} // namespace rb

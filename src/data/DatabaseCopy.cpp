@@ -1,0 +1,319 @@
+#include "DatabaseCopy.h"
+
+#include "Clock.h"
+#include "Database.h"
+#include "Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlcipher/sqlite3.h>
+#include <unistd.h>
+
+namespace rb {
+namespace {
+
+constexpr auto OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// A name beside `path` that nothing else uses.
+QString temporaryBeside(const QString& path)
+{
+    return path + QStringLiteral(".part-") + QString::number(QRandomGenerator::system()->generate64(), 16);
+}
+
+void removeDatabaseFiles(const QString& path)
+{
+    for (const char* suffix : {"", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// Flushes a file (or a folder's list of names) to the disk.
+bool syncPath(const QString& path, bool folder)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), folder ? O_RDONLY | O_DIRECTORY : O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// A new, empty keyed database at `path`; the folder's fault when it cannot be made.
+Connection createKeyed(const QString& path, const QString& key)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    try {
+        return Connection::create(path, key);
+    } catch (const DbError& error) {
+        throw DbError(error.number(),
+                      QStringLiteral("The folder \"%1\" cannot be written.").arg(native(folder)));
+    }
+}
+
+// Page by page through SQLite's online backup; the destination's key encrypts the copy.
+void copyDatabase(Connection& source, Connection& destination)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(destination.handle(), "main", source.handle(), "main");
+    if (!backup)
+        destination.raise();
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
+        const int code = stepped != SQLITE_DONE ? stepped : finished;
+        throw DbError(code, QStringLiteral("The copy could not be written in full: %1")
+                                .arg(QString::fromUtf8(sqlite3_errstr(code))));
+    }
+}
+
+// A byte-for-byte copy, owner-only and on the disk before it counts; it
+// does not need the file to open, so a damaged database is kept as it is.
+void copyFileSynced(const QString& from, const QString& to)
+{
+    QFile source(from);
+    QFile copy(to);
+    if (!source.open(QIODevice::ReadOnly))
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("\"%1\" cannot be read: %2").arg(native(from), source.errorString()));
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly))
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("\"%1\" cannot be written: %2").arg(native(to), copy.errorString()));
+    bool written = true;
+    while (written && !source.atEnd()) {
+        const QByteArray block = source.read(1 << 16);
+        written = !block.isEmpty() && copy.write(block) == block.size();
+    }
+    written = written && copy.flush() && ::fsync(copy.handle()) == 0;
+    const QString reason = copy.error() != QFileDevice::NoError ? copy.errorString() : systemError();
+    copy.close();
+    if (!written) {
+        QFile::remove(to);
+        throw DbError(SQLITE_IOERR,
+                      QStringLiteral("\"%1\" could not be written: %2").arg(native(to), reason));
+    }
+}
+
+struct TableCheck
+{
+    const char* name;
+    const QList<schema::Column>& columns;
+};
+
+} // namespace
+
+DatabaseSummary summarise(Connection& connection)
+{
+    DatabaseSummary summary;
+    summary.teachers = connection.scalar(QStringLiteral("SELECT count(*) FROM TeBio")).toLongLong();
+    summary.transferred = connection.scalar(QStringLiteral("SELECT count(*) FROM TebioTrans")).toLongLong();
+    summary.operators = connection.scalar(QStringLiteral("SELECT count(*) FROM Emptab")).toLongLong();
+    return summary;
+}
+
+void checkProgramDatabase(Connection& connection)
+{
+    const QString file = native(connection.path());
+    QStringList problems;
+    try {
+        Statement check(connection, QStringLiteral("PRAGMA integrity_check"));
+        while (check.step())
+            if (const QString line = check.value(0).toString(); line != QLatin1String("ok"))
+                problems.append(line);
+    } catch (const DbError& error) {
+        problems.append(error.description());
+    }
+    if (!problems.isEmpty())
+        throw DbError(SQLITE_CORRUPT, QStringLiteral("The file \"%1\" is damaged: %2")
+                                          .arg(file, problems.mid(0, 3).join(QStringLiteral("; "))));
+
+    const TableCheck tables[] = {
+        {"TeBio", schema::teBioColumns()},
+        {"TebioTrans", schema::teBioTransColumns()},
+        {"Emptab", schema::empTabColumns()},
+        {"Custom", schema::customColumns()},
+    };
+    for (const TableCheck& table : tables) {
+        const QString name = QString::fromLatin1(table.name);
+        QStringList stored;
+        // Table names come from the fixed list above.
+        Statement info(connection, QStringLiteral("PRAGMA table_info(\"%1\")").arg(name));
+        while (info.step())
+            stored.append(info.value(1).toString().toLower());
+        if (stored.isEmpty())
+            throw DbError(SQLITE_NOTFOUND,
+                          QStringLiteral("The file \"%1\" is not a Rollbook database: it has no table %2.")
+                              .arg(file, name),
+                          DbError::Kind::NotADatabase);
+        QStringList expected = schema::columnNames(table.columns);
+        for (QString& column : expected)
+            column = column.toLower();
+        if (stored != expected)
+            throw DbError(SQLITE_SCHEMA,
+                          QStringLiteral("The file \"%1\" is not a Rollbook database: the columns of its "
+                                         "table %2 are not those of this program.")
+                              .arg(file, name),
+                          DbError::Kind::NotADatabase);
+    }
+    if (connection.scalar(QStringLiteral("SELECT count(*) FROM Custom WHERE Key = 1")).toLongLong() == 0)
+        throw DbError(SQLITE_NOTFOUND,
+                      QStringLiteral("The file \"%1\" has no settings row; the program cannot start with it.")
+                          .arg(file));
+}
+
+void backupDatabase(const ProgramFolder& folder, const QString& target)
+{
+    const QFileInfo info(target);
+    const QString targetFolder = info.absolutePath();
+    if (!QFileInfo(targetFolder).isDir())
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("The folder \"%1\" does not exist.").arg(native(targetFolder)));
+    if (info.isDir())
+        throw DbError(
+            SQLITE_CANTOPEN,
+            QStringLiteral("\"%1\" is a folder; the backup needs another name.").arg(native(target)));
+
+    // Renamed over the database in use, the copy would part the program's
+    // open connections from the file every later screen opens.
+    if (info.exists() && info.canonicalFilePath() == QFileInfo(folder.databaseFile()).canonicalFilePath())
+        throw DbError(
+            SQLITE_CANTOPEN,
+            QStringLiteral("\"%1\" is the database in use; the backup needs another name or folder.")
+                .arg(native(target)));
+
+    const QString key = readDatabaseKey(folder);
+    Connection source = openDatabase(folder);
+    const QString temporary = temporaryBeside(target);
+    try {
+        {
+            Connection copy = createKeyed(temporary, key);
+            copyDatabase(source, copy);
+        }
+        {
+            Connection check = Connection::open(temporary, key);
+            checkProgramDatabase(check);
+        }
+        if (!syncPath(temporary, false))
+            throw DbError(SQLITE_IOERR_FSYNC,
+                          QStringLiteral("The copy could not be written to the disk: %1").arg(systemError()));
+        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
+            throw DbError(
+                SQLITE_CANTOPEN,
+                QStringLiteral("The copy could not be named \"%1\": %2").arg(native(target), systemError()));
+    } catch (...) {
+        removeDatabaseFiles(temporary);
+        throw;
+    }
+    syncPath(targetFolder, true);
+}
+
+QString safetyCopyPath(const ProgramFolder& folder, const QDateTime& when)
+{
+    return folder.databaseDir() + QStringLiteral("/Duradev-before-restore-") +
+           when.toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + QStringLiteral(".db");
+}
+
+PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& backupFile,
+                                 const QString& backupKey)
+    : m_folder(folder)
+{
+    Connection backup = [&] {
+        try {
+            return Connection::open(backupFile, backupKey);
+        } catch (const DbError& error) {
+            if (error.kind() != DbError::Kind::Statement)
+                throw;
+            throw DbError(error.number(), QStringLiteral("The file \"%1\" is damaged: %2")
+                                              .arg(native(backupFile), error.description()));
+        }
+    }();
+    checkProgramDatabase(backup);
+    const QString key = readDatabaseKey(folder);
+    m_temporary = temporaryBeside(folder.databaseFile());
+    try {
+        {
+            Connection copy = createKeyed(m_temporary, key);
+            copyDatabase(backup, copy);
+        }
+        Connection check = Connection::open(m_temporary, key);
+        checkProgramDatabase(check);
+        m_summary = summarise(check);
+    } catch (...) {
+        removeDatabaseFiles(m_temporary);
+        throw;
+    }
+    if (!syncPath(m_temporary, false)) {
+        removeDatabaseFiles(m_temporary);
+        throw DbError(
+            SQLITE_IOERR_FSYNC,
+            QStringLiteral("The restored copy could not be written to the disk: %1").arg(systemError()));
+    }
+}
+
+PreparedRestore::~PreparedRestore()
+{
+    if (!m_committed)
+        removeDatabaseFiles(m_temporary);
+}
+
+QString PreparedRestore::commit()
+{
+    if (m_committed)
+        throw DbError(SQLITE_MISUSE, QStringLiteral("The backup has been restored already."));
+    const QString database = m_folder.databaseFile();
+    const QString journal = database + QStringLiteral("-journal");
+    // A write cut short leaves a journal that SQLite plays back at the next
+    // open; played onto the restored file it would damage it. An open plays
+    // it back onto the file it belongs to now.
+    if (QFileInfo::exists(journal)) {
+        try {
+            Connection current = openDatabase(m_folder);
+            current.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        } catch (const DbError&) {
+        }
+    }
+    if (QFileInfo::exists(journal))
+        throw DbError(SQLITE_BUSY,
+                      QStringLiteral("The database file \"%1\" has an unfinished change (\"%2\") "
+                                     "that could not be completed; nothing was restored.")
+                          .arg(native(database), native(journal)));
+
+    QString safety = safetyCopyPath(m_folder, Clock::now());
+    for (int n = 2; QFileInfo::exists(safety); ++n)
+        safety = safetyCopyPath(m_folder, Clock::now()).chopped(3) + QStringLiteral("-%1.db").arg(n);
+    try {
+        copyFileSynced(database, safety);
+    } catch (const DbError& error) {
+        throw DbError(error.number(),
+                      QStringLiteral("The safety copy of the database could not be made, so nothing was "
+                                     "restored. %1")
+                          .arg(error.description()));
+    }
+    if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(database).constData()) !=
+        0) {
+        const QString reason = systemError();
+        QFile::remove(safety);
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("The restored copy could not take the place of \"%1\": %2; nothing was "
+                                     "restored.")
+                          .arg(native(database), reason));
+    }
+    m_committed = true;
+    syncPath(m_folder.databaseDir(), true);
+    return safety;
+}
+
+} // namespace rb
