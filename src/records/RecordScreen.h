@@ -161,6 +161,11 @@ private:
     void filterNumberBox(QLineEdit* box, bool trim);
     void onCivilChosen(int index);
 
+    // Spreadsheet export of the grid and import of teachers (RecordSpreadsheets.cpp).
+    QWidget* buildSpreadsheetButtons();
+    void exportGrid();
+    void importTeachers();
+
     // Picture (RecordPicture.cpp).
     void clearPicture();
     bool showPictureFile(const QString& path);
@@ -200,6 +205,7 @@ private:
     QAbstractButton* m_cmdBrowse = nullptr;
     QAbstractButton* m_cmdPreview = nullptr;
     QAbstractButton* m_command2 = nullptr;
+    QAbstractButton* m_cmdImportCsv = nullptr; // the administrator's, on the serving register only
 };
 
 } // namespace rb

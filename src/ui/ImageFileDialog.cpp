@@ -5,27 +5,27 @@
 namespace rb {
 namespace {
 
-ImageFileHook* currentHook = nullptr;
+FileDialogHook* currentHook = nullptr;
 
 } // namespace
 
-ImageFileHook::ImageFileHook()
+FileDialogHook::FileDialogHook()
     : m_previous(currentHook)
 {
     currentHook = this;
 }
 
-ImageFileHook::~ImageFileHook()
+FileDialogHook::~FileDialogHook()
 {
     currentHook = m_previous;
 }
 
-ImageFileHook* ImageFileHook::current()
+FileDialogHook* FileDialogHook::current()
 {
     return currentHook;
 }
 
-std::optional<QString> ImageFileHook::answer(QFileDialog& dialog)
+std::optional<QString> FileDialogHook::answer(QFileDialog& dialog)
 {
     if (m_choices.isEmpty())
         return std::nullopt;
@@ -43,7 +43,7 @@ QString chooseImageFile(QWidget* parent, const QString& filter)
     // Without QDir::CaseSensitive the name filters match .JPG as well as .jpg.
     dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot);
     dialog.setNameFilter(filter);
-    if (ImageFileHook* hook = ImageFileHook::current())
+    if (FileDialogHook* hook = FileDialogHook::current())
         if (const std::optional<QString> choice = hook->answer(dialog))
             return QDir::toNativeSeparators(*choice);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

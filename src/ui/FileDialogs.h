@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace rb {
+
+// The spreadsheet and folder choosers. Like chooseImageFile they go through
+// the FileDialogHook (ImageFileDialog.h), so tests answer them; each returns
+// the chosen path, or an empty string when the user cancelled.
+
+inline const QString CsvFilesFilter = QStringLiteral("Spreadsheet files (*.csv *.txt)");
+
+// An existing CSV file to read.
+QString chooseCsvToOpen(QWidget* parent, const QString& title);
+// A CSV file to write, starting at `suggested`; ".csv" is added when the
+// name has no extension. The dialog asks before replacing a file.
+QString chooseCsvToSave(QWidget* parent, const QString& title, const QString& suggested);
+// An existing folder.
+QString chooseFolder(QWidget* parent, const QString& title);
+
+} // namespace rb
