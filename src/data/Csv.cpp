@@ -108,16 +108,64 @@ void Writer::writeHeadings(const QStringList& headings)
     m_bytes.append("\r\n");
 }
 
+void Writer::writeValue(const QVariant& value, bool first)
+{
+    if (value.isNull())
+        writeField({}, first);
+    else if (isNumber(value))
+        writeField(value.toString(), first);
+    else
+        writeField(guardedText(value.toString()), first);
+}
+
 void Writer::writeRow(const QVariantList& values)
 {
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const QVariant& value = values[i];
-        if (value.isNull())
-            writeField({}, i == 0);
-        else if (isNumber(value))
-            writeField(value.toString(), i == 0);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        writeValue(values[i], i == 0);
+    m_bytes.append("\r\n");
+}
+
+void Writer::writeUtf8Text(QByteArrayView text, bool first)
+{
+    if (!first)
+        m_bytes.append(',');
+    // The characters that matter here are ASCII, and no byte of a longer
+    // UTF-8 sequence is ASCII, so the bytes can be looked at one by one.
+    qsizetype quotes = 0;
+    while (quotes < text.size() && text[quotes] == '\'')
+        ++quotes;
+    const bool guard = quotes < text.size() && (text[quotes] == '=' || text[quotes] == '+' ||
+                                                text[quotes] == '-' || text[quotes] == '@');
+    bool quote = false;
+    for (char c : text) {
+        if (c == ',' || c == ';' || c == '"' || c == '\n' || c == '\r') {
+            quote = true;
+            break;
+        }
+    }
+    if (quote)
+        m_bytes.append('"');
+    if (guard)
+        m_bytes.append('\'');
+    if (quote) {
+        for (char c : text) {
+            if (c == '"')
+                m_bytes.append('"');
+            m_bytes.append(c);
+        }
+        m_bytes.append('"');
+    } else {
+        m_bytes.append(text);
+    }
+}
+
+void Writer::writeRow(const RecordSet& rows, int row)
+{
+    for (int column = 0; column < rows.fieldCount(); ++column) {
+        if (const std::optional<QByteArrayView> text = rows.textBytesAt(row, column))
+            writeUtf8Text(*text, column == 0);
         else
-            writeField(guardedText(value.toString()), i == 0);
+            writeValue(rows.valueAt(row, column), column == 0);
     }
     m_bytes.append("\r\n");
 }
@@ -126,8 +174,12 @@ QByteArray fromRecordSet(const RecordSet& rows)
 {
     Writer writer;
     writer.writeHeadings(rows.fieldNames());
-    for (int row = 0; row < rows.recordCount(); ++row)
-        writer.writeRow(rows.rowAt(row));
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        writer.writeRow(rows, row);
+        // Room for rows like the first, so that the text is not moved again and again.
+        if (row == 0)
+            writer.m_bytes.reserve(writer.m_bytes.size() * (qsizetype(rows.recordCount()) + 1) * 5 / 4);
+    }
     return writer.bytes();
 }
 
@@ -154,62 +206,71 @@ Table read(const QByteArray& bytes)
                            "and choose it again."));
 
     Table table;
-    table.separator = detectSeparator(text);
+    const QChar separator = detectSeparator(text);
+    table.separator = separator;
     QList<QStringList> records;
-    QStringList record;
-    QString field;
-    bool quoted = false;   // inside a quoted field
-    bool lineEmpty = true; // nothing read on this line yet
+    const QChar* p = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
     int line = 1;
-    int quoteLine = 0;
-    const auto endRecord = [&] {
-        if (!lineEmpty) {
-            record.append(field);
-            records.append(record);
-        }
-        record.clear();
-        field.clear();
-        lineEmpty = true;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
-                    field.append(c);
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == QLatin1Char('\n'))
-                    ++line;
-                field.append(c);
-            }
-            continue;
-        }
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+    qsizetype width = 0; // fields of the last line, to reserve for the next
+    while (i < n) {
+        QStringList record;
+        record.reserve(width);
+        bool quotedSeen = false;
+        for (;;) {
+            QString field;
+            if (p[i] == QLatin1Char('"')) {
+                quotedSeen = true;
+                const int quoteLine = line;
                 ++i;
+                for (;;) {
+                    const qsizetype close = text.indexOf(QLatin1Char('"'), i);
+                    if (close < 0)
+                        throw Error(QStringLiteral("A quote opened on line %1 of the file is never closed.")
+                                        .arg(quoteLine));
+                    const QStringView inside(p + i, close - i);
+                    line += int(inside.count(QLatin1Char('\n')));
+                    field.append(inside);
+                    i = close + 1;
+                    if (i < n && p[i] == QLatin1Char('"')) {
+                        field.append(QLatin1Char('"'));
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+            }
+            // An unquoted field, or what follows a closing quote, up to the
+            // separator or the line's end (a quote in it is kept as it stands).
+            qsizetype end = i;
+            while (end < n && p[end] != separator && p[end] != QLatin1Char('\n') &&
+                   p[end] != QLatin1Char('\r'))
+                ++end;
+            if (field.isEmpty())
+                field = QString(p + i, end - i);
+            else
+                field.append(QStringView(p + i, end - i));
+            record.append(std::move(field));
+            i = end;
+            if (i < n && p[i] == separator) {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        if (i < n) { // the line's end: CR LF, LF or CR
+            if (p[i] == QLatin1Char('\r') && i + 1 < n && p[i + 1] == QLatin1Char('\n'))
+                ++i;
+            ++i;
             ++line;
-            endRecord();
-        } else if (c == table.separator) {
-            record.append(field);
-            field.clear();
-            lineEmpty = false;
-        } else if (c == QLatin1Char('"') && field.isEmpty()) {
-            quoted = true;
-            quoteLine = line;
-            lineEmpty = false;
-        } else {
-            // A quote inside an unquoted field is kept as it stands.
-            field.append(c);
-            lineEmpty = false;
+        }
+        // Empty lines are skipped.
+        if (record.size() > 1 || quotedSeen || !record.constFirst().isEmpty()) {
+            width = record.size();
+            records.append(std::move(record));
         }
     }
-    if (quoted)
-        throw Error(QStringLiteral("A quote opened on line %1 of the file is never closed.").arg(quoteLine));
-    endRecord();
 
     if (records.isEmpty())
         throw Error(QStringLiteral("The file is empty."));

@@ -35,11 +35,18 @@ public:
     // Numbers as digits, a null value as an empty field, everything else as
     // guarded text (dates are stored as ISO text already).
     void writeRow(const QVariantList& values);
+    // One row of a record set, its texts passed on as UTF-8 without
+    // conversion.
+    void writeRow(const RecordSet& rows, int row);
 
     const QByteArray& bytes() const { return m_bytes; }
 
 private:
+    friend QByteArray fromRecordSet(const RecordSet& rows);
     void writeField(const QString& text, bool first);
+    void writeValue(const QVariant& value, bool first);
+    // A text already in UTF-8: guarded and quoted as writeField does.
+    void writeUtf8Text(QByteArrayView text, bool first);
 
     QByteArray m_bytes;
 };

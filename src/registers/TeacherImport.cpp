@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace rb {
@@ -100,21 +101,91 @@ int indexOfColumn(const char* name)
     qFatal("not a teacher column");
 }
 
+// Save's rules by column position, worked out once.
+struct RowRules
+{
+    struct Step
+    {
+        int column;
+        bool fill;
+        QString text;
+    };
+    QList<Step> mandatory;
+    QList<int> notGiven;
+    QList<bool> isDate;
+};
+
+const RowRules& rowRules()
+{
+    static const RowRules rules = [] {
+        RowRules r;
+        for (const teacher_rules::MandatoryStep& step : teacher_rules::mandatorySteps(Target))
+            r.mandatory.append({indexOfColumn(step.column), step.fill, QString::fromLatin1(step.text)});
+        for (const QString& column : teacher_rules::notGivenFillers(Target))
+            r.notGiven.append(indexOfColumn(column.toLatin1().constData()));
+        for (const schema::Column& column : TeacherRegister::columnsOf(Target))
+            r.isDate.append(column.kind == schema::ColumnKind::Date);
+        return r;
+    }();
+    return rules;
+}
+
 // A date as spreadsheets write it year first (2024-03-01, 2024/3/1, with or
 // without a time after it); day-first forms are refused, since 03/04 could be
 // either month.
-std::optional<QDate> readDate(const QString& text)
+std::optional<QDate> readDate(QStringView text)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^([0-9]{4})([-/.])([0-9]{1,2})\\2([0-9]{1,2})(?:[ "
-                       "T][0-9]{1,2}:[0-9]{2}(?::[0-9]{2}(?:\\.[0-9]+)?)?)?$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
+    qsizetype at = 0;
+    const auto number = [&](qsizetype least, qsizetype most) -> int {
+        int value = 0;
+        qsizetype digits = 0;
+        while (at < text.size() && digits < most && text[at] >= QLatin1Char('0') &&
+               text[at] <= QLatin1Char('9')) {
+            value = value * 10 + (text[at].unicode() - '0');
+            ++at;
+            ++digits;
+        }
+        return digits >= least ? value : -1;
+    };
+    const int year = number(4, 4);
+    if (year < 0 || at >= text.size())
         return std::nullopt;
-    const QDate date(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(4).toInt());
+    const QChar separator = text[at++];
+    if (separator != QLatin1Char('-') && separator != QLatin1Char('/') && separator != QLatin1Char('.'))
+        return std::nullopt;
+    const int month = number(1, 2);
+    if (month < 0 || at >= text.size() || text[at++] != separator)
+        return std::nullopt;
+    const int day = number(1, 2);
+    if (day < 0)
+        return std::nullopt;
+    if (at < text.size()) {
+        static const QRegularExpression time(
+            QStringLiteral("^[ T][0-9]{1,2}:[0-9]{2}(?::[0-9]{2}(?:\\.[0-9]+)?)?$"));
+        if (!time.match(text.sliced(at).toString()).hasMatch())
+            return std::nullopt;
+    }
+    const QDate date(year, month, day);
     if (!date.isValid())
         return std::nullopt;
     return date;
+}
+
+// YYYY-MM-DD, as the date columns hold it.
+QString isoText(QDate date)
+{
+    char text[11];
+    const int parts[3] = {date.year(), date.month(), date.day()};
+    const int widths[3] = {4, 2, 2};
+    int at = 0;
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0)
+            text[at++] = '-';
+        for (int digit = widths[part] - 1, value = parts[part]; digit >= 0; --digit, value /= 10)
+            text[at + digit] = char('0' + value % 10);
+        at += widths[part];
+    }
+    return QString::fromLatin1(text, at);
 }
 
 bool isPictureSuffix(const QString& suffix)
@@ -185,24 +256,26 @@ TeacherImport::Row TeacherImport::checkRow(const QStringList& cells, int fileRow
 {
     const QList<schema::Column>& schemaColumns = TeacherRegister::columnsOf(Target);
     const QList<Column>& names = columns();
-    QStringList texts(schemaColumns.size());
-    for (int fileColumn = 0; fileColumn < m_mapping.size(); ++fileColumn)
+    QVarLengthArray<QString, 48> texts(schemaColumns.size());
+    const qsizetype given = std::min(m_mapping.size(), cells.size());
+    for (qsizetype fileColumn = 0; fileColumn < given; ++fileColumn)
         if (const int column = m_mapping[fileColumn]; column >= 0)
-            texts[column] = csv::plainText(cells.value(fileColumn)).trimmed();
+            texts[column] = csv::plainText(cells[fileColumn]).trimmed();
 
     Row row;
     row.fileRow = fileRow;
-    for (const teacher_rules::MandatoryStep& step : teacher_rules::mandatorySteps(Target)) {
-        const int column = indexOfColumn(step.column);
-        if (!texts[column].isEmpty())
+    const RowRules& rules = rowRules();
+    for (const RowRules::Step& step : rules.mandatory) {
+        QString& text = texts[step.column];
+        if (!text.isEmpty())
             continue;
         if (step.fill)
-            texts[column] = QString::fromLatin1(step.text);
+            text = step.text;
         else
-            row.problems.append(QStringLiteral("%1 is missing").arg(names[column].caption));
+            row.problems.append(QStringLiteral("%1 is missing").arg(names[step.column].caption));
     }
-    for (const QString& filler : teacher_rules::notGivenFillers(Target)) {
-        QString& text = texts[indexOfColumn(filler.toLatin1().constData())];
+    for (int column : rules.notGiven) {
+        QString& text = texts[column];
         if (text.isEmpty())
             text = teacher_rules::NotGiven;
     }
@@ -210,7 +283,7 @@ TeacherImport::Row TeacherImport::checkRow(const QStringList& cells, int fileRow
     const QList<int>& limits = teacher_rules::lengthLimits(Target);
     row.values.reserve(schemaColumns.size());
     for (int column = 0; column < schemaColumns.size(); ++column) {
-        const QString& text = texts[column];
+        QString& text = texts[column];
         if (column == 0) {
             const std::optional<qint64> number =
                 wholeNumberIn(text, LowestTeacherNumber, HighestTeacherNumber);
@@ -222,11 +295,11 @@ TeacherImport::Row TeacherImport::checkRow(const QStringList& cells, int fileRow
             row.values.append(number ? QVariant(*number) : QVariant());
             continue;
         }
-        if (schemaColumns[column].kind == schema::ColumnKind::Date) {
+        if (rules.isDate[column]) {
             if (text.isEmpty()) {
                 row.values.append(QVariant());
             } else if (const std::optional<QDate> date = readDate(text)) {
-                row.values.append(date->toString(Qt::ISODate));
+                row.values.append(isoText(*date));
             } else {
                 row.problems.append(
                     QStringLiteral("%1 \"%2\" cannot be read as a date (write it as YYYY-MM-DD)")
@@ -239,7 +312,7 @@ TeacherImport::Row TeacherImport::checkRow(const QStringList& cells, int fileRow
             row.problems.append(QStringLiteral("%1 is longer than %2 characters")
                                     .arg(names[column].caption)
                                     .arg(limits[column]));
-        row.values.append(text);
+        row.values.append(QVariant(std::move(text)));
     }
     return row;
 }

@@ -201,6 +201,12 @@ void TestImport::roundTripOfTheRegister()
     TeacherRegister register_(RegisterKind::Serving);
     register_.open(from);
     const QByteArray bytes = csv::fromRecordSet(register_.view());
+    // The register's texts are passed on as stored; the values would be written alike.
+    csv::Writer byValues;
+    byValues.writeHeadings(register_.view().fieldNames());
+    for (int row = 0; row < register_.view().recordCount(); ++row)
+        byValues.writeRow(register_.view().rowAt(row));
+    QCOMPARE(bytes, byValues.bytes());
 
     TempProgramFolder target;
     Connection to = target.open();
