@@ -243,10 +243,19 @@ void ImportDialog::check()
         showMessage(this, error.numberAndDescription(), Title, MsgButtons::Ok, MsgIcon::Critical);
     }
     m_model->show(m_import.get());
+    // Row and result are short; the reasons for a refusal need room.
+    QHeaderView* header = m_preview->horizontalHeader();
+    header->resizeSection(0, 50);
+    header->resizeSection(1, 70);
+    header->resizeSection(2, 380);
 
     const QStringList unmapped = m_import->unmappedMandatory();
-    m_unmapped->setText(QStringLiteral("No column of the file fills: %1. Every row needs them.")
-                            .arg(unmapped.join(QStringLiteral(", "))));
+    m_unmapped->setText(
+        QStringLiteral(
+            "No column of the file fills %1, which every row needs. Choose the column that holds %2 "
+            "above.")
+            .arg(unmapped.join(QStringLiteral(", ")),
+                 unmapped.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
     m_unmapped->setVisible(!unmapped.isEmpty());
 
     const int accepted = m_import->acceptedCount();
@@ -276,7 +285,7 @@ void ImportDialog::importRows()
     progress.setObjectName(QStringLiteral("ImportProgress"));
     progress.setWindowTitle(Title);
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
+    progress.setMinimumDuration(200);
     int stored = 0;
     try {
         stored = m_import->store(m_connection, [&progress](int done, int) {

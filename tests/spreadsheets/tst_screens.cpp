@@ -73,7 +73,7 @@ void TestSpreadsheetScreens::importDialogMapsPreviewsAndStores()
     auto* importButton = child<QPushButton>(&dialog, "ImportButton");
     auto* summary = child<QLabel>(&dialog, "ImportSummary");
     QVERIFY(!child<QLabel>(&dialog, "UnmappedNotice")->isHidden());
-    QVERIFY(child<QLabel>(&dialog, "UnmappedNotice")->text().contains("Salary Sheet No"));
+    QVERIFY(child<QLabel>(&dialog, "UnmappedNotice")->text().contains("fills Salary Sheet No,"));
     QCOMPARE(summary->text(), QStringLiteral("0 of 3 rows will be added, 3 refused."));
     QVERIFY(!importButton->isEnabled());
 
