@@ -130,10 +130,27 @@ const RowRules& rowRules()
     return rules;
 }
 
+// YYYY-MM-DD, as the date columns hold it.
+QString isoText(int year, int month, int day)
+{
+    char text[11];
+    const int parts[3] = {year, month, day};
+    const int widths[3] = {4, 2, 2};
+    int at = 0;
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0)
+            text[at++] = '-';
+        for (int digit = widths[part] - 1, value = parts[part]; digit >= 0; --digit, value /= 10)
+            text[at + digit] = char('0' + value % 10);
+        at += widths[part];
+    }
+    return QString::fromLatin1(text, at);
+}
+
 // A date as spreadsheets write it year first (2024-03-01, 2024/3/1, with or
 // without a time after it); day-first forms are refused, since 03/04 could be
 // either month.
-std::optional<QDate> readDate(QStringView text)
+std::optional<QString> readDate(QStringView text)
 {
     qsizetype at = 0;
     const auto number = [&](qsizetype least, qsizetype most) -> int {
@@ -165,27 +182,17 @@ std::optional<QDate> readDate(QStringView text)
         if (!time.match(text.sliced(at).toString()).hasMatch())
             return std::nullopt;
     }
-    const QDate date(year, month, day);
-    if (!date.isValid())
+    if (!QDate::isValid(year, month, day))
         return std::nullopt;
-    return date;
+    return isoText(year, month, day);
 }
 
-// YYYY-MM-DD, as the date columns hold it.
-QString isoText(QDate date)
+// Most cells have no blanks around them: those are passed on as they are.
+QString trimmed(QString text)
 {
-    char text[11];
-    const int parts[3] = {date.year(), date.month(), date.day()};
-    const int widths[3] = {4, 2, 2};
-    int at = 0;
-    for (int part = 0; part < 3; ++part) {
-        if (part > 0)
-            text[at++] = '-';
-        for (int digit = widths[part] - 1, value = parts[part]; digit >= 0; --digit, value /= 10)
-            text[at + digit] = char('0' + value % 10);
-        at += widths[part];
-    }
-    return QString::fromLatin1(text, at);
+    if (!text.isEmpty() && (text.at(0).isSpace() || text.at(text.size() - 1).isSpace()))
+        return std::move(text).trimmed();
+    return text;
 }
 
 bool isPictureSuffix(const QString& suffix)
@@ -260,7 +267,7 @@ TeacherImport::Row TeacherImport::checkRow(const QStringList& cells, int fileRow
     const qsizetype given = std::min(m_mapping.size(), cells.size());
     for (qsizetype fileColumn = 0; fileColumn < given; ++fileColumn)
         if (const int column = m_mapping[fileColumn]; column >= 0)
-            texts[column] = csv::plainText(cells[fileColumn]).trimmed();
+            texts[column] = trimmed(csv::plainText(cells[fileColumn]));
 
     Row row;
     row.fileRow = fileRow;
@@ -298,8 +305,8 @@ TeacherImport::Row TeacherImport::checkRow(const QStringList& cells, int fileRow
         if (rules.isDate[column]) {
             if (text.isEmpty()) {
                 row.values.append(QVariant());
-            } else if (const std::optional<QDate> date = readDate(text)) {
-                row.values.append(isoText(*date));
+            } else if (std::optional<QString> date = readDate(text)) {
+                row.values.append(std::move(*date));
             } else {
                 row.problems.append(
                     QStringLiteral("%1 \"%2\" cannot be read as a date (write it as YYYY-MM-DD)")
