@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cstring>
 
 namespace rb::csv {
 namespace {
@@ -127,36 +128,42 @@ void Writer::writeRow(const QVariantList& values)
 
 void Writer::writeUtf8Text(QByteArrayView text, bool first)
 {
-    if (!first)
-        m_bytes.append(',');
     // The characters that matter here are ASCII, and no byte of a longer
     // UTF-8 sequence is ASCII, so the bytes can be looked at one by one.
+    const char* in = text.data();
+    const qsizetype n = text.size();
     qsizetype quotes = 0;
-    while (quotes < text.size() && text[quotes] == '\'')
+    while (quotes < n && in[quotes] == '\'')
         ++quotes;
-    const bool guard = quotes < text.size() && (text[quotes] == '=' || text[quotes] == '+' ||
-                                                text[quotes] == '-' || text[quotes] == '@');
+    const bool guard =
+        quotes < n && (in[quotes] == '=' || in[quotes] == '+' || in[quotes] == '-' || in[quotes] == '@');
     bool quote = false;
-    for (char c : text) {
-        if (c == ',' || c == ';' || c == '"' || c == '\n' || c == '\r') {
-            quote = true;
-            break;
-        }
-    }
+    for (qsizetype k = 0; k < n && !quote; ++k)
+        quote = in[k] == ',' || in[k] == ';' || in[k] == '"' || in[k] == '\n' || in[k] == '\r';
+
+    // Written straight into room made for the longest outcome (every byte a
+    // doubled quote), then cut to what was written.
+    const qsizetype start = m_bytes.size();
+    m_bytes.resize(start + (quote ? 2 * n + 2 : n) + 2);
+    char* out = m_bytes.data() + start;
+    if (!first)
+        *out++ = ',';
     if (quote)
-        m_bytes.append('"');
+        *out++ = '"';
     if (guard)
-        m_bytes.append('\'');
+        *out++ = '\'';
     if (quote) {
-        for (char c : text) {
-            if (c == '"')
-                m_bytes.append('"');
-            m_bytes.append(c);
+        for (qsizetype k = 0; k < n; ++k) {
+            if (in[k] == '"')
+                *out++ = '"';
+            *out++ = in[k];
         }
-        m_bytes.append('"');
+        *out++ = '"';
     } else {
-        m_bytes.append(text);
+        std::memcpy(out, in, std::size_t(n));
+        out += n;
     }
+    m_bytes.truncate(out - m_bytes.constData());
 }
 
 void Writer::writeRow(const RecordSet& rows, int row)
