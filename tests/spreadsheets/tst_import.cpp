@@ -120,6 +120,9 @@ void TestImport::checksAndStoresRows_data()
                                                           row(2).replace("1980-02-29", "1981-02-29")})
                                               << 0 << 2 << "cannot be read as a date"
                                               << "" << QVariant();
+    QTest::newRow("date year first with slashes and a time")
+        << csvFile({h, row(1).replace("1980-02-29", "1980/2/29 00:00:00")}) << 1 << 0 << ""
+        << "DOB" << QVariant("1980-02-29");
     QTest::newRow("value too long") << csvFile({h, row(1).replace("1 Main Street", QString(126, 'x'))}) << 0
                                     << 1 << "Address is longer than 125 characters"
                                     << "" << QVariant();
