@@ -62,6 +62,7 @@ private Q_SLOTS:
     void importDialogMapsPreviewsAndStores();
     void importDialogKeyboardAndSize();
     void importOfferedToTheAdministratorOnly();
+    void importFromTheDetailViewShowsTheNewTeachers();
     void detailViewExportsTheRowsShown();
     void previewExportsTheListAsPrinted();
 };

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace rb::test {
@@ -158,6 +159,44 @@ void TestSpreadsheetScreens::importOfferedToTheAdministratorOnly()
         QVERIFY(!child<QPushButton>(&serving, "cmdImportCsv"));
         QVERIFY(child<QPushButton>(&serving, "cmdExportCsv"));
     }
+}
+
+// The register screen shows the whole register again after an import,
+// also when a search had narrowed it.
+void TestSpreadsheetScreens::importFromTheDetailViewShowsTheNewTeachers()
+{
+    TempProgramFolder folder;
+    {
+        Connection db = folder.open();
+        QVERIFY(TeacherRegister::insertAll(db, RegisterKind::Serving, {storedTeacher(1, "A. Perera")}));
+    }
+    QTemporaryDir dir;
+    const QString path =
+        writeFile(dir, "teachers.csv", csvFile({TeacherHeadings, teacherLine(2), teacherLine(3)}));
+    FakeAppContext app(folder.folder());
+    RecordScreen screen(app);
+    child<QRadioButton>(&screen, "OpName")->click();
+    child<QLineEdit>(&screen, "txtSearch")->setText(QStringLiteral("nobody"));
+    QCOMPARE(screen.registerView().recordCount(), 0);
+
+    // The dialog is modal: it is worked from a timer, and checked afterwards.
+    MessageBoxAnswerer answers;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ImportDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        opened = dialog->openFile(path);
+        dialog->findChild<QPushButton*>("ImportButton")->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    child<QPushButton>(&screen, "cmdImportCsv")->click();
+    QVERIFY(opened);
+    QCOMPARE(answers.texts(), QStringList{"2 teachers have been added; 0 rows were refused."});
+    QCOMPARE(screen.registerView().recordCount(), 3);
+    QCOMPARE(child<QLabel>(&screen, "Label37")->text(), QStringLiteral("3"));
+    QVERIFY(child<QLineEdit>(&screen, "txtSearch")->text().isEmpty());
 }
 
 // Every column of the rows a search left in the grid, and only those rows.
