@@ -12,8 +12,8 @@
 #include "ui/Accessible.h"
 #include "ui/AppContext.h"
 #include "ui/EscapeKey.h"
+#include "ui/FileDialogs.h"
 #include "ui/Fonts.h"
-#include "ui/ImageFileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/Twips.h"
 

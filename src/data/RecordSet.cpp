@@ -106,6 +106,16 @@ QVariant RecordSet::valueAt(int row, int column) const
     }
 }
 
+std::optional<QByteArrayView> RecordSet::textBytesAt(int row, int column) const
+{
+    if (!m_written.empty() && m_written.count({row, column}))
+        return std::nullopt;
+    const Cell& c = cell(row, column);
+    if (c.type != SQLITE_TEXT)
+        return std::nullopt;
+    return QByteArrayView(m_text.data() + c.offset, c.length);
+}
+
 QVariantList RecordSet::rowAt(int row) const
 {
     QVariantList values;

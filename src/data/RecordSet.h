@@ -83,6 +83,10 @@ public:
     // reports over it; the current position does not move.
     QVariant valueAt(int row, int column) const;
     QVariantList rowAt(int row) const;
+    // The UTF-8 bytes of a text cell as read, without making a value, for
+    // writers that pass texts on as they are; nothing for any other cell and
+    // for a cell changed by update().
+    std::optional<QByteArrayView> textBytesAt(int row, int column) const;
 
 private:
     void requireCurrent() const;

@@ -147,6 +147,8 @@ void RecordScreen::SetBrowseButtons(bool e)
     // in browse mode.
     m_history->moveButton()->setEnabled(current && (e || !m_config.entryModeLocksLeaving));
     m_history->followMode(current, e);
+    if (m_cmdImportCsv)
+        m_cmdImportCsv->setEnabled(e && administrator);
 }
 
 QString RecordScreen::NextDuradevNumber()

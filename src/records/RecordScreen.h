@@ -164,6 +164,11 @@ private:
     // The bio-data sheet of the boxes as they stand (RecordBioData.cpp).
     void printBioData();
 
+    // Spreadsheet export of the grid and import of teachers (RecordSpreadsheets.cpp).
+    QWidget* buildSpreadsheetButtons();
+    void exportGrid();
+    void importTeachers();
+
     // Picture (RecordPicture.cpp).
     void clearPicture();
     bool showPictureFile(const QString& path);
@@ -203,6 +208,7 @@ private:
     QAbstractButton* m_cmdBrowse = nullptr;
     QAbstractButton* m_cmdPreview = nullptr;
     QAbstractButton* m_command2 = nullptr;
+    QAbstractButton* m_cmdImportCsv = nullptr; // the administrator's, on the serving register only
 };
 
 } // namespace rb

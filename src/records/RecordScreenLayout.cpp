@@ -196,6 +196,7 @@ QWidget* RecordScreen::buildDetailView()
     count->addWidget(m_label37);
     count->addWidget(caption(QStringLiteral("Record(s)")));
     count->addStretch();
+    count->addWidget(buildSpreadsheetButtons());
 
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(6);

@@ -1,5 +1,7 @@
 #include "RegisterConfig.h"
 
+#include "registers/TeacherRules.h"
+
 #include <iterator>
 
 namespace rb {
@@ -8,27 +10,24 @@ namespace {
 using K = FieldKind;
 
 // The controls of the teacher columns, in the schema's column order.
+// The text limits are the register's rules (teacher_rules::lengthLimits).
 struct TeacherControl
 {
     const char* control;
     FieldKind kind;
-    int limit = 0;
 };
 
 constexpr TeacherControl teacherControls[] = {
-    {"txtTeNo", K::Text, 15},  {"txtFName", K::Text},       {"txtIName", K::Text},
-    {"cmbTitle", K::Combo},    {"txtAdd1", K::Text, 125},   {"txtAdd2", K::Text, 125},
-    {"txtAdd3", K::Text, 125}, {"cmbSex", K::Combo},        {"cmbReligion", K::Combo},
-    {"cmbCivil", K::Combo},    {"cmbEthnic", K::Combo},     {"dptDOB", K::Date},
-    {"cmbGrade", K::Combo},    {"txtPhone", K::Text, 10},   {"txtMobile", K::Text, 10},
-    {"txtNIC", K::Text, 12},   {"txtComName", K::Text, 25}, {"cmbEdQ", K::Combo},
-    {"cmbProQ", K::Combo},     {"txtEmail", K::Text},       {"txtApSub", K::Text},
-    {"txtPresSub", K::Text},   {"txtWHName", K::Text},      {"txtWHOcc", K::Text},
-    {"txtChi1", K::Text},      {"txtChi2", K::Text},        {"txtChi3", K::Text},
-    {"txtChi4", K::Text},      {"cmbChil1", K::Combo},      {"cmbChil2", K::Combo},
-    {"cmbChil3", K::Combo},    {"cmbChil4", K::Combo},      {"dtpEntDate", K::Date},
-    {"dtpThisSch", K::Date},   {"dtpSalInc", K::Date},      {"txtPreSchool", K::Text, 25},
-    {"txtHouse", K::Text, 25}, {"txtPicture", K::Text},     {"txtSalNo", K::Text, 15},
+    {"txtTeNo", K::Text},      {"txtFName", K::Text},   {"txtIName", K::Text},   {"cmbTitle", K::Combo},
+    {"txtAdd1", K::Text},      {"txtAdd2", K::Text},    {"txtAdd3", K::Text},    {"cmbSex", K::Combo},
+    {"cmbReligion", K::Combo}, {"cmbCivil", K::Combo},  {"cmbEthnic", K::Combo}, {"dptDOB", K::Date},
+    {"cmbGrade", K::Combo},    {"txtPhone", K::Text},   {"txtMobile", K::Text},  {"txtNIC", K::Text},
+    {"txtComName", K::Text},   {"cmbEdQ", K::Combo},    {"cmbProQ", K::Combo},   {"txtEmail", K::Text},
+    {"txtApSub", K::Text},     {"txtPresSub", K::Text}, {"txtWHName", K::Text},  {"txtWHOcc", K::Text},
+    {"txtChi1", K::Text},      {"txtChi2", K::Text},    {"txtChi3", K::Text},    {"txtChi4", K::Text},
+    {"cmbChil1", K::Combo},    {"cmbChil2", K::Combo},  {"cmbChil3", K::Combo},  {"cmbChil4", K::Combo},
+    {"dtpEntDate", K::Date},   {"dtpThisSch", K::Date}, {"dtpSalInc", K::Date},  {"txtPreSchool", K::Text},
+    {"txtHouse", K::Text},     {"txtPicture", K::Text}, {"txtSalNo", K::Text},
 };
 
 // The transferred register's own columns after the teacher columns.
@@ -47,10 +46,28 @@ QList<FieldBinding> fieldsOf(RegisterKind kind)
         controls.append(QList<TeacherControl>(std::begin(transferControls), std::end(transferControls)));
     if (columns.size() != controls.size())
         qFatal("the register's columns and its controls differ in number");
+    const QList<int>& limits = teacher_rules::lengthLimits(kind);
     QList<FieldBinding> fields;
     for (qsizetype i = 0; i < columns.size(); ++i)
-        fields.append({columns[i].name, controls[i].control, controls[i].kind, controls[i].limit});
+        fields.append({columns[i].name, controls[i].control, controls[i].kind, limits[i]});
     return fields;
+}
+
+const char* controlOf(const QList<FieldBinding>& fields, const QString& column)
+{
+    for (const FieldBinding& field : fields)
+        if (column == QLatin1String(field.column))
+            return field.control;
+    qFatal("a rule names a column the register does not have");
+}
+
+// Save's rules of the register, on the controls that show their columns.
+void applySaveRules(RegisterConfig& c)
+{
+    for (const teacher_rules::MandatoryStep& step : teacher_rules::mandatorySteps(c.kind))
+        c.mandatory.append({controlOf(c.fields, QString::fromLatin1(step.column)), step.text, step.fill});
+    for (const QString& column : teacher_rules::notGivenFillers(c.kind))
+        c.naFillers.append(QString::fromLatin1(controlOf(c.fields, column)));
 }
 
 QList<FieldBinding> transferredFields()
@@ -60,8 +77,6 @@ QList<FieldBinding> transferredFields()
         const QByteArray control(field.control);
         if (control.startsWith("txtAdd"))
             field.kind = K::MultiLineText;
-        else if (control == "txtPhone" || control == "txtMobile")
-            field.limit = 0;
     }
     return fields;
 }
@@ -83,29 +98,7 @@ RegisterConfig makeServing()
     c.proQualifications =
         withOther({"MPhil.Ed.", "M.Ed.", "PGD in Ed.", "MA in Ed.", "Dip.in Ed.", "Training", "Prinset"});
     c.childOccupations = {"School Student", "Univercity Student", "Employed", "Other", "N/A"};
-    c.mandatory = {
-        {"txtTeNo", "Enter Admission No"},
-        {"txtSalNo", "Enter Salary Sheet No"},
-        {"txtFName", "Enter Name"},
-        {"txtIName", "Enter Name"},
-        {"cmbTitle", "Enter Title"},
-        {"txtAdd1", "Enter Address"},
-        {"txtAdd2", "Enter Address"},
-        {"txtAdd3", "Enter Address"},
-        {"cmbGrade", "Enter Grade"},
-        {"cmbSex", "Enter Sex"},
-        {"txtNIC", "N/A", true},
-        {"cmbEthnic", "Enter Ethnic"},
-        {"txtPhone", "00", true},
-        {"txtMobile", "00", true},
-        {"cmbEdQ", "Enter Educational Qualification"},
-        {"cmbProQ", "Enter Professional Qualification"},
-        {"cmbCivil", "Enter Civil Status"},
-        {"cmbReligion", "Enter Religion"},
-    };
-    c.naFillers = {"txtEmail", "txtHouse",   "txtWHName",  "txtWHOcc",     "txtChi1",   "txtChi2",
-                   "txtChi3",  "txtChi4",    "cmbChil1",   "cmbChil2",     "cmbChil3",  "cmbChil4",
-                   "txtApSub", "txtPresSub", "txtComName", "txtPreSchool", "txtPicture"};
+    applySaveRules(c);
     using M = SearchMatch;
     c.searchOptions = {
         {"OpName", "Name", "Search By Name", "FName", M::Contains},
@@ -142,28 +135,7 @@ RegisterConfig makeTransferred()
     c.enterChain = false;
     c.proposeNumber = false;
     c.entryModeLocksLeaving = false;
-    c.mandatory = {
-        {"txtTeNo", "Enter Admission No"},
-        {"txtSalNo", "Enter Salary No"},
-        {"txtFName", "Enter Name"},
-        {"txtIName", "Enter Name"},
-        {"txtAdd1", "Enter Address"},
-        {"txtAdd2", "Enter Address"},
-        {"txtAdd3", "Enter Address"},
-        {"cmbGrade", "Enter Grade"},
-        {"cmbSex", "Enter Sex"},
-        {"txtNIC", "N/A", true},
-        {"cmbEthnic", "Enter Ethnic"},
-        {"txtPhone", "N/A", true},
-        {"txtMobile", "N/A", true},
-        {"cmbEdQ", "Enter Educational Qualification"},
-        {"cmbProQ", "Enter Professional Qualification"},
-        {"cmbCivil", "Enter Civil Status"},
-        {"cmbReligion", "Enter Religion"},
-    };
-    c.naFillers = {"txtEmail", "txtHouse", "txtPicture", "txtWHName",  "txtWHOcc",     "txtChi1",
-                   "txtChi2",  "txtChi3",  "txtChi4",    "cmbChil1",   "cmbChil2",     "cmbChil3",
-                   "cmbChil4", "txtApSub", "txtPresSub", "txtComName", "txtPreSchool", "txtNSchool"};
+    applySaveRules(c);
     c.duplicateAsksCancel = false;
     c.pathErrorClearsPicture = false;
     c.savedMessageBeforeRequery = true;

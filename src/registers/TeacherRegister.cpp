@@ -146,6 +146,27 @@ void TeacherRegister::insert(const QVariantList& values)
     connection().execute(insertStatement(m_kind, values.size()), values);
 }
 
+bool TeacherRegister::insertAll(Connection& connection, RegisterKind kind, const QList<QVariantList>& rows,
+                                const std::function<bool(int stored)>& progress)
+{
+    if (rows.isEmpty())
+        return true;
+    constexpr int ProgressEvery = 200; // rows between reports
+    Transaction transaction(connection);
+    Statement insert(connection, insertStatement(kind, rows.constFirst().size()));
+    int stored = 0;
+    for (const QVariantList& row : rows) {
+        insert.reset();
+        insert.bindAll(row);
+        insert.step();
+        ++stored;
+        if (progress && (stored % ProgressEvery == 0 || stored == rows.size()) && !progress(stored))
+            return false;
+    }
+    transaction.commit();
+    return true;
+}
+
 void TeacherRegister::update(const QVariantList& values)
 {
     if (values.size() > columns().size())

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace rb {
@@ -68,6 +69,13 @@ public:
     // Stores a new teacher; `values` hold the leading columns in stored order.
     // A number already stored raises a duplicate-key DbError.
     void insert(const QVariantList& values);
+    // Stores many teachers of a register in one transaction on `connection`,
+    // each row the leading columns in stored order. `progress`, when given, is
+    // told how many rows are stored so far now and then; when it returns false
+    // nothing is stored and false is returned. A refused row raises DbError
+    // and nothing is stored.
+    static bool insertAll(Connection& connection, RegisterKind kind, const QList<QVariantList>& rows,
+                          const std::function<bool(int stored)>& progress = {});
     // Writes `values` (the leading columns in stored order) into the current
     // row of the view, while it is stored as read (RowChanged / RowGone).
     void update(const QVariantList& values);

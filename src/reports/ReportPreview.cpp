@@ -1,6 +1,9 @@
 #include "ReportPreview.h"
 
+#include "data/Csv.h"
 #include "reports/engine/FontFamilies.h"
+#include "reports/engine/ReportCsv.h"
+#include "ui/FileDialogs.h"
 #include "ui/MessageBox.h"
 
 #include <QComboBox>
@@ -168,6 +171,10 @@ ReportPreview::ReportPreview(report::Report report, QWidget* parent)
     pdf->setObjectName(QStringLiteral("ExportPdfAction"));
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(pdf, &QAction::triggered, this, &ReportPreview::chooseAndExport);
+    QAction* csv = toolbar->addAction(QStringLiteral("Export to &spreadsheet (CSV)..."));
+    csv->setObjectName(QStringLiteral("ExportCsvAction"));
+    csv->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    connect(csv, &QAction::triggered, this, &ReportPreview::chooseAndExportCsv);
     toolbar->addSeparator();
     m_zoom = new QComboBox(toolbar);
     m_zoom->setObjectName(QStringLiteral("ZoomBox"));
@@ -290,6 +297,23 @@ void ReportPreview::chooseAndExport()
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     exportPdf(path);
+}
+
+bool ReportPreview::exportCsv(const QString& path)
+{
+    QString error;
+    if (csv::saveFile(path, report::toCsv(*m_report), &error))
+        return true;
+    showMessage(this, error, QStringLiteral("Export to spreadsheet"), MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+}
+
+void ReportPreview::chooseAndExportCsv()
+{
+    const QString suggested = QDir::home().filePath(m_report->layout.previewTitle + QStringLiteral(".csv"));
+    const QString path = chooseCsvToSave(this, QStringLiteral("Export to spreadsheet"), suggested);
+    if (!path.isEmpty())
+        exportCsv(path);
 }
 
 void ReportPreview::printReport()

@@ -40,10 +40,14 @@ public:
     // Writes the report to a PDF file on the preview's paper; a failure is
     // shown to the user and returns false.
     bool exportPdf(const QString& path);
+    // Writes the rows of the report, as its columns show them, to a
+    // spreadsheet file; a failure is shown to the user and returns false.
+    bool exportCsv(const QString& path);
 
 private:
     void printReport();
     void chooseAndExport();
+    void chooseAndExportCsv();
     void applyZoom();
 
     std::unique_ptr<report::Report> m_report;

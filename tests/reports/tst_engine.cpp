@@ -835,7 +835,8 @@ void TestEngine::previewWorksByKeyboard()
         commands.append(action->text() + QLatin1Char('=') +
                         action->shortcut().toString(QKeySequence::PortableText));
     }
-    QCOMPARE(commands, QStringList({"&Print...=Ctrl+P", "&Export to PDF...=Ctrl+E", "&Close=Esc"}));
+    QCOMPARE(commands, QStringList({"&Print...=Ctrl+P", "&Export to PDF...=Ctrl+E",
+                                    "Export to &spreadsheet (CSV)...=Ctrl+Shift+E", "&Close=Esc"}));
 
     // F10 puts the focus on the first command.
     QTest::keyClick(preview, Qt::Key_F10);

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <stdexcept>
+
+namespace rb {
+
+class RecordSet;
+
+// Spreadsheet files: comma-separated values as RFC 4180 describes them (fields
+// that hold the separator, a quote or a line break are quoted, quotes doubled,
+// lines ended with CR LF), in UTF-8 with a byte-order mark so that spreadsheet
+// programs read Sinhala and Tamil names as such.
+namespace csv {
+
+// A text that a spreadsheet would run as a formula (= + - @ first) is written
+// with an apostrophe before it, which spreadsheets take as "this is text".
+// A text that already starts with apostrophes before such a character gets
+// one more, so that reading it back (plainText) always gives what was written.
+QString guardedText(const QString& text);
+// The stored text of a cell written by guardedText.
+QString plainText(const QString& cell);
+
+// Builds a file's contents row by row.
+class Writer
+{
+public:
+    Writer(); // starts with the byte-order mark
+
+    void writeHeadings(const QStringList& headings);
+    // Numbers as digits, a null value as an empty field, everything else as
+    // guarded text (dates are stored as ISO text already).
+    void writeRow(const QVariantList& values);
+    // One row of a record set, its texts passed on as UTF-8 without
+    // conversion.
+    void writeRow(const RecordSet& rows, int row);
+
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    friend QByteArray fromRecordSet(const RecordSet& rows);
+    void writeField(const QString& text, bool first);
+    void writeValue(const QVariant& value, bool first);
+    // A text already in UTF-8: guarded and quoted as writeField does.
+    void writeUtf8Text(QByteArrayView text, bool first);
+
+    QByteArray m_bytes;
+};
+
+// Every row of a record set with its column names as headings.
+QByteArray fromRecordSet(const RecordSet& rows);
+
+// Writes `bytes` to `path`, replacing it only once everything is written.
+// On failure returns false with a sentence for the user in `error`.
+bool saveFile(const QString& path, const QByteArray& bytes, QString* error);
+
+// What a spreadsheet file holds: the first line as headings, then the rows.
+struct Table
+{
+    QChar separator = QLatin1Char(',');
+    QStringList headings;
+    QList<QStringList> rows;
+};
+
+// A file that cannot be read as a table; the message is for the user.
+class Error : public std::runtime_error
+{
+public:
+    explicit Error(const QString& message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {
+    }
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Reads UTF-8 text, with or without a byte-order mark, separated by commas or
+// by semicolons (whichever the heading line holds more of, outside quotes).
+// Empty lines are skipped. Raises csv::Error for an empty file, text that is
+// not UTF-8, or a quote left open at the end.
+Table read(const QByteArray& bytes);
+Table readFile(const QString& path);
+
+} // namespace csv
+} // namespace rb

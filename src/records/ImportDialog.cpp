@@ -1,0 +1,323 @@
+#include "ImportDialog.h"
+
+#include "ImportPreviewModel.h"
+#include "data/DbError.h"
+#include "registers/TeacherImport.h"
+#include "ui/Accessible.h"
+#include "ui/EscapeKey.h"
+#include "ui/FileDialogs.h"
+#include "ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace rb {
+namespace {
+
+const QString Title = QStringLiteral("Import teachers");
+
+QPushButton* namedButton(const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* pathBox(const char* name)
+{
+    auto* box = new QLineEdit;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    return box;
+}
+
+} // namespace
+
+ImportDialog::ImportDialog(Connection& connection, QWidget* parent)
+    : QDialog(parent)
+    , m_connection(connection)
+{
+    setObjectName(QStringLiteral("ImportDialog"));
+    setWindowTitle(Title);
+
+    m_file = pathBox("CsvFile");
+    auto* fileCaption = new QLabel(QStringLiteral("Spreadsheet &file (CSV):"));
+    labelFor(fileCaption, m_file);
+    QPushButton* chooseFileButton = namedButton("ChooseFile", QStringLiteral("&Choose file..."));
+    chooseFileButton->setAccessibleName(QStringLiteral("Choose spreadsheet file"));
+    connect(chooseFileButton, &QPushButton::clicked, this, &ImportDialog::chooseFile);
+
+    m_folder = pathBox("PhotoFolder");
+    m_folder->setPlaceholderText(QStringLiteral("none: no photographs are imported"));
+    auto* folderCaption = new QLabel(QStringLiteral("P&hotographs folder:"));
+    labelFor(folderCaption, m_folder);
+    QPushButton* chooseFolderButton = namedButton("ChooseFolder", QStringLiteral("Choose f&older..."));
+    chooseFolderButton->setAccessibleName(QStringLiteral("Choose photographs folder"));
+    connect(chooseFolderButton, &QPushButton::clicked, this, &ImportDialog::choosePhotographFolder);
+    m_clearFolder = namedButton("NoPhotographs", QStringLiteral("&No photographs"));
+    m_clearFolder->setEnabled(false);
+    connect(m_clearFolder, &QPushButton::clicked, this, [this] { setPhotographFolder({}); });
+
+    auto* sources = new QGridLayout;
+    sources->addWidget(fileCaption, 0, 0);
+    sources->addWidget(m_file, 0, 1);
+    sources->addWidget(chooseFileButton, 0, 2);
+    sources->addWidget(folderCaption, 1, 0);
+    sources->addWidget(m_folder, 1, 1);
+    sources->addWidget(chooseFolderButton, 1, 2);
+    sources->addWidget(m_clearFolder, 1, 3);
+    sources->setColumnStretch(1, 1);
+
+    auto* mappingCaption = new QLabel(
+        QStringLiteral("Columns of the file and the teacher column each fills (headings that name a "
+                       "teacher column are matched already; change any that is wrong):"));
+    mappingCaption->setWordWrap(true);
+    m_mappingArea = new QWidget;
+    m_mappingGrid = new QGridLayout(m_mappingArea);
+    m_mappingGrid->setColumnStretch(2, 1);
+    auto* mappingScroll = new QScrollArea;
+    mappingScroll->setObjectName(QStringLiteral("MappingArea"));
+    mappingScroll->setWidgetResizable(true);
+    mappingScroll->setWidget(m_mappingArea);
+    mappingScroll->setFocusPolicy(Qt::NoFocus);
+    m_unmapped = new QLabel;
+    m_unmapped->setObjectName(QStringLiteral("UnmappedNotice"));
+    m_unmapped->setWordWrap(true);
+    m_unmapped->setStyleSheet(QStringLiteral("color: #a00000;"));
+    m_unmapped->hide();
+
+    m_model = new ImportPreviewModel(this);
+    m_preview = new QTableView;
+    m_preview->setObjectName(QStringLiteral("ImportPreview"));
+    m_preview->setModel(m_model);
+    m_preview->setAccessibleName(QStringLiteral("Rows to import"));
+    m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_preview->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_preview->setTabKeyNavigation(false);
+    m_preview->verticalHeader()->hide();
+    m_preview->verticalHeader()->setDefaultSectionSize(m_preview->fontMetrics().height() + 6);
+    m_preview->horizontalHeader()->setDefaultSectionSize(110);
+    m_summary = new QLabel;
+    m_summary->setObjectName(QStringLiteral("ImportSummary"));
+
+    m_photoNotes = new QPlainTextEdit;
+    m_photoNotes->setObjectName(QStringLiteral("PhotoNotes"));
+    m_photoNotes->setReadOnly(true);
+    m_photoNotes->setTabChangesFocus(true);
+    m_photoNotes->setAccessibleName(QStringLiteral("Photographs not used"));
+    m_photoNotes->setFixedHeight(m_photoNotes->fontMetrics().lineSpacing() * 3 + 12);
+    m_photoNotes->hide();
+
+    m_importButton = namedButton("ImportButton", QStringLiteral("&Import"));
+    m_importButton->setEnabled(false);
+    connect(m_importButton, &QPushButton::clicked, this, &ImportDialog::importRows);
+    m_cancel = namedButton("CancelButton", QStringLiteral("Cancel"));
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Nothing is stored before Import, so Esc loses nothing.
+    pressOnEscape(this, m_cancel);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_summary, 1);
+    buttons->addWidget(m_importButton);
+    buttons->addWidget(m_cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(sources);
+    layout->addWidget(mappingCaption);
+    layout->addWidget(mappingScroll, 2);
+    layout->addWidget(m_unmapped);
+    layout->addWidget(new QLabel(QStringLiteral("What will be stored, row by row:")));
+    layout->addWidget(m_preview, 3);
+    layout->addWidget(m_photoNotes);
+    layout->addLayout(buttons);
+    resize(1100, 660);
+}
+
+ImportDialog::~ImportDialog() = default;
+
+void ImportDialog::chooseFile()
+{
+    const QString path = chooseCsvToOpen(this, QStringLiteral("Spreadsheet file of teachers"));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool ImportDialog::openFile(const QString& path)
+{
+    std::unique_ptr<TeacherImport> import;
+    try {
+        import = std::make_unique<TeacherImport>(csv::readFile(path));
+    } catch (const csv::Error& error) {
+        showMessage(this, error.message(), Title, MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    m_model->show(nullptr);
+    m_import = std::move(import);
+    m_file->setText(path);
+    buildMapping();
+    check();
+    return true;
+}
+
+void ImportDialog::choosePhotographFolder()
+{
+    const QString folder = chooseFolder(this, QStringLiteral("Folder of photographs"));
+    if (!folder.isEmpty())
+        setPhotographFolder(folder);
+}
+
+void ImportDialog::setPhotographFolder(const QString& folder)
+{
+    m_photographFolder = folder;
+    m_folder->setText(folder);
+    m_clearFolder->setEnabled(!folder.isEmpty());
+    check();
+}
+
+void ImportDialog::buildMapping()
+{
+    qDeleteAll(m_mappingArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    m_mappingBoxes.clear();
+    const csv::Table& table = m_import->table();
+    QStringList choices = {QStringLiteral("(not imported)")};
+    for (const TeacherImport::Column& column : TeacherImport::columns())
+        choices.append(QStringLiteral("%1 (%2)").arg(column.caption, column.name));
+    for (int i = 0; i < table.headings.size(); ++i) {
+        const QString heading = table.headings[i];
+        const QString shown = heading.isEmpty() ? QStringLiteral("(column %1)").arg(i + 1) : heading;
+        auto* caption = new QLabel(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
+        caption->setTextFormat(Qt::PlainText);
+        QString sample;
+        if (!table.rows.isEmpty())
+            sample = table.rows.constFirst().value(i);
+        auto* example = new QLabel(sample.isEmpty() ? QString() : QStringLiteral("e.g. %1").arg(sample));
+        example->setTextFormat(Qt::PlainText);
+        example->setStyleSheet(QStringLiteral("color: #606060;"));
+        auto* box = new QComboBox;
+        box->setObjectName(QStringLiteral("MapColumn%1").arg(i + 1));
+        box->addItems(choices);
+        box->setCurrentIndex(m_import->mapping().at(i) + 1);
+        // The heading labels the box (screen readers on Linux name a combo box
+        // by its label and read its choice as the value).
+        labelFor(caption, box);
+        box->setAccessibleName(QStringLiteral("Teacher column for the file's column %1").arg(shown));
+        connect(box, &QComboBox::activated, this, [this, i](int chosen) {
+            m_import->setMapping(i, chosen - 1);
+            // Another column that filled the same teacher column lets go of it.
+            for (int other = 0; other < m_mappingBoxes.size(); ++other)
+                m_mappingBoxes[other]->setCurrentIndex(m_import->mapping().at(other) + 1);
+            check();
+        });
+        m_mappingGrid->addWidget(caption, i, 0);
+        m_mappingGrid->addWidget(box, i, 1);
+        m_mappingGrid->addWidget(example, i, 2);
+        m_mappingBoxes.append(box);
+    }
+    // The mapping boxes are made after the rest: Tab reaches them in their
+    // place, between the folder and the preview.
+    QList<QWidget*> chain = {m_clearFolder};
+    for (QComboBox* box : m_mappingBoxes)
+        chain.append(box);
+    chain.append({m_preview, m_photoNotes, m_importButton, m_cancel});
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void ImportDialog::check()
+{
+    if (!m_import)
+        return;
+    try {
+        m_import->check(m_connection, m_photographFolder);
+    } catch (const DbError& error) {
+        showMessage(this, error.numberAndDescription(), Title, MsgButtons::Ok, MsgIcon::Critical);
+    }
+    m_model->show(m_import.get());
+    // Row and result are short; the reasons for a refusal need room.
+    QHeaderView* header = m_preview->horizontalHeader();
+    header->resizeSection(0, 50);
+    header->resizeSection(1, 70);
+    header->resizeSection(2, 380);
+
+    const QStringList unmapped = m_import->unmappedMandatory();
+    m_unmapped->setText(
+        QStringLiteral(
+            "No column of the file fills %1, which every row needs. Choose the column that holds %2 "
+            "above.")
+            .arg(unmapped.join(QStringLiteral(", ")),
+                 unmapped.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+    m_unmapped->setVisible(!unmapped.isEmpty());
+
+    const int accepted = m_import->acceptedCount();
+    const int refused = m_import->refusedCount();
+    if (m_import->rows().isEmpty())
+        m_summary->setText(QStringLiteral("The file holds no rows of teachers."));
+    else
+        m_summary->setText(QStringLiteral("%1 of %2 rows will be added, %3 refused.")
+                               .arg(accepted)
+                               .arg(accepted + refused)
+                               .arg(refused));
+    m_importButton->setEnabled(accepted > 0);
+
+    const TeacherImport::Photographs& photographs = m_import->photographs();
+    m_photoNotes->setPlainText(
+        photographs.unmatched.isEmpty()
+            ? QStringLiteral("Every photograph of the folder belongs to a teacher imported.")
+            : QStringLiteral("Photographs not used:\n") + photographs.unmatched.join(QLatin1Char('\n')));
+    m_photoNotes->setVisible(!m_photographFolder.isEmpty());
+}
+
+void ImportDialog::importRows()
+{
+    const int total = m_import->acceptedCount();
+    QProgressDialog progress(QStringLiteral("Storing %1 teachers...").arg(total), QStringLiteral("Cancel"), 0,
+                             total, this);
+    progress.setObjectName(QStringLiteral("ImportProgress"));
+    progress.setWindowTitle(Title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(200);
+    int stored = 0;
+    try {
+        stored = m_import->store(m_connection, [&progress](int done, int) {
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        });
+    } catch (const DbError& error) {
+        progress.reset();
+        showMessage(this,
+                    QStringLiteral("Nothing has been imported: the database refused a row (%1). The rows are "
+                                   "checked again now.")
+                        .arg(error.numberAndDescription()),
+                    Title, MsgButtons::Ok, MsgIcon::Critical);
+        check();
+        return;
+    }
+    progress.reset();
+    if (stored < 0) {
+        showMessage(this, QStringLiteral("The import was cancelled. Nothing has been imported."), Title,
+                    MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    m_stored = stored;
+    const int refused = m_import->refusedCount();
+    showMessage(this,
+                QStringLiteral("%1 %2 been added; %3 %4 refused.")
+                    .arg(stored)
+                    .arg(stored == 1 ? QStringLiteral("teacher has") : QStringLiteral("teachers have"))
+                    .arg(refused)
+                    .arg(refused == 1 ? QStringLiteral("row was") : QStringLiteral("rows were")),
+                Title, MsgButtons::Ok, MsgIcon::Information);
+    accept();
+}
+
+} // namespace rb

@@ -1,0 +1,82 @@
+// "Detail view" to a spreadsheet file, and teachers from one.
+#include "ImportDialog.h"
+#include "LayoutParts.h"
+#include "RecordScreen.h"
+#include "SearchPanel.h"
+#include "data/Csv.h"
+#include "data/DbError.h"
+#include "ui/AppContext.h"
+#include "ui/FileDialogs.h"
+#include "ui/MessageBox.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace rb {
+
+QWidget* RecordScreen::buildSpreadsheetButtons()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QPushButton* exportButton =
+        layout::button("cmdExportCsv", QStringLiteral("E&xport to spreadsheet (CSV)..."));
+    exportButton->setToolTip(QStringLiteral("Write the rows of the grid to a spreadsheet file"));
+    connect(exportButton, &QPushButton::clicked, this, &RecordScreen::exportGrid);
+    layout->addWidget(exportButton);
+    // Operators see the register; only the administrator adds teachers, and
+    // only to the register of serving teachers.
+    if (m_config.kind == RegisterKind::Serving && !m_app.isOperator()) {
+        QPushButton* importButton =
+            layout::button("cmdImportCsv", QStringLiteral("I&mport teachers from spreadsheet..."));
+        importButton->setToolTip(
+            QStringLiteral("Add teachers and their photographs from a spreadsheet file"));
+        connect(importButton, &QPushButton::clicked, this, &RecordScreen::importTeachers);
+        layout->addWidget(importButton);
+        m_cmdImportCsv = importButton;
+    }
+    return row;
+}
+
+void RecordScreen::exportGrid()
+{
+    const QString name = m_config.kind == RegisterKind::Serving ? QStringLiteral("Serving teachers.csv")
+                                                                : QStringLiteral("Transferred teachers.csv");
+    const QString path =
+        chooseCsvToSave(this, QStringLiteral("Export to spreadsheet"), QDir::home().filePath(name));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!csv::saveFile(path, csv::fromRecordSet(m_register), &error)) {
+        showMessage(this, error, QStringLiteral("Export to spreadsheet"), MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    showMessage(this,
+                QStringLiteral("%1 %2 written to %3.")
+                    .arg(m_register.recordCount())
+                    .arg(m_register.recordCount() == 1 ? QStringLiteral("teacher was")
+                                                       : QStringLiteral("teachers were"))
+                    .arg(QDir::toNativeSeparators(path)),
+                QStringLiteral("Export to spreadsheet"), MsgButtons::Ok, MsgIcon::Information);
+}
+
+void RecordScreen::importTeachers()
+{
+    ImportDialog dialog(*m_connection, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.storedCount() == 0)
+        return;
+    // The whole register again, with the teachers just added.
+    try {
+        reloadRegister([this] { m_teachers.showAll(); });
+    } catch (const DbError& error) {
+        showFailure(error);
+    }
+    m_search->clearTextQuietly();
+    m_label37->setText(QString::number(m_register.recordCount()));
+    ShowRecord();
+    ShowPicture();
+}
+
+} // namespace rb

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TeacherRegister.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace rb {
+
+// What Save asks of a teacher's values before it stores them, for each
+// register: the record screen applies these to its boxes, the import from a
+// spreadsheet to the values of each row.
+namespace teacher_rules {
+
+// One step of the check of mandatory values, in the order Save runs them: an
+// empty value either stops the save with `text` as the message, or is
+// replaced by `text` and the check goes on.
+struct MandatoryStep
+{
+    const char* column;
+    const char* text;
+    bool fill = false;
+};
+
+const QList<MandatoryStep>& mandatorySteps(RegisterKind kind);
+// Columns filled with "N/A" when empty, after the mandatory steps, in order.
+const QStringList& notGivenFillers(RegisterKind kind);
+// The largest number of characters of each column, in stored order; 0: none.
+const QList<int>& lengthLimits(RegisterKind kind);
+
+inline const QString NotGiven = QStringLiteral("N/A");
+
+} // namespace teacher_rules
+} // namespace rb

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Report.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace rb::report {
+
+// The rows of a report as a spreadsheet file: one column for each field the
+// detail band shows, left to right, headed by the column heading printed
+// above it (or, where none is, by the field's column name); values as stored,
+// dates in ISO form.
+QStringList csvHeadings(const Layout& layout);
+QByteArray toCsv(const Report& report);
+
+} // namespace rb::report

@@ -1,0 +1,66 @@
+#include "FileDialogs.h"
+
+#include "ImageFileDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace rb {
+namespace {
+
+QString run(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (FileDialogHook* hook = FileDialogHook::current())
+        if (const std::optional<QString> choice = hook->answer(dialog))
+            return choice->isEmpty() ? QString() : QDir::toNativeSeparators(*choice);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+} // namespace
+
+QString chooseExistingFile(QWidget* parent, const QString& filter, const QString& title,
+                           const QString& objectName)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(objectName);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Without QDir::CaseSensitive the name filters match .JPG as well as .jpg.
+    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot);
+    dialog.setNameFilter(filter);
+    return run(dialog);
+}
+
+QString chooseCsvToOpen(QWidget* parent, const QString& title)
+{
+    return chooseExistingFile(parent, CsvFilesFilter + QStringLiteral(";;All files (*)"), title,
+                              QStringLiteral("CsvOpenDialog"));
+}
+
+QString chooseCsvToSave(QWidget* parent, const QString& title, const QString& suggested)
+{
+    QFileDialog dialog(parent, title, suggested);
+    dialog.setObjectName(QStringLiteral("CsvSaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(CsvFilesFilter);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    QString path = run(dialog);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    return path;
+}
+
+QString chooseFolder(QWidget* parent, const QString& title)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(QStringLiteral("FolderDialog"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return run(dialog);
+}
+
+} // namespace rb

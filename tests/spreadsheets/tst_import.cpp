@@ -1,0 +1,320 @@
+// Teachers from a spreadsheet: mapping, the checks of each row, storing all
+// or nothing, and photographs matched by number.
+#include "Spreadsheets.h"
+#include "data/Connection.h"
+#include "data/Csv.h"
+#include "data/DbError.h"
+#include "registers/TeacherImport.h"
+#include "registers/TeacherRegister.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace rb::test {
+namespace {
+
+int storedCount(Connection& db)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM TeBio")).toInt();
+}
+
+QVariant storedValue(Connection& db, int number, const QString& column)
+{
+    // The column name comes from the test's own table.
+    return db.scalar(QStringLiteral("SELECT \"%1\" FROM TeBio WHERE TeaNo = ?").arg(column), {number});
+}
+
+QStringList allProblems(const TeacherImport& import)
+{
+    QStringList problems;
+    for (const TeacherImport::Row& row : import.rows())
+        problems.append(row.problems);
+    return problems;
+}
+
+TeacherImport checked(Connection& db, const QStringList& lines, const QString& folder = {})
+{
+    TeacherImport import(csv::read(csvFile(lines)));
+    import.check(db, folder);
+    return import;
+}
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+void TestImport::mapsHeadingsByNameOrCaption()
+{
+    const TeacherImport import(csv::read(
+        "duradev no,SALARY SHEET NO,Name with Initials,Denoted by  Initials,Notes,E-mail,FName,TeaNo\n"));
+    const QList<int> expected = {0,  38, 1,  2,
+                                 -1, 19, -1, -1}; // a column is filled from the first heading only
+    QCOMPARE(import.mapping(), expected);
+
+    TeacherImport remapped = import;
+    remapped.setMapping(4, 19); // "Notes" to Email: "E-mail" lets go of it
+    QCOMPARE(remapped.mapping().at(4), 19);
+    QCOMPARE(remapped.mapping().at(5), -1);
+    QVERIFY(remapped.unmappedMandatory().contains(QStringLiteral("Title")));
+    QVERIFY(!remapped.unmappedMandatory().contains(QStringLiteral("Salary Sheet No")));
+}
+
+void TestImport::checksAndStoresRows_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<QString>("problem"); // in the refusals, when rows are refused
+    QTest::addColumn<QString>("column");  // a stored value of the first added teacher
+    QTest::addColumn<QVariant>("stored");
+
+    const QString h = TeacherHeadings;
+    const auto row = [](int number) { return teacherLine(number); };
+    QTest::newRow("plain") << csvFile({h, row(1), row(2)}) << 2 << 0 << ""
+                           << "DOB" << QVariant("1980-02-29");
+    QTest::newRow("BOM before the headings")
+        << QByteArray("\xEF\xBB\xBF") + csvFile({h, row(1)}) << 1 << 0 << ""
+        << "TeaNo" << QVariant(1);
+    QTest::newRow("quotes and a line break in a value")
+        << csvFile({h, row(1).replace("1 Main Street", "\"12, \"\"Lake\"\" Road\nUnit 3\"")}) << 1 << 0 << ""
+        << "Add1" << QVariant("12, \"Lake\" Road\nUnit 3");
+    QTest::newRow("semicolons") << csvFile({QString(h).replace(',', ';'),
+                                            row(1).replace(',', ';').replace("A. Perera", "Perera, A.")})
+                                << 1 << 0 << ""
+                                << "FName" << QVariant("Perera, A.");
+    QTest::newRow("blanks trimmed, fillers as Save")
+        << csvFile({h + ",NIC,Phone,Mobile,Email", row(1).replace("Kandy", "  Kandy ") + ", , , ,"}) << 1 << 0
+        << ""
+        << "Phone" << QVariant("00");
+    QTest::newRow("only headings") << csvFile({h}) << 0 << 0 << ""
+                                   << "" << QVariant();
+    QTest::newRow("blank rows skipped") << csvFile({h, ",,,,", row(1), ""}) << 1 << 0 << ""
+                                        << "" << QVariant();
+    QTest::newRow("missing mandatory column")
+        << csvFile({QString(h).replace("SalNo", "Pay"), row(1)}) << 0 << 1 << "Salary Sheet No is missing"
+        << "" << QVariant();
+    QTest::newRow("missing mandatory value")
+        << csvFile({h, row(1).replace("Buddhist", ""), row(2)}) << 1 << 1 << "Religion is missing"
+        << "" << QVariant();
+    QTest::newRow("number twice in the file")
+        << csvFile({h, row(5), row(6), row(5)}) << 1 << 2 << "Duradev No 5 is also in row 4 of the file"
+        << "" << QVariant();
+    QTest::newRow("number already stored")
+        << csvFile({h, row(7), row(8)}) << 1 << 1 << "Duradev No 7 is already used"
+        << "" << QVariant();
+    QTest::newRow("number not whole")
+        << csvFile({h, row(1).replace(QRegularExpression("^1,"), "12.5,"), row(2).replace("2,S2", "abc,S2")})
+        << 0 << 2 << "is not a whole number"
+        << "" << QVariant();
+    QTest::newRow("number out of range")
+        << csvFile({h, row(40000)}) << 0 << 1 << "\"40000\" is not a whole number from -32768 to 32767"
+        << "" << QVariant();
+    QTest::newRow("date that cannot be read") << csvFile({h, row(1).replace("1980-02-29", "31/12/1980"),
+                                                          row(2).replace("1980-02-29", "1981-02-29")})
+                                              << 0 << 2 << "cannot be read as a date"
+                                              << "" << QVariant();
+    QTest::newRow("date year first with slashes and a time")
+        << csvFile({h, row(1).replace("1980-02-29", "1980/2/29 00:00:00")}) << 1 << 0 << ""
+        << "DOB" << QVariant("1980-02-29");
+    QTest::newRow("value too long") << csvFile({h, row(1).replace("1 Main Street", QString(126, 'x'))}) << 0
+                                    << 1 << "Address is longer than 125 characters"
+                                    << "" << QVariant();
+    QTest::newRow("formula-looking text stays text")
+        << csvFile({h, row(1).replace("A. Perera", "=HYPERLINK(\"\"x\"\")")}) << 1 << 0 << ""
+        << "FName" << QVariant("=HYPERLINK(\"\"x\"\")");
+    QTest::newRow("guarded formula read back")
+        << csvFile({h, row(1).replace("A. Perera", "'=1+1")}) << 1 << 0 << ""
+        << "FName" << QVariant("=1+1");
+    QTest::newRow("Sinhala and Tamil names")
+        << csvFile({h, row(1)
+                           .replace("A. Perera", QStringLiteral("අනුර පෙරේරා"))
+                           .replace("Anura Perera", QStringLiteral("முருகன் செல்வம்"))})
+        << 1 << 0 << ""
+        << "IName" << QVariant(QStringLiteral("முருகன் செல்வம்"));
+
+    QStringList many = {h};
+    for (int number = 1000; number < 11000; ++number)
+        many.append(row(number));
+    QTest::newRow("10,000 rows") << csvFile(many) << 10000 << 0 << ""
+                                 << "SalNo" << QVariant("S1000");
+}
+
+// Every row is checked with Save's rules; the rows that pass are stored and
+// read back as checked.
+void TestImport::checksAndStoresRows()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, added);
+    QFETCH(int, refused);
+    QFETCH(QString, problem);
+    QFETCH(QString, column);
+    QFETCH(QVariant, stored);
+
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    QVERIFY(TeacherRegister::insertAll(db, RegisterKind::Serving, {storedTeacher(7)}));
+
+    TeacherImport import(csv::read(file));
+    import.check(db);
+    QCOMPARE(import.acceptedCount(), added);
+    QCOMPARE(import.refusedCount(), refused);
+    if (!problem.isEmpty()) {
+        const QStringList problems = allProblems(import);
+        QVERIFY2(std::any_of(problems.begin(), problems.end(),
+                             [&](const QString& text) { return text.contains(problem); }),
+                 qPrintable(problems.join(" | ")));
+    }
+
+    QCOMPARE(import.store(db), added);
+    QCOMPARE(storedCount(db), 1 + added);
+    if (!column.isEmpty()) {
+        const int first = import.rows()
+                              .at([&] {
+                                  int i = 0;
+                                  while (!import.rows().at(i).accepted())
+                                      ++i;
+                                  return i;
+                              }())
+                              .values.constFirst()
+                              .toInt();
+        QCOMPARE(storedValue(db, first, column), stored);
+    }
+}
+
+// The register written out and read into an empty database gives the same rows.
+void TestImport::roundTripOfTheRegister()
+{
+    TempProgramFolder source;
+    Connection from = source.open();
+    QList<QVariantList> teachers = {storedTeacher(1), storedTeacher(2, QStringLiteral("Perera, \"Sunil\"")),
+                                    storedTeacher(3, QStringLiteral("=SUM(A1:A9)")),
+                                    storedTeacher(4, QStringLiteral("අනුර පෙරේරා")),
+                                    storedTeacher(-5, QStringLiteral("முருகன் செல்வம்"))};
+    teachers[1][4] = QStringLiteral("12 Lake Road\r\nUnit 3; rear");
+    teachers[2][11] = QVariant(); // no date of birth
+    teachers[3][21] = QStringLiteral("'@home");
+    QVERIFY(TeacherRegister::insertAll(from, RegisterKind::Serving, teachers));
+    TeacherRegister register_(RegisterKind::Serving);
+    register_.open(from);
+    const QByteArray bytes = csv::fromRecordSet(register_.view());
+    // The register's texts are passed on as stored; the values would be written alike.
+    csv::Writer byValues;
+    byValues.writeHeadings(register_.view().fieldNames());
+    for (int row = 0; row < register_.view().recordCount(); ++row)
+        byValues.writeRow(register_.view().rowAt(row));
+    QCOMPARE(bytes, byValues.bytes());
+
+    TempProgramFolder target;
+    Connection to = target.open();
+    TeacherImport import(csv::read(bytes));
+    import.check(to);
+    QCOMPARE(import.refusedCount(), 0);
+    QCOMPARE(import.store(to), int(teachers.size()));
+
+    TeacherRegister copy(RegisterKind::Serving);
+    copy.open(to);
+    QCOMPARE(copy.view().recordCount(), register_.view().recordCount());
+    for (int row = 0; row < copy.view().recordCount(); ++row)
+        QCOMPARE(copy.view().rowAt(row), register_.view().rowAt(row));
+}
+
+// A number stored by someone else between the check and the import is
+// refused by the database halfway through: nothing of the file is stored.
+void TestImport::failureInTheMiddleStoresNothing()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    QStringList lines = {TeacherHeadings};
+    for (int number = 1; number <= 3000; ++number)
+        lines.append(teacherLine(number));
+    TeacherImport import = checked(db, lines);
+    QCOMPARE(import.acceptedCount(), 3000);
+
+    QVERIFY(TeacherRegister::insertAll(db, RegisterKind::Serving, {storedTeacher(1500)}));
+    int reported = 0;
+    try {
+        import.store(db, [&](int done, int) {
+            reported = done;
+        return true;
+    });
+    QFAIL("the import was stored");
+}
+catch (const DbError& error)
+{
+    QVERIFY(error.isDuplicateKey());
+}
+QVERIFY(reported > 0); // rows were written before the refusal
+QCOMPARE(storedCount(db), 1);
+} // namespace rb::test
+
+void TestImport::cancelStoresNothing()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    QStringList lines = {TeacherHeadings};
+    for (int number = 1; number <= 1000; ++number)
+        lines.append(teacherLine(number));
+    const TeacherImport import = checked(db, lines);
+    QList<int> reports;
+    const int stored = import.store(db, [&](int done, int total) {
+        reports.append(done);
+        return total == 1000 && done < 600;
+    });
+    QCOMPARE(stored, -1);
+    QCOMPARE(reports.constLast(), 600);
+    QCOMPARE(storedCount(db), 0);
+}
+
+void TestImport::matchesPhotographsByNumber()
+{
+    QTemporaryDir outside;
+    touch(outside.filePath("17.jpg"));
+    QTemporaryDir photos;
+    for (const char* name :
+         {"12.jpg", "0013.JPG", "14.Png", "15.jpeg", "015.jpg", "16.jpg", "99.jpg", "notes.txt"})
+        touch(photos.filePath(name));
+    QVERIFY(QFile::link(outside.filePath("17.jpg"), photos.filePath("17.jpg")));
+
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    const TeacherImport import = checked(db,
+                                         {TeacherHeadings + ",Picture", teacherLine(12) + ",",
+                                          teacherLine(13) + ",", teacherLine(14) + ",", teacherLine(15) + ",",
+                                          teacherLine(16).replace("1980-02-29", "1980-13-01") + ",",
+                                          teacherLine(17) + ",", teacherLine(18) + ",D:/old/18.jpg"},
+                                         photos.path());
+    const auto picture = [&](int number) {
+        for (const TeacherImport::Row& row : import.rows())
+            if (row.values.constFirst().toInt() == number)
+                return row.values.at(37).toString();
+        return QString();
+    };
+    const QDir dir(photos.path());
+    QCOMPARE(picture(12), QDir::toNativeSeparators(dir.absoluteFilePath("12.jpg")));
+    QCOMPARE(picture(13), QDir::toNativeSeparators(dir.absoluteFilePath("0013.JPG")));
+    QCOMPARE(picture(14), QDir::toNativeSeparators(dir.absoluteFilePath("14.Png")));
+    QCOMPARE(picture(15), QStringLiteral("N/A")); // two photographs: neither is guessed
+    QCOMPARE(picture(17), QStringLiteral("N/A")); // a link out of the folder is not taken
+    QCOMPARE(picture(18), QStringLiteral("D:/old/18.jpg"));
+
+    const QStringList unmatched = import.photographs().unmatched;
+    const auto listed = [&](const QString& start) {
+        return std::any_of(unmatched.begin(), unmatched.end(),
+                           [&](const QString& line) { return line.startsWith(start); });
+    };
+    QVERIFY2(listed("015.jpg, 15.jpeg: more than one photograph"), qPrintable(unmatched.join(" | ")));
+    QVERIFY(listed("16.jpg: no teacher")); // its row is refused
+    QVERIFY(listed("99.jpg: no teacher"));
+    QVERIFY(listed("notes.txt: not a picture"));
+    QVERIFY(listed("17.jpg: not inside the folder"));
+    QCOMPARE(unmatched.size(), 5);
+}
+
+} // namespace rb::test
