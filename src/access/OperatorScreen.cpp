@@ -148,21 +148,13 @@ void OperatorScreen::buildControls()
     QGroupBox* commands = placedFrame(this, "frm_cmd", {}, twipsRect(120, 5400, 8145, 1275));
     auto* row = new QHBoxLayout(commands);
     row->setContentsMargins(6, 2, 6, 4);
-    m_cmdNew = commandButton("cmd_new", QStyle::SP_FileIcon, QStringLiteral("&New"),
-                             QStringLiteral("Add new record"));
-    m_cmdEdit = commandButton("cmd_edit", QStyle::SP_FileDialogDetailedView, QStringLiteral("&Edit"),
-                              QStringLiteral("Edit record"));
-    m_cmdDelete = commandButton("cmd_delete", QStyle::SP_TrashIcon, QStringLiteral("&Delete"),
-                                QStringLiteral("Delete record"));
-    m_cmdSave = commandButton("cmd_save", QStyle::SP_DialogSaveButton, QStringLiteral("&Save"),
-                              QStringLiteral("Save record"));
-    m_cmdCancel = commandButton("cmd_cancel", QStyle::SP_DialogCancelButton, QStringLiteral("&Cancel"),
-                                QStringLiteral("Cancel"));
-    m_cmdClose = commandButton("cmd_close", QStyle::SP_DialogCloseButton, QStringLiteral("C&lose"), {});
-    for (QAbstractButton* command : {m_cmdNew, m_cmdEdit, m_cmdDelete, m_cmdSave, m_cmdCancel, m_cmdClose}) {
-        command->setMinimumWidth(48);
-        row->addWidget(command);
-    }
+    const RecordCommands buttons = addRecordCommands(row, "cmd_cancel", 48);
+    m_cmdNew = buttons.add;
+    m_cmdEdit = buttons.edit;
+    m_cmdDelete = buttons.remove;
+    m_cmdSave = buttons.save;
+    m_cmdCancel = buttons.cancel;
+    m_cmdClose = buttons.close;
     row->addStretch();
     m_navigator = new RecordNavigator(
         m_operators.list(), [this] { ShowRecord(); }, nullptr, RecordNavigator::Arrangement::CounterBelow);

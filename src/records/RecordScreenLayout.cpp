@@ -151,21 +151,13 @@ QWidget* RecordScreen::buildCommandRow()
 
     auto* commands = frame("frm_cmd");
     auto* commandLayout = new QHBoxLayout(commands);
-    m_cmdNew = commandButton("cmd_new", QStyle::SP_FileIcon, QStringLiteral("&New"),
-                             QStringLiteral("Add new record"));
-    m_cmdEdit = commandButton("cmd_edit", QStyle::SP_FileDialogDetailedView, QStringLiteral("&Edit"),
-                              QStringLiteral("Edit record"));
-    m_cmdDelete = commandButton("cmd_delete", QStyle::SP_TrashIcon, QStringLiteral("&Delete"),
-                                QStringLiteral("Delete record"));
-    m_cmdSave = commandButton("cmd_save", QStyle::SP_DialogSaveButton, QStringLiteral("&Save"),
-                              QStringLiteral("Save record"));
-    m_cmdCancel = commandButton("cmdCancel", QStyle::SP_DialogCancelButton, QStringLiteral("&Cancel"),
-                                QStringLiteral("Cancel"));
-    m_cmdClose = commandButton("cmd_close", QStyle::SP_DialogCloseButton, QStringLiteral("C&lose"), {});
-    for (QAbstractButton* command : {m_cmdNew, m_cmdEdit, m_cmdDelete, m_cmdSave, m_cmdCancel, m_cmdClose}) {
-        command->setMinimumWidth(56);
-        commandLayout->addWidget(command);
-    }
+    const RecordCommands buttons = addRecordCommands(commandLayout, "cmdCancel", 56);
+    m_cmdNew = buttons.add;
+    m_cmdEdit = buttons.edit;
+    m_cmdDelete = buttons.remove;
+    m_cmdSave = buttons.save;
+    m_cmdCancel = buttons.cancel;
+    m_cmdClose = buttons.close;
 
     layout->addWidget(m_navigator);
     layout->addWidget(m_command2);

@@ -3,6 +3,8 @@
 #include "ui/Accessible.h"
 #include "ui/Twips.h"
 
+#include <QBoxLayout>
+#include <QBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QToolButton>
@@ -51,6 +53,29 @@ void setButtonCaption(QLabel* captionLabel, QToolButton* button, const QString& 
     if (caption.contains(QLatin1Char('&')))
         captionLabel->setBuddy(button);
     button->setAccessibleName(spokenCaption(caption));
+}
+
+RecordCommands addRecordCommands(QBoxLayout* row, const char* cancelName, int minimumWidth)
+{
+    const RecordCommands commands{
+        commandButton("cmd_new", QStyle::SP_FileIcon, QStringLiteral("&New"),
+                      QStringLiteral("Add new record")),
+        commandButton("cmd_edit", QStyle::SP_FileDialogDetailedView, QStringLiteral("&Edit"),
+                      QStringLiteral("Edit record")),
+        commandButton("cmd_delete", QStyle::SP_TrashIcon, QStringLiteral("&Delete"),
+                      QStringLiteral("Delete record")),
+        commandButton("cmd_save", QStyle::SP_DialogSaveButton, QStringLiteral("&Save"),
+                      QStringLiteral("Save record")),
+        commandButton(cancelName, QStyle::SP_DialogCancelButton, QStringLiteral("&Cancel"),
+                      QStringLiteral("Cancel")),
+        commandButton("cmd_close", QStyle::SP_DialogCloseButton, QStringLiteral("C&lose"), {}),
+    };
+    for (QToolButton* command :
+         {commands.add, commands.edit, commands.remove, commands.save, commands.cancel, commands.close}) {
+        command->setMinimumWidth(minimumWidth);
+        row->addWidget(command);
+    }
+    return commands;
 }
 
 } // namespace rb

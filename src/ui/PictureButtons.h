@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStyle>
 
+class QBoxLayout;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -15,6 +16,20 @@ namespace rb {
 // it for screen readers). A '&' in the caption gives it its Alt shortcut.
 QToolButton* commandButton(const char* name, QStyle::StandardPixmap icon, const QString& text,
                            const QString& tip);
+
+// The command row of a screen that keeps records (New, Edit, Delete, Save,
+// Cancel, Close), added to `row` in that order. Screens name their Cancel
+// button differently.
+struct RecordCommands
+{
+    QToolButton* add;
+    QToolButton* edit;
+    QToolButton* remove;
+    QToolButton* save;
+    QToolButton* cancel;
+    QToolButton* close;
+};
+RecordCommands addRecordCommands(QBoxLayout* row, const char* cancelName, int minimumWidth);
 
 // A picture button placed at `geometry`, with its caption on a label of its
 // own below it (`captionLabel` receives that label, named `captionName`). A
