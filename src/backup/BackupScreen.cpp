@@ -15,6 +15,7 @@
 #include "ui/FileDialogs.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
+#include "ui/Shapes.h"
 #include "ui/Twips.h"
 
 #include <QButtonGroup>
@@ -113,10 +114,7 @@ BackupScreen::BackupScreen(AppContext& app, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(8835), twips(6225));
     setAutoFillBackground(true);
-    // Frame captions sit on the frame's top line, clear of the controls near the top.
-    setStyleSheet(
-        QStringLiteral("QGroupBox { border: 1px solid #a0a0a0; margin-top: 6px; }"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
+    captionsOnFrameLines(this);
 
     auto* advice = label(this, "Label4",
                          QStringLiteral("Make backup for your refrence before deleting fine informations at "

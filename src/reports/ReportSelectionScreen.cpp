@@ -10,6 +10,7 @@
 #include "ui/EscapeKey.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
+#include "ui/Shapes.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -149,11 +150,7 @@ ReportSelectionScreen::ReportSelectionScreen(AppContext& app, QWidget* parent)
     setFixedSize(twips(14475), twips(6000));
     setAutoFillBackground(true);
     setFont(namedFont(QStringLiteral("Arial"), 8.25));
-    // Frame captions sit on the frame's top line, so that controls placed
-    // near the top of a frame stay clear of the caption.
-    setStyleSheet(
-        QStringLiteral("QGroupBox { border: 1px solid #a0a0a0; margin-top: 6px; }"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
+    captionsOnFrameLines(this);
 
     picture(this, "Image3", ":/images/toolbar/duradevs.png", 240);
     picture(this, "Image5", ":/images/toolbar/print.png", 5040);

@@ -33,4 +33,13 @@ private:
     int m_lineWidth;
 };
 
+// Frames of `screen` draw their caption on the frame's top line, so that
+// controls placed near the top of a frame stay clear of the caption.
+inline void captionsOnFrameLines(QWidget* screen)
+{
+    screen->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid #a0a0a0; margin-top: 6px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
+}
+
 } // namespace rb
