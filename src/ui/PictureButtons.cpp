@@ -4,7 +4,6 @@
 #include "ui/Twips.h"
 
 #include <QBoxLayout>
-#include <QBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QToolButton>
