@@ -1,6 +1,7 @@
 // The field-selection and experience-range lists of the report selection screen.
 
 #include "PdfText.h"
+#include "SelectionScreenTest.h"
 #include "data/Clock.h"
 #include "reports/ReportPreview.h"
 #include "reports/ReportSelectionScreen.h"
@@ -87,7 +88,7 @@ QString lineOf(const QString& pages, const QString& name)
 
 } // namespace
 
-class TestLists : public QObject
+class TestLists : public rb::test::SelectionScreenTest
 {
     Q_OBJECT
 
@@ -125,41 +126,21 @@ private:
     void pick(const QString& combo, const QString& name);
     // The text of the last preview's pages, exported to PDF.
     QString printedText();
-
-    std::unique_ptr<TempProgramFolder> m_folder;
-    std::unique_ptr<FakeAppContext> m_app;
-    QPointer<ReportSelectionScreen> m_screen;
-    QString m_logo;
 };
 
 void TestLists::initTestCase()
 {
-    m_folder = std::make_unique<TempProgramFolder>();
-    Connection db = m_folder->open();
-    addTeachers(db);
-    QImage logo(30, 30, QImage::Format_RGB32);
-    logo.fill(Qt::darkBlue);
-    m_logo = m_folder->path() + "/logo.png";
-    QVERIFY(logo.save(m_logo));
+    prepareFolder(addTeachers, Qt::darkBlue);
 }
 
 void TestLists::init()
 {
-    Clock::set(QDateTime(QDate(2016, 7, 15), QTime(9, 0)));
-    m_app = std::make_unique<FakeAppContext>(m_folder->folder());
-    m_app->school = School;
-    m_app->logo = m_logo;
-    m_screen = new ReportSelectionScreen(*m_app, m_app->screenArea());
-    m_app->screenArea()->show();
-    m_screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_app->screenArea()));
+    openScreen(School, QDateTime(QDate(2016, 7, 15), QTime(9, 0)));
 }
 
 void TestLists::cleanup()
 {
-    delete m_screen;
-    m_app.reset();
-    Clock::set({});
+    closeScreen();
 }
 
 // Choosing a name from the list, as the mouse or the arrow keys do.

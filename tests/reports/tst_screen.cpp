@@ -1,4 +1,5 @@
 #include "PdfText.h"
+#include "SelectionScreenTest.h"
 #include "data/Clock.h"
 #include "reports/ReportPreview.h"
 #include "reports/ReportSelectionScreen.h"
@@ -63,7 +64,7 @@ QList<int> teacherNumbers(const report::Report& report)
 
 } // namespace
 
-class TestSelectionScreen : public QObject
+class TestSelectionScreen : public rb::test::SelectionScreenTest
 {
     Q_OBJECT
 
@@ -100,41 +101,21 @@ private:
         return widget;
     }
     void printWith(const char* option, const QString& text);
-
-    std::unique_ptr<TempProgramFolder> m_folder;
-    std::unique_ptr<FakeAppContext> m_app;
-    QPointer<ReportSelectionScreen> m_screen;
-    QString m_logo;
 };
 
 void TestSelectionScreen::initTestCase()
 {
-    m_folder = std::make_unique<TempProgramFolder>();
-    Connection db = m_folder->open();
-    addTeachers(db);
-    QImage logo(30, 30, QImage::Format_RGB32);
-    logo.fill(Qt::darkGreen);
-    m_logo = m_folder->path() + "/logo.png";
-    QVERIFY(logo.save(m_logo));
+    prepareFolder(addTeachers, Qt::darkGreen);
 }
 
 void TestSelectionScreen::init()
 {
-    Clock::set(QDateTime(QDate(2016, 3, 7), QTime(9, 0)));
-    m_app = std::make_unique<FakeAppContext>(m_folder->folder());
-    m_app->school = School;
-    m_app->logo = m_logo;
-    m_screen = new ReportSelectionScreen(*m_app, m_app->screenArea());
-    m_app->screenArea()->show();
-    m_screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_app->screenArea()));
+    openScreen(School, QDateTime(QDate(2016, 3, 7), QTime(9, 0)));
 }
 
 void TestSelectionScreen::cleanup()
 {
-    delete m_screen;
-    m_app.reset(); // the previews are windows owned by the main window stand-in
-    Clock::set({});
+    closeScreen();
 }
 
 void TestSelectionScreen::everyTabStopIsUsableAndNamed()
