@@ -60,6 +60,21 @@ void writeDatabaseConfig(const QString& path, const QString& key, const QString&
     QFile::setPermissions(path, OwnerOnly);
 }
 
+void refreshDerivedKey(const ProgramFolder& folder)
+{
+    const QString key = readDatabaseKey(folder);
+    const QString record = derivedKeyRecord(folder.databaseFile(), key);
+    if (record.isEmpty())
+        return;
+    const QString check = derivedKeyCheck(record, key);
+    // QSettings replaces the file by renaming a new one over it, with the old one's permissions.
+    QSettings settings(folder.configFile(), QSettings::IniFormat);
+    settings.setValue(DerivedKeySetting, record);
+    settings.setValue(KeyCheckSetting, check);
+    settings.sync();
+    rememberDerivedKey(key, record, check);
+}
+
 Connection openDatabase(const ProgramFolder& folder)
 {
     const QString database = folder.databaseFile();

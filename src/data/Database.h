@@ -13,6 +13,12 @@ QString readDatabaseKey(const ProgramFolder& folder);
 // `derivedKey` (see derivedKeyRecord) spares each start the key derivation.
 void writeDatabaseConfig(const QString& path, const QString& key, const QString& derivedKey = {});
 
+// After database/Duradev.db was replaced by another file (a restore), keeps
+// that file's key derivation in rollbook.conf in place of the old file's, so
+// that starts do not derive the key again. A configuration that cannot be
+// written only costs that derivation.
+void refreshDerivedKey(const ProgramFolder& folder);
+
 // Opens database/Duradev.db with the configured key, as every screen does.
 Connection openDatabase(const ProgramFolder& folder);
 

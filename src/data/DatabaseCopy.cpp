@@ -313,6 +313,7 @@ QString PreparedRestore::commit()
     }
     m_committed = true;
     syncPath(m_folder.databaseDir(), true);
+    refreshDerivedKey(m_folder);
     return safety;
 }
 

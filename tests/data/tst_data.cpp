@@ -4,6 +4,7 @@
 #include "data/DatabaseCopy.h"
 #include "data/DatabaseSetup.h"
 #include "data/FolderCopy.h"
+#include "data/KeyDerivation.h"
 #include "data/Passwords.h"
 #include "data/PictureFile.h"
 #include "data/RecordSet.h"
@@ -14,6 +15,7 @@
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -934,8 +936,13 @@ void TestData::restoreKeepsSafetyCopy()
     QCOMPARE(teacherNames(kept), (QStringList{"Teacher 1", "Changed", "Teacher 3"}));
     const auto others =
         QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
-    for (const QString& file : {paths.databaseFile(), safety})
+    for (const QString& file : {paths.databaseFile(), safety, paths.configFile()})
         QCOMPARE(QFileInfo(file).permissions() & others, QFileDevice::Permissions());
+    // The configuration keeps the restored file's key derivation, not the old file's.
+    const QSettings config(paths.configFile(), QSettings::IniFormat);
+    QCOMPARE(config.value(QStringLiteral("Database/DerivedKey")).toString(),
+             derivedKeyRecord(paths.databaseFile(), TempProgramFolder::DatabaseKey));
+    QCOMPARE(config.value(QStringLiteral("Database/Password")).toString(), TempProgramFolder::DatabaseKey);
 }
 
 void TestData::restoreReKeysBackupOfAnotherKey()
