@@ -10,7 +10,7 @@
 #include "ui/ImageBox.h"
 #include "ui/MessageBox.h"
 #include "ui/PictureButtons.h"
-#include "ui/PlacedLabel.h"
+#include "ui/Placed.h"
 #include "ui/Session.h"
 #include "ui/Twips.h"
 

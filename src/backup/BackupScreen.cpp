@@ -15,6 +15,7 @@
 #include "ui/FileDialogs.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
+#include "ui/Placed.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -38,22 +39,6 @@ const QString BackupTitle = QStringLiteral("Backup");
 const QString RestoreTitle = QStringLiteral("Restore");
 const QString PictureBackupFolder = QStringLiteral("Picture Backup");
 
-template <typename W> W* place(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twipsRect(left, top, width, height));
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-              int height = 255)
-{
-    auto* widget = place<QLabel>(parent, name, left, top, width, height);
-    widget->setText(text);
-    return widget;
-}
-
 void colour(QWidget* widget, const QColor& text)
 {
     QPalette palette = widget->palette();
@@ -64,16 +49,14 @@ void colour(QWidget* widget, const QColor& text)
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption, int left, int top,
                      int width = 2415)
 {
-    auto* button = place<QRadioButton>(parent, name, left, top, width, 255);
-    button->setText(caption);
-    return button;
+    return placedOption(parent, name, caption, left, top, width);
 }
 
 // A button with its picture above its caption.
 QToolButton* graphicalButton(QWidget* parent, const char* name, const QString& caption, const char* icon,
                              int left, int top, int width, int height)
 {
-    auto* button = place<QToolButton>(parent, name, left, top, width, height);
+    auto* button = placed<QToolButton>(parent, name, left, top, width, height);
     button->setText(caption);
     button->setIcon(QIcon(QString::fromLatin1(icon)));
     button->setIconSize(QSize(twips(360), twips(360)));
@@ -116,14 +99,15 @@ BackupScreen::BackupScreen(AppContext& app, QWidget* parent)
     setAutoFillBackground(true);
     captionsOnFrameLines(this);
 
-    auto* advice = label(this, "Label4",
-                         QStringLiteral("Make backup for your refrence before deleting fine informations at "
-                                        "regular intervals and secure your informations"),
-                         240, 120, 3255, 855);
+    auto* advice =
+        placedText(this, "Label4",
+                   QStringLiteral("Make backup for your refrence before deleting fine informations at "
+                                  "regular intervals and secure your informations"),
+                   240, 120, 3255, 855);
     advice->setWordWrap(true);
     advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_cmdRestore = place<QPushButton>(this, "cmdRestore", 6480, 240, 2295, 435);
+    m_cmdRestore = placed<QPushButton>(this, "cmdRestore", 6480, 240, 2295, 435);
     m_cmdRestore->setText(QStringLiteral("&Restore a Backup..."));
     m_cmdRestore->setToolTip(QStringLiteral("Bring back a database backup in place of the database"));
     // Only the administrator may put another database in place of this one.
@@ -132,7 +116,7 @@ BackupScreen::BackupScreen(AppContext& app, QWidget* parent)
 
     buildChoices();
     buildLastBackup();
-    m_label5 = label(this, "Label5", {}, 4320, 5640, 3000);
+    m_label5 = placedText(this, "Label5", {}, 4320, 5640, 3000);
     m_label5->setFont(sansSerif(8.25, true));
 
     for (QWidget* control : findChildren<QWidget*>())
@@ -147,7 +131,7 @@ BackupScreen::BackupScreen(AppContext& app, QWidget* parent)
 
 void BackupScreen::buildChoices()
 {
-    m_fraBack = place<QGroupBox>(this, "fra_back", 120, 840, 8655, 3615);
+    m_fraBack = placed<QGroupBox>(this, "fra_back", 120, 840, 8655, 3615);
 
     m_option1 = option(m_fraBack, "Option1", QStringLiteral("&Data Base Backup"), 120, 480);
     m_option2 = option(m_fraBack, "Option2", QStringLiteral("P&icture Backup"), 120, 1320);
@@ -168,11 +152,11 @@ void BackupScreen::buildChoices()
             pictureChosen();
     });
 
-    m_label6 = label(m_fraBack, "Label6", QStringLiteral("&File Name"), 360, 720, 1020, 285);
-    m_text1 = place<QLineEdit>(m_fraBack, "Text1", 1440, 720, 2535, 285);
+    m_label6 = placedText(m_fraBack, "Label6", QStringLiteral("&File Name"), 360, 720, 1020, 285);
+    m_text1 = placed<QLineEdit>(m_fraBack, "Text1", 1440, 720, 2535, 285);
     labelFor(m_label6, m_text1);
     connect(m_text1, &QLineEdit::textChanged, this, &BackupScreen::nameTyped);
-    m_label7 = label(m_fraBack, "Label7", {}, 600, 1080, 5055);
+    m_label7 = placedText(m_fraBack, "Label7", {}, 600, 1080, 5055);
     colour(m_label7, LabelBlue);
     m_label7->setTextInteractionFlags(Qt::NoTextInteraction);
 
@@ -187,16 +171,16 @@ void BackupScreen::buildChoices()
     m_command1->setAccessibleName(QStringLiteral("Copy the pictures"));
     connect(m_command1, &QToolButton::clicked, this, &BackupScreen::pictureBackup);
 
-    auto* frame1 = place<QGroupBox>(m_fraBack, "Frame1", 240, 1560, 5415, 1575);
+    auto* frame1 = placed<QGroupBox>(m_fraBack, "Frame1", 240, 1560, 5415, 1575);
     m_option4 = option(frame1, "Option4", {}, 120, 390, 240);
     m_option4->setAccessibleName(QStringLiteral("Choose the source picture folder, from the standard one"));
-    m_label9 = label(frame1, "Label9", QStringLiteral("&Source Picture Folder"), 600, 120, 2895);
-    m_text3 = place<QLineEdit>(frame1, "Text3", 360, 360, 4935, 285);
+    m_label9 = placedText(frame1, "Label9", QStringLiteral("&Source Picture Folder"), 600, 120, 2895);
+    m_text3 = placed<QLineEdit>(frame1, "Text3", 360, 360, 4935, 285);
     labelFor(m_label9, m_text3);
     m_option5 = option(frame1, "Option5", {}, 120, 1110, 240);
     m_option5->setAccessibleName(QStringLiteral("Choose the destination folder"));
-    m_label1 = label(frame1, "Label1", QStringLiteral(" Des&tination Path"), 600, 840, 2895);
-    m_text2 = place<QLineEdit>(frame1, "Text2", 360, 1080, 4935, 285);
+    m_label1 = placedText(frame1, "Label1", QStringLiteral(" Des&tination Path"), 600, 840, 2895);
+    m_text2 = placed<QLineEdit>(frame1, "Text2", 360, 1080, 4935, 285);
     labelFor(m_label1, m_text2);
     // "Neither folder being chosen": part of the group, never seen.
     m_option6 = option(frame1, "Option6", {}, 480, 480, 240);
@@ -211,11 +195,11 @@ void BackupScreen::buildChoices()
     for (QLineEdit* box : {m_text1, m_text2, m_text3})
         connect(box, &QLineEdit::textEdited, this, [this] { m_typed = true; });
 
-    m_drive1 = place<DriveList>(m_fraBack, "Drive1", 5760, 360, 2775, 315);
+    m_drive1 = placed<DriveList>(m_fraBack, "Drive1", 5760, 360, 2775, 315);
     m_drive1->setAccessibleName(QStringLiteral("Drive"));
     m_drive1->setDrives(mountedDrives());
     connect(m_drive1, &DriveList::driveChosen, this, &BackupScreen::driveChosen);
-    m_dir1 = place<FolderList>(m_fraBack, "Dir1", 5760, 720, 2775, 2340);
+    m_dir1 = placed<FolderList>(m_fraBack, "Dir1", 5760, 720, 2775, 2340);
     m_dir1->setAccessibleName(QStringLiteral("Folders"));
     connect(m_dir1, &FolderList::folderClicked, this, &BackupScreen::folderClicked);
     connect(m_dir1, &FolderList::pathChanged, this, &BackupScreen::folderChanged);
@@ -223,25 +207,25 @@ void BackupScreen::buildChoices()
     m_file1->setObjectName(QStringLiteral("File1"));
     m_file1->hide();
 
-    m_cmdMKDir = place<QPushButton>(m_fraBack, "cmdMKDir", 6720, 3120, 1815, 375);
+    m_cmdMKDir = placed<QPushButton>(m_fraBack, "cmdMKDir", 6720, 3120, 1815, 375);
     m_cmdMKDir->setText(QStringLiteral("Make a &New Folder"));
     connect(m_cmdMKDir, &QPushButton::clicked, this, &BackupScreen::newFolder);
 }
 
 void BackupScreen::buildLastBackup()
 {
-    auto* frame = place<QGroupBox>(this, "fra_last", 120, 4440, 8655, 1695);
+    auto* frame = placed<QGroupBox>(this, "fra_last", 120, 4440, 8655, 1695);
     frame->setTitle(QStringLiteral("Last backup"));
     QLabel* heading =
-        label(frame, "Label3", QStringLiteral("See the details of last backup"), 240, 240, 3615);
+        placedText(frame, "Label3", QStringLiteral("See the details of last backup"), 240, 240, 3615);
     colour(heading, LabelBlue);
     heading->setFont(sansSerif(8.25, true));
-    label(frame, "lbl_Date", QStringLiteral("Date   :"), 240, 600, 840);
-    m_lblLastDate = label(frame, "lbl_lastdate", {}, 1080, 600, 3615);
-    label(frame, "lbl_time", QStringLiteral("Time   :"), 240, 960, 840);
-    m_lblLastTime = label(frame, "lbl_lasttime", {}, 1080, 960, 3615);
-    label(frame, "lbl_apath", QStringLiteral("Path   :"), 240, 1320, 840);
-    m_lblPath = label(frame, "lbl_path", {}, 1080, 1320, 6240);
+    placedText(frame, "lbl_Date", QStringLiteral("Date   :"), 240, 600, 840);
+    m_lblLastDate = placedText(frame, "lbl_lastdate", {}, 1080, 600, 3615);
+    placedText(frame, "lbl_time", QStringLiteral("Time   :"), 240, 960, 840);
+    m_lblLastTime = placedText(frame, "lbl_lasttime", {}, 1080, 960, 3615);
+    placedText(frame, "lbl_apath", QStringLiteral("Path   :"), 240, 1320, 840);
+    m_lblPath = placedText(frame, "lbl_path", {}, 1080, 1320, 6240);
 
     m_cmdCancel = graphicalButton(frame, "cmdCancel", QStringLiteral("&Cancel"),
                                   ":/images/buttons/cancel.png", 7440, 840, 1095, 735);

@@ -10,6 +10,7 @@
 #include "ui/EscapeKey.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
+#include "ui/Placed.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
 
@@ -45,27 +46,16 @@ const QStringList ProQualifications = {"MPhil.Ed.",  "M.Ed.",       "PGD in Ed."
 const QStringList Religions = {"Buddhist", "Hindu", "Islam", "Catholic", "Christian", "Other"};
 const QStringList CivilStatuses = {"Married", "UnMarried"};
 
-template <typename W> W* place(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twipsRect(left, top, width, height));
-    return widget;
-}
-
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption, int left, int top,
                      int width = 2280)
 {
-    auto* button = place<QRadioButton>(parent, name, left, top, width, 255);
-    button->setText(caption);
-    return button;
+    return placedOption(parent, name, caption, left, top, width);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
               int height = 255, const QColor& colour = {}, Qt::Alignment align = Qt::AlignLeft)
 {
-    auto* widget = place<QLabel>(parent, name, left, top, width, height);
-    widget->setText(text);
+    auto* widget = placedText(parent, name, text, left, top, width, height);
     widget->setAlignment(align | Qt::AlignVCenter);
     if (colour.isValid()) {
         QPalette palette = widget->palette();
@@ -79,7 +69,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
 QComboBox* typingList(QWidget* parent, const char* name, int left, int top, int width = 1455,
                       int height = 315)
 {
-    auto* combo = place<QComboBox>(parent, name, left, top, width, height);
+    auto* combo = placed<QComboBox>(parent, name, left, top, width, height);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(15);
@@ -97,7 +87,7 @@ void fill(QComboBox* combo, const QStringList& items)
 QPushButton* graphicalButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                              int width, int height)
 {
-    auto* button = place<QPushButton>(parent, name, left, top, width, height);
+    auto* button = placed<QPushButton>(parent, name, left, top, width, height);
     button->setText(caption);
     button->setToolTip(caption.trimmed());
     button->setCursor(Qt::PointingHandCursor);
@@ -133,7 +123,7 @@ void setBackground(QWidget* widget, const QColor& colour)
 
 QLabel* picture(QWidget* parent, const char* name, const char* resource, int left)
 {
-    auto* image = place<QLabel>(parent, name, left, 60, 480, 480);
+    auto* image = placed<QLabel>(parent, name, left, 60, 480, 480);
     image->setPixmap(QPixmap(QString::fromLatin1(resource)));
     image->setScaledContents(true);
     return image;
@@ -169,14 +159,14 @@ ReportSelectionScreen::~ReportSelectionScreen() = default;
 
 void ReportSelectionScreen::buildDetailsFrame()
 {
-    auto* frame = place<QGroupBox>(this, "Frame2", 120, 600, 4695, 5295);
+    auto* frame = placed<QGroupBox>(this, "Frame2", 120, 600, 4695, 5295);
     frame->setTitle(QStringLiteral("Details Option"));
 
     m_optAll = option(frame, "optAll", detailCaption(DetailOption::All), 360, 600);
     m_optSub = option(frame, "optSub", detailCaption(DetailOption::Subject), 360, 1100);
     m_label6 = label(frame, "Label6", QStringLiteral("Minimum 3 Characters"), 2520, 960, 1935, 255, LabelRed,
                      Qt::AlignHCenter);
-    m_txtSub = place<QLineEdit>(frame, "txtSub", 2640, 1200, 1455, 285);
+    m_txtSub = placed<QLineEdit>(frame, "txtSub", 2640, 1200, 1455, 285);
     m_txtSub->setAccessibleName(QStringLiteral("Subject name"));
     m_label2 =
         label(frame, "Label2", QStringLiteral("(Subject Name)"), 2520, 1485, 1695, 255, {}, Qt::AlignHCenter);
@@ -221,7 +211,7 @@ void ReportSelectionScreen::buildDetailsFrame()
 
 void ReportSelectionScreen::buildFieldFrame()
 {
-    auto* frame = place<QGroupBox>(this, "Frame4", 4920, 600, 4695, 5295);
+    auto* frame = placed<QGroupBox>(this, "Frame4", 4920, 600, 4695, 5295);
     frame->setTitle(QStringLiteral("Field Select"));
 
     m_option1 = option(frame, "Option1", QStringLiteral("Whole Selection"), 240, 600, 1935);
@@ -230,9 +220,9 @@ void ReportSelectionScreen::buildFieldFrame()
     m_option13 = option(frame, "Option13", QStringLiteral("Duradev List"), 2280, 960, 2295);
     label(frame, "Label3", QStringLiteral("Fields"), 360, 1560, 720, 315, LabelBlue);
 
-    auto* combo1 = place<QComboBox>(frame, "Combo1", 1200, 1560, 2055, 315);
+    auto* combo1 = placed<QComboBox>(frame, "Combo1", 1200, 1560, 2055, 315);
     combo1->addItem(QStringLiteral("Duradevl Number"));
-    auto* combo2 = place<QComboBox>(frame, "Combo2", 1200, 2040, 2055, 315);
+    auto* combo2 = placed<QComboBox>(frame, "Combo2", 1200, 2040, 2055, 315);
     combo2->addItem(QStringLiteral("Duradev Name"));
     for (QComboBox* shown : {combo1, combo2}) {
         shown->setEnabled(false);
@@ -245,7 +235,7 @@ void ReportSelectionScreen::buildFieldFrame()
         const int top = 2400 + 480 * i;
         // The column holders sit behind the combos and are never seen.
         m_fieldColumns[std::size_t(i)] =
-            place<QLineEdit>(frame, holderNames[std::size_t(i)], 1440, top, 1455, 285);
+            placed<QLineEdit>(frame, holderNames[std::size_t(i)], 1440, top, 1455, 285);
         m_fieldColumns[std::size_t(i)]->hide();
         QComboBox* combo = typingList(frame, comboNames[std::size_t(i)], 1200, top, 2055, 315);
         m_fieldCombos[std::size_t(i)] = combo;
@@ -254,7 +244,7 @@ void ReportSelectionScreen::buildFieldFrame()
         connect(combo, &QComboBox::activated, this, [this, i] { fieldComboChosen(i); });
     }
 
-    m_frame1 = place<QGroupBox>(frame, "Frame1", 3360, 2115, 1080, 1140);
+    m_frame1 = placed<QGroupBox>(frame, "Frame1", 3360, 2115, 1080, 1140);
     m_option7 = option(m_frame1, "Option7", QStringLiteral("Male"), 60, 120, 960);
     m_option8 = option(m_frame1, "Option8", QStringLiteral("Female"), 60, 480, 960);
     m_option9 = option(m_frame1, "Option9", QStringLiteral("All"), 60, 840, 960);
@@ -280,10 +270,10 @@ void ReportSelectionScreen::buildFieldFrame()
 
 void ReportSelectionScreen::buildExperienceFrame()
 {
-    auto* frame = place<QGroupBox>(this, "Frame6", 9720, 600, 4695, 5295);
+    auto* frame = placed<QGroupBox>(this, "Frame6", 9720, 600, 4695, 5295);
     frame->setTitle(QStringLiteral("Experience "));
 
-    auto* frame3 = place<QGroupBox>(frame, "Frame3", 240, 480, 4215, 1215);
+    auto* frame3 = placed<QGroupBox>(frame, "Frame3", 240, 480, 4215, 1215);
     frame3->setTitle(QStringLiteral("Salary Increment"));
     m_option10 = option(frame3, "Option10", QStringLiteral("This Month"), 240, 240, 1290);
     m_option11 = option(frame3, "Option11", QStringLiteral("Select Month"), 240, 600, 1410);
