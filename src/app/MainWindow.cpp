@@ -419,6 +419,9 @@ void MainWindow::loadLoginScreen()
     show();
     placeScreen(m_login, LoginTop);
     m_login->show();
+    // The login's Enter and Esc work only in the active window; a window
+    // manager that does not activate a new window would leave them dead.
+    activateWindow();
 }
 
 void MainWindow::logOff()
