@@ -44,6 +44,8 @@ AboutScreen::AboutScreen(AppContext& app, QWidget* owner)
     // The window starts almost invisible; the counted opacity starts at 0.
     setWindowOpacity(1 / 255.0);
     Q_EMIT opacityApplied(1);
+    m_timeInc.setObjectName(QStringLiteral("timeInc"));
+    m_timeDec.setObjectName(QStringLiteral("timeDec"));
     m_timeInc.setInterval(30);
     m_timeDec.setInterval(30);
     connect(&m_timeInc, &QTimer::timeout, this, &AboutScreen::fadeIn);

@@ -31,8 +31,8 @@ private:
 
     AppContext& m_app;
     quint8 m_opacity = 0;
-    QTimer m_timeInc;
-    QTimer m_timeDec;
+    QTimer m_timeInc{this}; // children, so that tests can find and advance them
+    QTimer m_timeDec{this};
 };
 
 } // namespace rb

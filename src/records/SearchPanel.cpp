@@ -1,13 +1,11 @@
 #include "SearchPanel.h"
 
 #include "LayoutParts.h"
+#include "ui/AnimationPlayer.h"
 
-#include <QAudioOutput>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMediaPlayer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -55,7 +53,7 @@ SearchPanel::SearchPanel(const RegisterConfig& config, QString animationPath, QW
     video->setObjectName(QStringLiteral("AnimationVideo"));
     video->setGeometry(QRect(QPoint(0, 0), AnimationSize));
     video->hide();
-    m_video = video;
+    m_player = AnimationPlayer::create(video, this);
 
     QPushButton* cancel = layout::button("cmdClose", QStringLiteral("Cancel"));
     if (m_config.searchCancelBold)
@@ -109,36 +107,12 @@ void SearchPanel::clearTextQuietly()
 
 void SearchPanel::playAnimation()
 {
-    if (!QFileInfo(m_animationPath).isFile()) {
-        stopAnimation();
-        return;
-    }
-    if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        // Without an audio output the player refuses to play; on a machine
-        // without sound it plays silently.
-        m_player->setAudioOutput(new QAudioOutput(m_player));
-        m_player->setVideoOutput(static_cast<QVideoWidget*>(m_video));
-        m_player->setLoops(QMediaPlayer::Infinite);
-        connect(m_player, &QMediaPlayer::playbackStateChanged, this,
-                [this](QMediaPlayer::PlaybackState state) {
-                    m_video->setVisible(state == QMediaPlayer::PlayingState);
-                });
-        // A file that cannot be played leaves the area empty, without a message.
-        connect(m_player, &QMediaPlayer::errorOccurred, this, &SearchPanel::stopAnimation,
-                Qt::QueuedConnection);
-    }
-    m_player->setSource(QUrl::fromLocalFile(m_animationPath));
-    m_player->play();
+    m_player->play(m_animationPath);
 }
 
 void SearchPanel::stopAnimation()
 {
-    m_video->hide();
-    if (!m_player)
-        return;
     m_player->stop();
-    m_player->setSource(QUrl());
 }
 
 } // namespace rb

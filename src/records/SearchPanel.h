@@ -6,10 +6,11 @@
 #include <QList>
 
 class QLineEdit;
-class QMediaPlayer;
 class QRadioButton;
 
 namespace rb {
+
+class AnimationPlayer;
 
 // The search panel of "Detail view" (Frame4): the register's search options,
 // the search box, the search animation and "Cancel". It only collects: the
@@ -44,8 +45,7 @@ private:
     QString m_animationPath;
     QList<QRadioButton*> m_options; // in the order of the config's options
     QLineEdit* m_text = nullptr;
-    QWidget* m_video = nullptr;
-    QMediaPlayer* m_player = nullptr;
+    AnimationPlayer* m_player = nullptr; // deleted before the video area it draws into
 };
 
 } // namespace rb

@@ -10,6 +10,7 @@
 #include "support/TabChain.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
+#include "support/Timers.h"
 #include "ui/EntryBoxes.h"
 #include "ui/RecordNavigator.h"
 
@@ -611,9 +612,14 @@ void TestApp::clockText()
     const QString date = QLocale::system().toString(QDate(2016, 7, 5), QStringLiteral("dd MMM yyyy"));
     if (QLocale::system().language() == QLocale::English)
         QCOMPARE(date, QStringLiteral("05 Jul 2016"));
-    QTRY_COMPARE_WITH_TIMEOUT(clock->text(), date + QStringLiteral("  02:03:04 PM"), 2500);
+    auto* timer = program.find<QTimer>(QStringLiteral("Timer2"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(test::fire(*timer));
+    QCOMPARE(clock->text(), date + QStringLiteral("  02:03:04 PM"));
     Clock::set(QDateTime(QDate(2016, 7, 5), QTime(0, 30, 0)));
-    QTRY_COMPARE_WITH_TIMEOUT(clock->text(), date + QStringLiteral("  12:30:00 AM"), 2500);
+    QVERIFY(test::fire(*timer));
+    QCOMPARE(clock->text(), date + QStringLiteral("  12:30:00 AM"));
 }
 
 void TestApp::aboutOpensOnce()
@@ -668,10 +674,23 @@ void TestApp::aboutFadesInAndOut()
     QVERIFY(about->mask().contains(about->rect().center()));
     QSignalSpy applied(about, &AboutScreen::opacityApplied);
     QSignalSpy destroyed(about, &QObject::destroyed);
-    QTRY_VERIFY_WITH_TIMEOUT(applied.count() >= 51, 5000); // 5 .. 250, then 250 once more when it stops
+    auto* fadeIn = about->findChild<QTimer*>(QStringLiteral("timeInc"));
+    auto* fadeOut = about->findChild<QTimer*>(QStringLiteral("timeDec"));
+    QVERIFY(fadeIn->isActive());
+    QVERIFY(!fadeOut->isActive());
+    QCOMPARE(fadeIn->interval(), 30);
+    QCOMPARE(fadeOut->interval(), 30);
+    for (int tick = 0; tick < 100 && fadeIn->isActive(); ++tick)
+        QVERIFY(test::fire(*fadeIn));
+    QVERIFY(!fadeIn->isActive()); // 5 .. 250, then 250 once more when it stops
     about->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
     QCOMPARE(program.enabledButtons(), AllButtons);
-    QTRY_COMPARE_WITH_TIMEOUT(destroyed.count(), 1, 5000);
+    QVERIFY(fadeOut->isActive());
+    for (int tick = 0; tick < 100 && destroyed.isEmpty(); ++tick) {
+        QVERIFY(test::fire(*fadeOut));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(destroyed.count(), 1);
 
     QList<int> expected;
     for (int o = 5; o <= 250; o += 5)

@@ -9,6 +9,7 @@
 #include "support/TabChain.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
+#include "ui/AnimationPlayer.h"
 #include "ui/EntryBoxes.h"
 
 #include <QAbstractButton>
@@ -1341,6 +1342,7 @@ void TestRecords::animationPlaysOrStaysEmpty_data()
 void TestRecords::animationPlaysOrStaysEmpty()
 {
     QFETCH(QString, file);
+    const AnimationPlayerHook realPlayer; // the media framework on the shipped file
     Fixture f(teachers({1, 2}));
     const QString path = f.app.programFolder().searchAnimation();
     QVERIFY(QFile::exists(path));

@@ -19,6 +19,31 @@ void copyFolder(const QString& from, const QString& to)
         QFile::copy(source.filePath(name), to + QLatin1Char('/') + name);
 }
 
+// The database and configuration every folder starts from, made once per
+// test program by the same code as rollbook-setup. Copies share its salt, so
+// the key derivation is paid once, not for every folder.
+const QTemporaryDir& templateFolder()
+{
+    static const QTemporaryDir dir = [] {
+        QTemporaryDir made;
+        if (!made.isValid())
+            throw std::runtime_error("cannot create the template program folder");
+        createProgramDatabase(ProgramFolder(made.path()), TempProgramFolder::AdminPassword,
+                              TempProgramFolder::DatabaseKey);
+        return made;
+    }();
+    return dir;
+}
+
+void copyTemplateDatabase(const ProgramFolder& to)
+{
+    const ProgramFolder from(templateFolder().path());
+    for (const auto& [source, target] :
+         {std::pair{from.databaseFile(), to.databaseFile()}, std::pair{from.configFile(), to.configFile()}})
+        if (!QFile::copy(source, target))
+            throw std::runtime_error("cannot copy the template database");
+}
+
 } // namespace
 
 TempProgramFolder::TempProgramFolder(Contents contents)
@@ -31,7 +56,7 @@ TempProgramFolder::TempProgramFolder(Contents contents)
     copyFolder(build + QStringLiteral("/database"), m_dir.filePath(QStringLiteral("database")));
     QFile::remove(m_dir.filePath(QStringLiteral("database/Duradev.db")));
     if (contents == Contents::WithDatabase)
-        createProgramDatabase(folder(), AdminPassword, DatabaseKey);
+        copyTemplateDatabase(folder());
 }
 
 Connection TempProgramFolder::open() const

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "ui/AnimationPlayer.h"
 #include "ui/ScreenDefaults.h"
 
 #include <QApplication>
 #include <QtTest>
 
-// QTEST_MAIN with the screens' default font, as the program sets it.
+// QTEST_MAIN with the screens' default font, as the program sets it. The
+// search animation is silent unless a test asks for the real player (an
+// AnimationPlayerHook without a factory): starting the media framework for
+// every search would only cost time.
 #define ROLLBOOK_TEST_MAIN(TestObject)                                                                       \
     int main(int argc, char* argv[])                                                                         \
     {                                                                                                        \
         QApplication app(argc, argv);                                                                        \
         rb::applyScreenDefaults();                                                                           \
+        const rb::AnimationPlayerHook silentAnimation(                                                       \
+            [](QVideoWidget*, QObject* owner) { return new rb::SilentAnimationPlayer(owner); });             \
         TestObject test;                                                                                     \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&test, argc, argv);                                                              \
