@@ -3,6 +3,7 @@
 #include "LayoutParts.h"
 #include "LeavingPanel.h"
 #include "ReturnPanel.h"
+#include "registers/TeacherRules.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -72,15 +73,8 @@ void HistoryPanel::showPensionDate(const QVariant& birth)
 {
     m_pensionResult->show();
     // A picker without a date has no pension date to give.
-    if (birth.isNull()) {
-        m_pensionDate->clear();
-        return;
-    }
-    const QDate date = birth.toDate();
-    const int years = m_after57->isChecked() ? 57 : 60;
-    // Not a date: 29 February stays day 29 of February in any year.
-    m_pensionDate->setText(
-        QStringLiteral("%1/%2/%3").arg(date.year() + years).arg(date.month()).arg(date.day()));
+    const QDate date = birth.isNull() ? QDate() : birth.toDate();
+    m_pensionDate->setText(teacher_rules::pensionDate(date, m_after57->isChecked() ? 57 : 60));
 }
 
 void HistoryPanel::reset()

@@ -2,6 +2,8 @@
 // checks, the filters of the number boxes, and the civil status shortcut.
 #include "RecordScreen.h"
 #include "data/Numbers.h"
+#include "registers/TeacherLists.h"
+#include "registers/TeacherRules.h"
 #include "ui/EntryBoxes.h"
 #include "ui/MessageBox.h"
 
@@ -57,9 +59,6 @@ const EnterStep EnterChain[] = {
     {"txtApSub", "txtPresSub"},
     {"txtPresSub", "txtComName"},
 };
-
-constexpr int ChildNotGivenIndex = 4; // "N/A" in the list of children's occupations
-constexpr int UnmarriedIndex = 1;     // "Unmarried" in the list of civil statuses
 
 const EnterStep* stepFrom(const QString& name)
 {
@@ -117,8 +116,10 @@ bool RecordScreen::pressEnter(QWidget* from)
     if (!step)
         return false;
     QWidget* next = control(QString::fromLatin1(step->to));
-    if (step->rule == EnterRule::ChildWithoutName && boxText(from).isEmpty())
-        qobject_cast<QComboBox*>(next)->setCurrentIndex(ChildNotGivenIndex);
+    if (step->rule == EnterRule::ChildWithoutName && boxText(from).isEmpty()) {
+        auto* occupation = qobject_cast<QComboBox*>(next);
+        occupation->setCurrentIndex(occupation->findText(teacher_rules::NotGiven));
+    }
     next->setFocus();
     selectWholeText(next);
 
@@ -166,10 +167,10 @@ void RecordScreen::filterNumberBox(QLineEdit* box, bool trim)
 // Chosen from the list only: typing the word does not fill the spouse boxes.
 void RecordScreen::onCivilChosen(int index)
 {
-    if (index != UnmarriedIndex)
+    if (comboBox("cmbCivil")->itemText(index) != teacher_lists::Unmarried)
         return;
-    setBoxText(control(QStringLiteral("txtWHName")), NotGiven);
-    setBoxText(control(QStringLiteral("txtWHOcc")), NotGiven);
+    setBoxText(control(QStringLiteral("txtWHName")), teacher_rules::NotGiven);
+    setBoxText(control(QStringLiteral("txtWHOcc")), teacher_rules::NotGiven);
 }
 
 } // namespace rb

@@ -3,6 +3,7 @@
 #include "LeavingPanel.h"
 #include "RecordScreen.h"
 #include "data/DbError.h"
+#include "registers/TeacherRules.h"
 #include "ui/EntryBoxes.h"
 #include "ui/MessageBox.h"
 
@@ -63,7 +64,7 @@ void RecordScreen::leaveSchool()
         return;
     }
     if (newSchool->text().isEmpty())
-        newSchool->setText(NotGiven);
+        newSchool->setText(teacher_rules::NotGiven);
     const std::optional<QVariant> key = shownStoredKey();
     if (!key)
         return;

@@ -2,6 +2,7 @@
 // stretched to its square, and a default picture by sex.
 #include "RecordScreen.h"
 #include "data/PictureFile.h"
+#include "registers/TeacherRules.h"
 #include "ui/AppContext.h"
 #include "ui/EntryBoxes.h"
 #include "ui/ImageFileDialog.h"
@@ -38,7 +39,7 @@ void RecordScreen::ShowPicture()
     }
     // A teacher without a picture, or whose picture file has gone, is shown
     // with the default picture; a damaged file leaves the square empty.
-    if (path == NotGiven)
+    if (path == teacher_rules::NotGiven)
         ShowDefaultPicture();
     else if (showPictureFile(path))
         return;
@@ -65,7 +66,7 @@ void RecordScreen::browsePicture()
         pathBox->setText(chosen);
 
     const QString path = pathBox->text();
-    if (path.isEmpty() || path == NotGiven) {
+    if (path.isEmpty() || path == teacher_rules::NotGiven) {
         ShowPicture();
         return;
     }

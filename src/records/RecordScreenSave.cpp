@@ -2,6 +2,7 @@
 #include "RecordScreen.h"
 #include "data/DbError.h"
 #include "data/Numbers.h"
+#include "registers/TeacherRules.h"
 #include "ui/AppContext.h"
 #include "ui/EntryBoxes.h"
 #include "ui/MessageBox.h"
@@ -13,8 +14,8 @@ namespace rb {
 
 bool RecordScreen::checkMandatoryBoxes()
 {
-    for (const MandatoryStep& step : m_config.mandatory) {
-        QWidget* box = control(QString::fromLatin1(step.control));
+    for (const teacher_rules::MandatoryStep& step : teacher_rules::mandatorySteps(m_config.kind)) {
+        QWidget* box = m_fields.controlOfColumn(QString::fromLatin1(step.column));
         if (!boxText(box).isEmpty())
             continue;
         if (step.fill) {
@@ -25,10 +26,10 @@ bool RecordScreen::checkMandatoryBoxes()
         box->setFocus();
         return false;
     }
-    for (const QString& name : m_config.naFillers) {
-        QWidget* box = control(name);
+    for (const QString& column : teacher_rules::notGivenFillers(m_config.kind)) {
+        QWidget* box = m_fields.controlOfColumn(column);
         if (boxText(box).isEmpty())
-            setBoxText(box, NotGiven);
+            setBoxText(box, teacher_rules::NotGiven);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "registers/TeacherRules.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace rb {
@@ -9,65 +10,77 @@ namespace {
 
 using K = FieldKind;
 
-// The controls of the teacher columns, in the schema's column order.
-// The text limits are the register's rules (teacher_rules::lengthLimits).
-struct TeacherControl
+// The control of each teacher column. The text limits are the register's
+// rules (teacher_rules::lengthLimits).
+struct ColumnControl
 {
+    const char* column;
     const char* control;
     FieldKind kind;
 };
 
-constexpr TeacherControl teacherControls[] = {
-    {"txtTeNo", K::Text},      {"txtFName", K::Text},   {"txtIName", K::Text},   {"cmbTitle", K::Combo},
-    {"txtAdd1", K::Text},      {"txtAdd2", K::Text},    {"txtAdd3", K::Text},    {"cmbSex", K::Combo},
-    {"cmbReligion", K::Combo}, {"cmbCivil", K::Combo},  {"cmbEthnic", K::Combo}, {"dptDOB", K::Date},
-    {"cmbGrade", K::Combo},    {"txtPhone", K::Text},   {"txtMobile", K::Text},  {"txtNIC", K::Text},
-    {"txtComName", K::Text},   {"cmbEdQ", K::Combo},    {"cmbProQ", K::Combo},   {"txtEmail", K::Text},
-    {"txtApSub", K::Text},     {"txtPresSub", K::Text}, {"txtWHName", K::Text},  {"txtWHOcc", K::Text},
-    {"txtChi1", K::Text},      {"txtChi2", K::Text},    {"txtChi3", K::Text},    {"txtChi4", K::Text},
-    {"cmbChil1", K::Combo},    {"cmbChil2", K::Combo},  {"cmbChil3", K::Combo},  {"cmbChil4", K::Combo},
-    {"dtpEntDate", K::Date},   {"dtpThisSch", K::Date}, {"dtpSalInc", K::Date},  {"txtPreSchool", K::Text},
-    {"txtHouse", K::Text},     {"txtPicture", K::Text}, {"txtSalNo", K::Text},
+constexpr ColumnControl columnControls[] = {
+    {"TeaNo", "txtTeNo", K::Text},
+    {"TeNo", "txtTeNo", K::Text},
+    {"FName", "txtFName", K::Text},
+    {"IName", "txtIName", K::Text},
+    {"Title", "cmbTitle", K::Combo},
+    {"Add1", "txtAdd1", K::Text},
+    {"Add2", "txtAdd2", K::Text},
+    {"Add3", "txtAdd3", K::Text},
+    {"Sex", "cmbSex", K::Combo},
+    {"Religion", "cmbReligion", K::Combo},
+    {"Civil", "cmbCivil", K::Combo},
+    {"Ethnic", "cmbEthnic", K::Combo},
+    {"DOB", "dptDOB", K::Date},
+    {"TGrade", "cmbGrade", K::Combo},
+    {"Phone", "txtPhone", K::Text},
+    {"Mobile", "txtMobile", K::Text},
+    {"NIC", "txtNIC", K::Text},
+    {"NName", "txtComName", K::Text},
+    {"EdQ", "cmbEdQ", K::Combo},
+    {"ProQ", "cmbProQ", K::Combo},
+    {"Email", "txtEmail", K::Text},
+    {"ApoSub", "txtApSub", K::Text},
+    {"PresSub", "txtPresSub", K::Text},
+    {"WHName", "txtWHName", K::Text},
+    {"WHOcc", "txtWHOcc", K::Text},
+    {"Chi1", "txtChi1", K::Text},
+    {"Chi2", "txtChi2", K::Text},
+    {"Chi3", "txtChi3", K::Text},
+    {"Chi4", "txtChi4", K::Text},
+    {"ChiPo1", "cmbChil1", K::Combo},
+    {"ChiPo2", "cmbChil2", K::Combo},
+    {"ChiPo3", "cmbChil3", K::Combo},
+    {"ChiPo4", "cmbChil4", K::Combo},
+    {"FApoDate", "dtpEntDate", K::Date},
+    {"ADTSchool", "dtpThisSch", K::Date},
+    {"SalInc", "dtpSalInc", K::Date},
+    {"PreSchool", "txtPreSchool", K::Text},
+    {"House", "txtHouse", K::Text},
+    {"Picture", "txtPicture", K::Text},
+    {"SalNo", "txtSalNo", K::Text},
+    // The transferred register's own columns.
+    {"TDate", "DTPTDate", K::Date},
+    {"Reason", "txtRes", K::Text},
+    {"NSchool", "txtNSchool", K::Text},
 };
 
-// The transferred register's own columns after the teacher columns.
-constexpr TeacherControl transferControls[] = {
-    {"DTPTDate", K::Date},
-    {"txtRes", K::Text},
-    {"txtNSchool", K::Text},
-};
-
-// Pairs the register's columns (from the schema) with their controls.
+// Pairs each of the register's columns (from the schema) with its control, by name.
 QList<FieldBinding> fieldsOf(RegisterKind kind)
 {
     const QList<schema::Column>& columns = TeacherRegister::columnsOf(kind);
-    QList<TeacherControl> controls(std::begin(teacherControls), std::end(teacherControls));
-    if (kind == RegisterKind::Transferred)
-        controls.append(QList<TeacherControl>(std::begin(transferControls), std::end(transferControls)));
-    if (columns.size() != controls.size())
-        qFatal("the register's columns and its controls differ in number");
     const QList<int>& limits = teacher_rules::lengthLimits(kind);
     QList<FieldBinding> fields;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        fields.append({columns[i].name, controls[i].control, controls[i].kind, limits[i]});
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const auto found =
+            std::find_if(std::begin(columnControls), std::end(columnControls),
+                         [&](const ColumnControl& c) { return qstrcmp(c.column, columns[i].name) == 0; });
+        if (found == std::end(columnControls))
+            qFatal("the register has a column without a control: %s", columns[i].name);
+        fields.append({columns[i].name, found->control, found->kind, limits[i]});
+    }
     return fields;
-}
-
-const char* controlOf(const QList<FieldBinding>& fields, const QString& column)
-{
-    for (const FieldBinding& field : fields)
-        if (column == QLatin1String(field.column))
-            return field.control;
-    qFatal("a rule names a column the register does not have");
-}
-
-// Save's rules of the register, on the controls that show their columns.
-void applySaveRules(RegisterConfig& c)
-{
-    for (const teacher_rules::MandatoryStep& step : teacher_rules::mandatorySteps(c.kind))
-        c.mandatory.append({controlOf(c.fields, QString::fromLatin1(step.column)), step.text, step.fill});
-    for (const QString& column : teacher_rules::notGivenFillers(c.kind))
-        c.naFillers.append(QString::fromLatin1(controlOf(c.fields, column)));
 }
 
 QList<FieldBinding> transferredFields()
@@ -81,12 +94,6 @@ QList<FieldBinding> transferredFields()
     return fields;
 }
 
-QStringList withOther(QStringList values)
-{
-    values.append(QStringLiteral("Other"));
-    return values;
-}
-
 RegisterConfig makeServing()
 {
     RegisterConfig c;
@@ -94,11 +101,6 @@ RegisterConfig makeServing()
     c.kind = RegisterKind::Serving;
     c.fields = fieldsOf(RegisterKind::Serving);
     c.nameCaption = QStringLiteral("Name with Initials");
-    c.eduQualifications = withOther({"MSc", "MA", "MEd", "BSc", "BCom", "BA", "BEd", "A/L", "O/L"});
-    c.proQualifications =
-        withOther({"MPhil.Ed.", "M.Ed.", "PGD in Ed.", "MA in Ed.", "Dip.in Ed.", "Training", "Prinset"});
-    c.childOccupations = {"School Student", "Univercity Student", "Employed", "Other", "N/A"};
-    applySaveRules(c);
     using M = SearchMatch;
     c.searchOptions = {
         {"OpName", "Name", "Search By Name", "FName", M::Contains},
@@ -128,14 +130,9 @@ RegisterConfig makeTransferred()
     c.nameCaption = QStringLiteral("Full Name");
     c.numberRightAligned = false;
     c.birthDateHint = false;
-    c.eduQualifications = {"MSc", "MA", "MEd", "BSc", "BCom", "BA", "BEd", "A/L", "O/L"};
-    c.proQualifications = {"MPhil.Ed.",  "M.Ed.",    "PGD in Ed.", "MA in Ed.",
-                           "Dip.in Ed.", "Training", "Prinset"};
-    c.childOccupations = {"School Student", "Univercity Student", "Employed", "Other"};
     c.enterChain = false;
     c.proposeNumber = false;
     c.entryModeLocksLeaving = false;
-    applySaveRules(c);
     c.duplicateAsksCancel = false;
     c.pathErrorClearsPicture = false;
     c.savedMessageBeforeRequery = true;
@@ -175,33 +172,5 @@ const RegisterConfig& transferredRegister()
     static const RegisterConfig config = makeTransferred();
     return config;
 }
-
-namespace lists {
-QStringList titles()
-{
-    return {"Rev. ", "Mr. ", "Mrs. ", "Miss. "};
-}
-QStringList sexes()
-{
-    return {"Male ", "Female"};
-}
-QStringList religions()
-{
-    return {"Buddhist", "Hindu", "Islam", "Catholic", "Christian", "Other"};
-}
-QStringList civilStatuses()
-{
-    return {"Married", "Unmarried"};
-}
-QStringList ethnicGroups()
-{
-    return {"Sinhala", "SL Tamil", "In. Tamil", "SL  Muslim", "Other"};
-}
-QStringList grades()
-{
-    return {"SLEAS I", "SLEAS II", "SLEAS III", "SLPS I",   "SLPS 2-I",  "SLPS 2-II", "SLPS 3",
-            "SLTS I",  "SLTS 2-I", "SLTS 2-II", "SLTS 3-I", "SLTS 3-II", "Other"};
-}
-} // namespace lists
 
 } // namespace rb

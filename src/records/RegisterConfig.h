@@ -20,15 +20,6 @@ struct FieldBinding
     int limit = 0; // largest number of characters a text box accepts; 0: none
 };
 
-// A step of Save's check of the mandatory boxes: an empty box either stops the
-// save with `text` as the message, or is filled with `text` and the save goes on.
-struct MandatoryStep
-{
-    const char* control;
-    const char* text;
-    bool fill = false;
-};
-
 // One option of the "Search By" frame.
 struct SearchOption
 {
@@ -60,18 +51,12 @@ struct RegisterConfig
     QString nameCaption;
     bool numberRightAligned = true;
     bool birthDateHint = true;
-    // Lists that differ.
-    QStringList eduQualifications;
-    QStringList proQualifications;
-    QStringList childOccupations;
 
     // Typing and Save.
     bool enterChain = true;            // Enter walks the fixed chain with its checks, phone boxes filtered
     bool proposeNumber = true;         // New proposes the next teacher number
     bool entryModeLocksLeaving = true; // entry mode disables pension, transfer, search and close
-    QList<MandatoryStep> mandatory;
-    QStringList naFillers;           // boxes filled with "N/A" when empty, after the mandatory steps
-    bool duplicateAsksCancel = true; // else: stop icon and the focus in the teacher number
+    bool duplicateAsksCancel = true;   // else: stop icon and the focus in the teacher number
     bool pathErrorClearsPicture = true;
     bool savedMessageBeforeRequery = false; // Save reports before the register view is re-read
     bool deleteBeeps = false;               // Delete sounds the beep before its question
@@ -88,17 +73,5 @@ struct RegisterConfig
 
 const RegisterConfig& servingRegister();
 const RegisterConfig& transferredRegister();
-
-// Lists shared by both registers (each value exactly as offered, blanks included).
-namespace lists {
-QStringList titles();
-QStringList sexes();
-QStringList religions();
-QStringList civilStatuses();
-QStringList ethnicGroups();
-QStringList grades();
-} // namespace lists
-
-inline const QString NotGiven = QStringLiteral("N/A");
 
 } // namespace rb

@@ -1,6 +1,7 @@
 #include "TeacherFields.h"
 
 #include "data/RecordSet.h"
+#include "registers/TeacherLists.h"
 #include "ui/EntryBoxes.h"
 
 #include <QLineEdit>
@@ -59,6 +60,14 @@ QWidget* TeacherFields::control(const QString& name) const
     return widget;
 }
 
+QWidget* TeacherFields::controlOfColumn(const QString& column) const
+{
+    for (qsizetype i = 0; i < m_config.fields.size(); ++i)
+        if (column == QLatin1String(m_config.fields[i].column))
+            return m_byColumn[i];
+    qFatal("no control shows the column %s", qPrintable(column));
+}
+
 QLineEdit* TeacherFields::lineBox(const char* name) const
 {
     return qobject_cast<QLineEdit*>(control(QString::fromLatin1(name)));
@@ -72,18 +81,18 @@ EntryCombo* TeacherFields::comboBox(const char* name) const
 void TeacherFields::fillLists()
 {
     const QList<std::pair<const char*, QStringList>> fills = {
-        {"cmbSex", lists::sexes()},
-        {"cmbEthnic", lists::ethnicGroups()},
-        {"cmbCivil", lists::civilStatuses()},
-        {"cmbReligion", lists::religions()},
-        {"cmbGrade", lists::grades()},
-        {"cmbProQ", m_config.proQualifications},
-        {"cmbEdQ", m_config.eduQualifications},
-        {"cmbChil1", m_config.childOccupations},
-        {"cmbChil2", m_config.childOccupations},
-        {"cmbChil3", m_config.childOccupations},
-        {"cmbChil4", m_config.childOccupations},
-        {"cmbTitle", lists::titles()},
+        {"cmbSex", teacher_lists::sexes()},
+        {"cmbEthnic", teacher_lists::ethnicGroups()},
+        {"cmbCivil", teacher_lists::civilStatuses()},
+        {"cmbReligion", teacher_lists::religions()},
+        {"cmbGrade", teacher_lists::grades()},
+        {"cmbProQ", teacher_lists::proQualifications(m_config.kind)},
+        {"cmbEdQ", teacher_lists::eduQualifications(m_config.kind)},
+        {"cmbChil1", teacher_lists::childOccupations(m_config.kind)},
+        {"cmbChil2", teacher_lists::childOccupations(m_config.kind)},
+        {"cmbChil3", teacher_lists::childOccupations(m_config.kind)},
+        {"cmbChil4", teacher_lists::childOccupations(m_config.kind)},
+        {"cmbTitle", teacher_lists::titles()},
     };
     for (const auto& [name, values] : fills) {
         EntryCombo* combo = comboBox(name);

@@ -25,6 +25,8 @@ public:
 
     // The control of a field by objectName; every name asked for must exist.
     QWidget* control(const QString& name) const;
+    // The control of a column of the register; every column asked for must exist.
+    QWidget* controlOfColumn(const QString& column) const;
     QLineEdit* lineBox(const char* name) const;
     EntryCombo* comboBox(const char* name) const;
     bool isField(const QString& name) const { return m_byName.contains(name); }

@@ -24,60 +24,61 @@ QList<int> limitsOf(RegisterKind kind)
     return limits;
 }
 
+// The registers ask for the same values in the same order; they differ in
+// the key's column, one message, the title (serving only) and what an empty
+// phone number becomes.
+QList<MandatoryStep> stepsOf(RegisterKind kind)
+{
+    const bool serving = kind == RegisterKind::Serving;
+    const char* noPhone = serving ? "00" : "N/A";
+    QList<MandatoryStep> steps = {
+        {serving ? "TeaNo" : "TeNo", "Enter Admission No"},
+        {"SalNo", serving ? "Enter Salary Sheet No" : "Enter Salary No"},
+        {"FName", "Enter Name"},
+        {"IName", "Enter Name"},
+    };
+    if (serving)
+        steps.append(MandatoryStep{"Title", "Enter Title"});
+    steps += {
+        {"Add1", "Enter Address"},
+        {"Add2", "Enter Address"},
+        {"Add3", "Enter Address"},
+        {"TGrade", "Enter Grade"},
+        {"Sex", "Enter Sex"},
+        {"NIC", "N/A", true},
+        {"Ethnic", "Enter Ethnic"},
+        {"Phone", noPhone, true},
+        {"Mobile", noPhone, true},
+        {"EdQ", "Enter Educational Qualification"},
+        {"ProQ", "Enter Professional Qualification"},
+        {"Civil", "Enter Civil Status"},
+        {"Religion", "Enter Religion"},
+    };
+    return steps;
+}
+
+QStringList fillersOf(RegisterKind kind)
+{
+    const QStringList family = {"WHName", "WHOcc",  "Chi1",   "Chi2",   "Chi3",    "Chi4",  "ChiPo1",
+                                "ChiPo2", "ChiPo3", "ChiPo4", "ApoSub", "PresSub", "NName", "PreSchool"};
+    if (kind == RegisterKind::Serving)
+        return QStringList{"Email", "House"} + family + QStringList{"Picture"};
+    return QStringList{"Email", "House", "Picture"} + family + QStringList{"NSchool"};
+}
+
 } // namespace
 
 const QList<MandatoryStep>& mandatorySteps(RegisterKind kind)
 {
-    static const QList<MandatoryStep> serving = {
-        {"TeaNo", "Enter Admission No"},
-        {"SalNo", "Enter Salary Sheet No"},
-        {"FName", "Enter Name"},
-        {"IName", "Enter Name"},
-        {"Title", "Enter Title"},
-        {"Add1", "Enter Address"},
-        {"Add2", "Enter Address"},
-        {"Add3", "Enter Address"},
-        {"TGrade", "Enter Grade"},
-        {"Sex", "Enter Sex"},
-        {"NIC", "N/A", true},
-        {"Ethnic", "Enter Ethnic"},
-        {"Phone", "00", true},
-        {"Mobile", "00", true},
-        {"EdQ", "Enter Educational Qualification"},
-        {"ProQ", "Enter Professional Qualification"},
-        {"Civil", "Enter Civil Status"},
-        {"Religion", "Enter Religion"},
-    };
-    static const QList<MandatoryStep> transferred = {
-        {"TeNo", "Enter Admission No"},
-        {"SalNo", "Enter Salary No"},
-        {"FName", "Enter Name"},
-        {"IName", "Enter Name"},
-        {"Add1", "Enter Address"},
-        {"Add2", "Enter Address"},
-        {"Add3", "Enter Address"},
-        {"TGrade", "Enter Grade"},
-        {"Sex", "Enter Sex"},
-        {"NIC", "N/A", true},
-        {"Ethnic", "Enter Ethnic"},
-        {"Phone", "N/A", true},
-        {"Mobile", "N/A", true},
-        {"EdQ", "Enter Educational Qualification"},
-        {"ProQ", "Enter Professional Qualification"},
-        {"Civil", "Enter Civil Status"},
-        {"Religion", "Enter Religion"},
-    };
+    static const QList<MandatoryStep> serving = stepsOf(RegisterKind::Serving);
+    static const QList<MandatoryStep> transferred = stepsOf(RegisterKind::Transferred);
     return kind == RegisterKind::Serving ? serving : transferred;
 }
 
 const QStringList& notGivenFillers(RegisterKind kind)
 {
-    static const QStringList serving = {"Email",  "House",   "WHName", "WHOcc",     "Chi1",   "Chi2",
-                                        "Chi3",   "Chi4",    "ChiPo1", "ChiPo2",    "ChiPo3", "ChiPo4",
-                                        "ApoSub", "PresSub", "NName",  "PreSchool", "Picture"};
-    static const QStringList transferred = {"Email",  "House",  "Picture", "WHName", "WHOcc",     "Chi1",
-                                            "Chi2",   "Chi3",   "Chi4",    "ChiPo1", "ChiPo2",    "ChiPo3",
-                                            "ChiPo4", "ApoSub", "PresSub", "NName",  "PreSchool", "NSchool"};
+    static const QStringList serving = fillersOf(RegisterKind::Serving);
+    static const QStringList transferred = fillersOf(RegisterKind::Transferred);
     return kind == RegisterKind::Serving ? serving : transferred;
 }
 
@@ -86,6 +87,13 @@ const QList<int>& lengthLimits(RegisterKind kind)
     static const QList<int> serving = limitsOf(RegisterKind::Serving);
     static const QList<int> transferred = limitsOf(RegisterKind::Transferred);
     return kind == RegisterKind::Serving ? serving : transferred;
+}
+
+QString pensionDate(const QDate& birth, int years)
+{
+    if (!birth.isValid())
+        return {};
+    return QStringLiteral("%1/%2/%3").arg(birth.year() + years).arg(birth.month()).arg(birth.day());
 }
 
 } // namespace rb::teacher_rules

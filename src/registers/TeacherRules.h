@@ -2,6 +2,7 @@
 
 #include "TeacherRegister.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,11 @@ const QStringList& notGivenFillers(RegisterKind kind);
 const QList<int>& lengthLimits(RegisterKind kind);
 
 inline const QString NotGiven = QStringLiteral("N/A");
+
+// The pension date of a teacher born on `birth` who retires after `years`
+// (57 or 60), as "year/month/day" without leading zeros; empty for no birth
+// date. Not a calendar date: 29 February stays day 29 of February in any year.
+QString pensionDate(const QDate& birth, int years);
 
 } // namespace teacher_rules
 } // namespace rb

@@ -3,6 +3,7 @@
 #include "data/Clock.h"
 #include "data/Database.h"
 #include "data/MonthRules.h"
+#include "registers/TeacherLists.h"
 #include "reports/FieldColumns.h"
 #include "reports/IncrementListScreen.h"
 #include "reports/ReportPreview.h"
@@ -36,15 +37,6 @@ const QColor LabelBlue(0, 0, 255);
 // Red darkened so that it reads at 4.5:1 on the screen's grey.
 const QColor LabelRed(200, 0, 0);
 const QColor LabelDarkRed(192, 0, 0);
-
-const QStringList Grades = {"SLEAS I",   "SLEAS II",  "SLEAS III", "SLPS I",   "SLPS 2-I",
-                            "SLPS 2-II", "SLPS 3",    "SLTS I",    "SLTS 2-I", "SLTS 2-II",
-                            "SLTS 3-I",  "SLTS 3-II", "Other"};
-const QStringList EduQualifications = {"MSc", "MA", "MEd", "BSc", "BCom", "BA", "BEd", "A/L", "O/L"};
-const QStringList ProQualifications = {"MPhil.Ed.",  "M.Ed.",       "PGD in Ed.", "MA in Ed.",
-                                       "Dip.in Ed.", "Dip.in NCoE", "Training",   "Prinset"};
-const QStringList Religions = {"Buddhist", "Hindu", "Islam", "Catholic", "Christian", "Other"};
-const QStringList CivilStatuses = {"Married", "UnMarried"};
 
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption, int left, int top,
                      int width = 2280)
@@ -330,11 +322,12 @@ void ReportSelectionScreen::load()
         m_db.reset();
     }
 
-    fill(m_cmbGrade, Grades);
-    fill(m_cmbEduQua, EduQualifications);
-    fill(m_cmbProQua, ProQualifications);
-    fill(m_cmbReligion, Religions);
-    fill(m_cmbCivil, CivilStatuses);
+    namespace offered = teacher_lists::selection;
+    fill(m_cmbGrade, offered::grades());
+    fill(m_cmbEduQua, offered::eduQualifications());
+    fill(m_cmbProQua, offered::proQualifications());
+    fill(m_cmbReligion, offered::religions());
+    fill(m_cmbCivil, offered::civilStatuses());
     for (QWidget* hidden : std::initializer_list<QWidget*>{m_label6, m_txtSub, m_cmbReligion, m_cmbCivil,
                                                            m_label2, m_cmbEduQua, m_cmbGrade, m_cmbProQua})
         hidden->hide();

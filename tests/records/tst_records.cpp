@@ -1383,12 +1383,10 @@ void TestRecords::pensionDate_data()
     QTest::addColumn<QDate>("birth");
     QTest::addColumn<QString>("after57");
     QTest::addColumn<QString>("after60");
+    // The rule itself is the register layer's (tst_registers); the screen adds
+    // the options, the panel and the picker's unsaved date.
     QTest::newRow("15 October 1970") << QDate(1970, 10, 15) << "2027/10/15"
                                      << "2030/10/15";
-    QTest::newRow("29 February 1964") << QDate(1964, 2, 29) << "2021/2/29"
-                                      << "2024/2/29";
-    QTest::newRow("5 June 1970") << QDate(1970, 6, 5) << "2027/6/5"
-                                 << "2030/6/5";
 }
 
 void TestRecords::pensionDate()

@@ -6,6 +6,7 @@
 #include "registers/Operators.h"
 #include "registers/SchoolSettings.h"
 #include "registers/TeacherRegister.h"
+#include "registers/TeacherRules.h"
 #include "support/TempProgramFolder.h"
 
 #include <QtTest>
@@ -106,6 +107,8 @@ private Q_SLOTS:
     void detailLists_data();
     void detailLists();
     void schoolSettingsAndLogins();
+    void pensionDate_data();
+    void pensionDate();
 };
 
 void TestRegisters::openReadsInNumberOrder()
@@ -436,4 +439,26 @@ void TestRegisters::schoolSettingsAndLogins()
 }
 
 QTEST_GUILESS_MAIN(TestRegisters)
+void TestRegisters::pensionDate_data()
+{
+    QTest::addColumn<QDate>("birth");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("after 57") << QDate(1970, 10, 15) << 57 << "2027/10/15";
+    QTest::newRow("after 60") << QDate(1970, 10, 15) << 60 << "2030/10/15";
+    QTest::newRow("no leading zeros") << QDate(1970, 6, 5) << 57 << "2027/6/5";
+    // 29 February stays day 29, even in a year without one.
+    QTest::newRow("29 February, 57") << QDate(1964, 2, 29) << 57 << "2021/2/29";
+    QTest::newRow("29 February, 60") << QDate(1964, 2, 29) << 60 << "2024/2/29";
+    QTest::newRow("no birth date") << QDate() << 57 << "";
+}
+
+void TestRegisters::pensionDate()
+{
+    QFETCH(QDate, birth);
+    QFETCH(int, years);
+    QFETCH(QString, expected);
+    QCOMPARE(teacher_rules::pensionDate(birth, years), expected);
+}
+
 #include "tst_registers.moc"
