@@ -5,7 +5,7 @@
 #include "data/Clock.h"
 #include "data/Database.h"
 #include "registers/Birthdays.h"
-#include "reports/ReportPreview.h"
+#include "ui/ReportPreview.h"
 #include "ui/Accessible.h"
 #include "ui/AppContext.h"
 #include "ui/Fonts.h"

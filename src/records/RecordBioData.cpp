@@ -1,8 +1,8 @@
 // "Bio data": the sheet prints the boxes of the screen as they stand, saved
 // or not, so that a teacher being typed can be printed too.
 #include "RecordScreen.h"
-#include "reports/BioDataSheet.h"
-#include "reports/ReportPreview.h"
+#include "reports/engine/BioDataSheet.h"
+#include "ui/ReportPreview.h"
 #include "ui/AppContext.h"
 #include "ui/EntryBoxes.h"
 

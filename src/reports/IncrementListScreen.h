@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/IncrementList.h"
+#include "reports/engine/IncrementList.h"
 
 #include <QFrame>
 #include <QPointer>

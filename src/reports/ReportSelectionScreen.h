@@ -2,9 +2,9 @@
 
 #include "data/Connection.h"
 #include "data/RecordSet.h"
-#include "reports/DetailReports.h"
-#include "reports/ExperienceReports.h"
-#include "reports/ReportPreview.h"
+#include "reports/engine/DetailReports.h"
+#include "reports/engine/ExperienceReports.h"
+#include "ui/ReportPreview.h"
 
 #include <QPointer>
 #include <QWidget>

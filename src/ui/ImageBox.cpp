@@ -1,6 +1,6 @@
 #include "ImageBox.h"
 
-#include "data/PictureFile.h"
+#include "reports/engine/PictureFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "birthdays/GreetingCard.h"
 #include "birthdays/TunePlayer.h"
 #include "data/Clock.h"
-#include "reports/ReportPreview.h"
+#include "ui/ReportPreview.h"
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TabChain.h"

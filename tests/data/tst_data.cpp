@@ -6,7 +6,7 @@
 #include "data/FolderCopy.h"
 #include "data/KeyDerivation.h"
 #include "data/Passwords.h"
-#include "data/PictureFile.h"
+#include "reports/engine/PictureFile.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
 #include "support/OrdinaryUser.h"

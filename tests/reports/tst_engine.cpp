@@ -1,6 +1,6 @@
 #include "PdfText.h"
 #include "data/Clock.h"
-#include "reports/ReportPreview.h"
+#include "ui/ReportPreview.h"
 #include "reports/engine/FontFamilies.h"
 #include "reports/engine/LayoutCatalogue.h"
 #include "reports/engine/ReportRenderer.h"

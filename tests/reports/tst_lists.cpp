@@ -3,7 +3,7 @@
 #include "PdfText.h"
 #include "SelectionScreenTest.h"
 #include "data/Clock.h"
-#include "reports/ReportPreview.h"
+#include "ui/ReportPreview.h"
 #include "reports/ReportSelectionScreen.h"
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"

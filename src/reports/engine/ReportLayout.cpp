@@ -1,6 +1,6 @@
 #include "ReportLayout.h"
 
-#include "data/PictureFile.h"
+#include "reports/engine/PictureFile.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 
 #include "data/Numbers.h"
 #include "data/RecordSet.h"
-#include "reports/ListFrame.h"
+#include "reports/engine/ListFrame.h"
 #include "reports/engine/LayoutCatalogue.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "data/RecordSet.h"
 #include "registers/FieldLists.h"
-#include "reports/ListFrame.h"
+#include "reports/engine/ListFrame.h"
 #include "reports/engine/LayoutCatalogue.h"
 
 namespace rb {

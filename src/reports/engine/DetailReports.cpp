@@ -1,7 +1,7 @@
 #include "DetailReports.h"
 
 #include "data/RecordSet.h"
-#include "reports/ListFrame.h"
+#include "reports/engine/ListFrame.h"
 #include "reports/engine/LayoutCatalogue.h"
 
 #include <array>

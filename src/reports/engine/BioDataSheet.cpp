@@ -1,6 +1,6 @@
 #include "BioDataSheet.h"
 
-#include "data/PictureFile.h"
+#include "reports/engine/PictureFile.h"
 #include "data/ProgramFolder.h"
 #include "reports/engine/PlacedControls.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "registers/ExperienceLists.h"
-#include "reports/FieldReports.h"
+#include "reports/engine/FieldReports.h"
 #include "reports/engine/Report.h"
 
 #include <QString>
