@@ -3,6 +3,7 @@
 #include "data/DbError.h"
 #include "data/Numbers.h"
 #include "ui/AppContext.h"
+#include "ui/DataError.h"
 #include "ui/EntryBoxes.h"
 #include "ui/MessageBox.h"
 
@@ -153,7 +154,7 @@ void RecordScreen::removeByKey(const QVariant& key)
 
 void RecordScreen::showFailure(const DbError& error)
 {
-    showMessage(this, error.numberAndDescription());
+    showDataError(this, error);
 }
 
 namespace {
