@@ -64,7 +64,11 @@ PartFile::PartFile(const QString& target)
                           QStringLiteral("The folder \"%1\" cannot be written.")
                               .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && isStillNamed(fd, path)) {
+        // Where the file system cannot lock at all, the file is written
+        // unlocked: should a clean-up take it meanwhile, the final rename
+        // fails and the copy is reported as not made; nothing is damaged.
+        const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (taken && isStillNamed(fd, path)) {
             m_path = path;
             m_lock = fd;
         } else {
