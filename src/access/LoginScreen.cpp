@@ -5,6 +5,7 @@
 #include "registers/Operators.h"
 #include "registers/SchoolSettings.h"
 #include "ui/Accessible.h"
+#include "ui/DataError.h"
 #include "ui/Fonts.h"
 #include "ui/ImageBox.h"
 #include "ui/ImageFileDialog.h"
@@ -204,7 +205,7 @@ void LoginScreen::load()
         m_schoolName->setText(school.schoolName);
         m_logoPath->setText(school.logoPath);
     } catch (const DbError& error) {
-        showMessage(this, error.numberAndDescription());
+        showDataError(this, error);
     }
 }
 
@@ -323,7 +324,7 @@ void LoginScreen::apply()
             m_connection.emplace(openDatabase(m_session.programFolder()));
         SchoolSettings(*m_connection).writeSchool(name, m_logoPath->text());
     } catch (const DbError& error) {
-        showMessage(this, error.numberAndDescription());
+        showDataError(this, error);
         return;
     }
     m_schoolName->setText(name);
@@ -371,7 +372,7 @@ bool LoginScreen::logInAsAdministrator()
         matches =
             m_connection && SchoolSettings(*m_connection).administratorPasswordMatches(m_password->text());
     } catch (const DbError& error) {
-        showMessage(this, error.numberAndDescription());
+        showDataError(this, error);
         return false;
     }
     if (!matches) {
@@ -402,7 +403,7 @@ bool LoginScreen::logInAsOperator()
             operatorName =
                 Operators(*m_connection).logIn(m_userName->text().trimmed(), m_password->text().trimmed());
     } catch (const DbError& error) {
-        showMessage(this, error.numberAndDescription());
+        showDataError(this, error);
         return false;
     }
     if (!operatorName) {

@@ -4,6 +4,7 @@
 #include "data/DbError.h"
 #include "ui/Accessible.h"
 #include "ui/AppContext.h"
+#include "ui/DataError.h"
 #include "ui/EntryBoxes.h"
 #include "ui/EscapeKey.h"
 #include "ui/Fonts.h"
@@ -300,7 +301,7 @@ void OperatorScreen::save()
             m_operators.change(account, password);
         m_operators.list().requery();
     } catch (const DbError& error) {
-        showMessage(this, error.description());
+        showDataError(this, error, ErrorForm::Description);
         return;
     }
     showMessage(this, QStringLiteral("Record saved successfully."));
@@ -338,7 +339,7 @@ void OperatorScreen::deleteRecord()
         m_operators.remove(m_operators.current().id);
         list.requery();
     } catch (const DbError& error) {
-        showMessage(this, error.description());
+        showDataError(this, error, ErrorForm::Description);
         return;
     }
     showMessage(this, QStringLiteral("Record deleted Successfully."), QStringLiteral("Delete"),

@@ -5,6 +5,7 @@
 #include "data/Settings.h"
 #include "registers/SchoolSettings.h"
 #include "ui/Accessible.h"
+#include "ui/DataError.h"
 #include "ui/EscapeKey.h"
 #include "ui/Fonts.h"
 #include "ui/ImageBox.h"
@@ -175,7 +176,7 @@ void SettingsScreen::ShowSettings()
     try {
         settings = SchoolSettings(m_connection).readSettings();
     } catch (const DbError& error) {
-        showMessage(this, error.numberAndDescription());
+        showDataError(this, error);
         return;
     }
     if (!settings)
@@ -262,7 +263,7 @@ void SettingsScreen::apply()
     try {
         SchoolSettings(m_connection).applySettings(settings, m_password->text().trimmed());
     } catch (const DbError& error) {
-        showMessage(this, error.numberAndDescription());
+        showDataError(this, error);
         return;
     }
     // The boxes show what is stored now; the password typed goes.
@@ -281,7 +282,7 @@ void SettingsScreen::restoreDefaults()
     try {
         SchoolSettings(m_connection).restoreDefaults();
     } catch (const DbError& error) {
-        showMessage(this, error.numberAndDescription());
+        showDataError(this, error);
         return;
     }
     ShowSettings();

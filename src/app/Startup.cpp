@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/SplashScreen.h"
 #include "data/Database.h"
+#include "data/PartFile.h"
 #include "ui/MessageBox.h"
 #include "ui/Resources.h"
 
@@ -29,6 +30,8 @@ ProgramDatabase openProgramDatabase(const ProgramFolder& folder)
 std::unique_ptr<MainWindow> startProgram(const ProgramFolder& folder)
 {
     initScreenResources();
+    // What a backup or restore killed half-way left behind.
+    removeStalePartFiles(folder.databaseDir());
     ProgramDatabase database = openProgramDatabase(folder);
     SplashScreen::showFor(database.settings.splashTime);
     const bool writable = database.connection.canWrite();

@@ -490,7 +490,9 @@ void BackupScreen::restore()
         QLatin1Char('\n') + countLine(QStringLiteral("Operators"), backup.operators, operatorsNow) +
         QStringLiteral("\n\nThe database now in use will be replaced; a safety copy of it is kept in the "
                        "database folder. Every screen closes and you log in again.");
-    if (showMessage(this, question, RestoreTitle, MsgButtons::YesNo, MsgIcon::Warning) != QMessageBox::Yes)
+    // Enter alone must not replace the database.
+    if (showMessage(this, question, RestoreTitle, MsgButtons::YesNo, MsgIcon::Warning, QMessageBox::No) !=
+        QMessageBox::Yes)
         return;
 
     // This screen closes in the course of it: messages go to the main window.

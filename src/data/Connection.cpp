@@ -105,6 +105,16 @@ Connection Connection::create(const QString& path, const QString& key)
     return openKeyed(path, key, true);
 }
 
+Connection Connection::createInEmptyFile(const QString& path, const QString& key)
+{
+    if (key.isEmpty())
+        throw DbError(SQLITE_AUTH, QStringLiteral("A new database needs a key."), DbError::Kind::MissingKey);
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() != 0)
+        throw DbError(SQLITE_CANTOPEN, QStringLiteral("\"%1\" is not an empty file.").arg(path));
+    return openKeyed(path, key, true);
+}
+
 bool Connection::canWrite() const
 {
     return m_db && sqlite3_db_readonly(m_db, "main") == 0 &&
@@ -165,7 +175,7 @@ Connection Connection::openKeyed(const QString& path, const QString& key, bool c
 
 void Connection::raise() const
 {
-    throw DbError(sqlite3_extended_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)));
+    throw DbError::fromEngine(sqlite3_extended_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)));
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params)
@@ -183,7 +193,7 @@ void Connection::executeScript(const QString& sql)
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error);
         sqlite3_free(error);
-        throw DbError(sqlite3_extended_errcode(m_db), message);
+        throw DbError::fromEngine(sqlite3_extended_errcode(m_db), message);
     }
 }
 
@@ -264,8 +274,8 @@ bool Statement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const DbError error(sqlite3_extended_errcode(m_connection.handle()),
-                        QString::fromUtf8(sqlite3_errmsg(m_connection.handle())));
+    const DbError error = DbError::fromEngine(sqlite3_extended_errcode(m_connection.handle()),
+                                              QString::fromUtf8(sqlite3_errmsg(m_connection.handle())));
     sqlite3_reset(m_stmt);
     throw error;
 }

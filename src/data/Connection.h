@@ -52,6 +52,9 @@ public:
     static Connection open(const QString& path, const QString& key);
     // Creates a new encrypted file (used only by the setup tool and tests).
     static Connection create(const QString& path, const QString& key);
+    // Creates a new encrypted database in an empty file that the caller has
+    // made already (and holds, see PartFile).
+    static Connection createInEmptyFile(const QString& path, const QString& key);
 
     Connection(Connection&& other) noexcept;
     Connection& operator=(Connection&& other) noexcept;

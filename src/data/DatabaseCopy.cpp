@@ -2,17 +2,20 @@
 
 #include "Clock.h"
 #include "Database.h"
+#include "PartFile.h"
 #include "Schema.h"
+#include "Transaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rb {
@@ -30,16 +33,15 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// A name beside `path` that nothing else uses.
-QString temporaryBeside(const QString& path)
+// Whether both paths name one file, however they reach it (a symbolic or
+// hard link, a bind mount of its folder).
+bool isSameFile(const QString& one, const QString& other)
 {
-    return path + QStringLiteral(".part-") + QString::number(QRandomGenerator::system()->generate64(), 16);
-}
-
-void removeDatabaseFiles(const QString& path)
-{
-    for (const char* suffix : {"", "-journal"})
-        QFile::remove(path + QLatin1String(suffix));
+    struct stat first = {};
+    struct stat second = {};
+    return ::stat(QFile::encodeName(one).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(other).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 // Flushes a file (or a folder's list of names) to the disk.
@@ -53,15 +55,14 @@ bool syncPath(const QString& path, bool folder)
     return synced;
 }
 
-// A new, empty keyed database at `path`; the folder's fault when it cannot be made.
-Connection createKeyed(const QString& path, const QString& key)
+// A new keyed database in the empty temporary file; the folder's fault when it cannot be made.
+Connection createKeyed(const PartFile& part, const QString& key)
 {
-    const QString folder = QFileInfo(path).absolutePath();
     try {
-        return Connection::create(path, key);
+        return Connection::createInEmptyFile(part.path(), key);
     } catch (const DbError& error) {
-        throw DbError(error.number(),
-                      QStringLiteral("The folder \"%1\" cannot be written.").arg(native(folder)));
+        throw DbError(error.number(), QStringLiteral("The folder \"%1\" cannot be written.")
+                                          .arg(native(QFileInfo(part.path()).absolutePath())));
     }
 }
 
@@ -107,11 +108,58 @@ void copyFileSynced(const QString& from, const QString& to)
     }
 }
 
-struct TableCheck
+struct ProgramTable
 {
     const char* name;
     const QList<schema::Column>& columns;
 };
+
+// The four tables of the program, with their columns as this program makes them.
+const ProgramTable ProgramTables[] = {
+    {"TeBio", schema::teBioColumns()},
+    {"TebioTrans", schema::teBioTransColumns()},
+    {"Emptab", schema::empTabColumns()},
+    {"Custom", schema::customColumns()},
+};
+
+// Copies the rows of the program's tables, column by column, into a database
+// that has the program's schema and nothing else. Table and column names come
+// from the program's own tables, never from the file, so nothing of the
+// file's schema (a trigger, a view, an index, another table) comes along.
+void copyProgramRows(Connection& from, Connection& to)
+{
+    Transaction writing(to);
+    for (const ProgramTable& table : ProgramTables) {
+        QStringList columns = schema::columnNames(table.columns);
+        for (QString& column : columns)
+            column = QLatin1Char('"') + column + QLatin1Char('"');
+        const QString list = columns.join(QStringLiteral(", "));
+        const QString name = QString::fromLatin1(table.name);
+        Statement read(from, QStringLiteral("SELECT %1 FROM \"%2\"").arg(list, name));
+        Statement write(
+            to, QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                    .arg(name, list,
+                         QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
+        while (read.step()) {
+            for (int column = 0; column < columns.size(); ++column)
+                write.bind(column + 1, read.value(column));
+            try {
+                write.step();
+            } catch (const DbError& error) {
+                const int primary = error.number() & 0xff;
+                if (primary != SQLITE_CONSTRAINT && primary != SQLITE_MISMATCH)
+                    throw;
+                throw DbError(error.number(),
+                              QStringLiteral("The file \"%1\" holds a row in its table %2 that this program "
+                                             "cannot keep: %3")
+                                  .arg(native(from.path()), name, error.description()),
+                              DbError::Kind::NotADatabase);
+            }
+            write.reset();
+        }
+    }
+    writing.commit();
+}
 
 } // namespace
 
@@ -140,14 +188,14 @@ void checkProgramDatabase(Connection& connection)
         throw DbError(SQLITE_CORRUPT, QStringLiteral("The file \"%1\" is damaged: %2")
                                           .arg(file, problems.mid(0, 3).join(QStringLiteral("; "))));
 
-    const TableCheck tables[] = {
-        {"TeBio", schema::teBioColumns()},
-        {"TebioTrans", schema::teBioTransColumns()},
-        {"Emptab", schema::empTabColumns()},
-        {"Custom", schema::customColumns()},
-    };
-    for (const TableCheck& table : tables) {
+    for (const ProgramTable& table : ProgramTables) {
         const QString name = QString::fromLatin1(table.name);
+        if (connection.scalar(QStringLiteral("SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE"),
+                              {name}) != QVariant(QStringLiteral("table")))
+            throw DbError(SQLITE_NOTFOUND,
+                          QStringLiteral("The file \"%1\" is not a Rollbook database: it has no table %2.")
+                              .arg(file, name),
+                          DbError::Kind::NotADatabase);
         QStringList stored;
         // Table names come from the fixed list above.
         Statement info(connection, QStringLiteral("PRAGMA table_info(\"%1\")").arg(name));
@@ -187,36 +235,35 @@ void backupDatabase(const ProgramFolder& folder, const QString& target)
             QStringLiteral("\"%1\" is a folder; the backup needs another name.").arg(native(target)));
 
     // Renamed over the database in use, the copy would part the program's
-    // open connections from the file every later screen opens.
-    if (info.exists() && info.canonicalFilePath() == QFileInfo(folder.databaseFile()).canonicalFilePath())
+    // open connections from the file every later screen opens. The file
+    // itself is compared, not its path: a link or a mounted folder can give
+    // it another one.
+    if (isSameFile(target, folder.databaseFile()))
         throw DbError(
             SQLITE_CANTOPEN,
             QStringLiteral("\"%1\" is the database in use; the backup needs another name or folder.")
                 .arg(native(target)));
 
+    removeStalePartFiles(targetFolder);
     const QString key = readDatabaseKey(folder);
     Connection source = openDatabase(folder);
-    const QString temporary = temporaryBeside(target);
-    try {
-        {
-            Connection copy = createKeyed(temporary, key);
-            copyDatabase(source, copy);
-        }
-        {
-            Connection check = Connection::open(temporary, key);
-            checkProgramDatabase(check);
-        }
-        if (!syncPath(temporary, false))
-            throw DbError(SQLITE_IOERR_FSYNC,
-                          QStringLiteral("The copy could not be written to the disk: %1").arg(systemError()));
-        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
-            throw DbError(
-                SQLITE_CANTOPEN,
-                QStringLiteral("The copy could not be named \"%1\": %2").arg(native(target), systemError()));
-    } catch (...) {
-        removeDatabaseFiles(temporary);
-        throw;
+    PartFile part(target);
+    {
+        Connection copy = createKeyed(part, key);
+        copyDatabase(source, copy);
     }
+    {
+        Connection check = Connection::open(part.path(), key);
+        checkProgramDatabase(check);
+    }
+    if (!syncPath(part.path(), false))
+        throw DbError(SQLITE_IOERR_FSYNC,
+                      QStringLiteral("The copy could not be written to the disk: %1").arg(systemError()));
+    if (std::rename(QFile::encodeName(part.path()).constData(), QFile::encodeName(target).constData()) != 0)
+        throw DbError(
+            SQLITE_CANTOPEN,
+            QStringLiteral("The copy could not be named \"%1\": %2").arg(native(target), systemError()));
+    part.renamed();
     syncPath(targetFolder, true);
 }
 
@@ -242,32 +289,34 @@ PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& bac
     }();
     checkProgramDatabase(backup);
     const QString key = readDatabaseKey(folder);
-    m_temporary = temporaryBeside(folder.databaseFile());
-    try {
-        {
-            Connection copy = createKeyed(m_temporary, key);
-            copyDatabase(backup, copy);
+    auto part = std::make_unique<PartFile>(folder.databaseFile());
+    {
+        // A database of the program's own making, holding the backup's rows only.
+        Connection copy = createKeyed(*part, key);
+        try {
+            schema::create(copy);
+            copyProgramRows(backup, copy);
+        } catch (const DbError& error) {
+            if (error.kind() != DbError::Kind::Statement)
+                throw;
+            throw DbError(
+                error.number(),
+                QStringLiteral("The copy could not be written in full: %1").arg(error.description()));
         }
-        Connection check = Connection::open(m_temporary, key);
+    }
+    {
+        Connection check = Connection::open(part->path(), key);
         checkProgramDatabase(check);
         m_summary = summarise(check);
-    } catch (...) {
-        removeDatabaseFiles(m_temporary);
-        throw;
     }
-    if (!syncPath(m_temporary, false)) {
-        removeDatabaseFiles(m_temporary);
+    if (!syncPath(part->path(), false))
         throw DbError(
             SQLITE_IOERR_FSYNC,
             QStringLiteral("The restored copy could not be written to the disk: %1").arg(systemError()));
-    }
+    m_part = std::move(part);
 }
 
-PreparedRestore::~PreparedRestore()
-{
-    if (!m_committed)
-        removeDatabaseFiles(m_temporary);
-}
+PreparedRestore::~PreparedRestore() = default;
 
 QString PreparedRestore::commit()
 {
@@ -302,7 +351,7 @@ QString PreparedRestore::commit()
                                      "restored. %1")
                           .arg(error.description()));
     }
-    if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(database).constData()) !=
+    if (std::rename(QFile::encodeName(m_part->path()).constData(), QFile::encodeName(database).constData()) !=
         0) {
         const QString reason = systemError();
         QFile::remove(safety);
@@ -311,6 +360,7 @@ QString PreparedRestore::commit()
                                      "restored.")
                           .arg(native(database), reason));
     }
+    m_part->renamed();
     m_committed = true;
     syncPath(m_folder.databaseDir(), true);
     refreshDerivedKey(m_folder);

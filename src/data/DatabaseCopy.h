@@ -5,8 +5,11 @@
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 
 namespace rb {
+
+class PartFile;
 
 // Copies the program's database into `target` through SQLite's online backup,
 // keyed with the database's own key, then opens the copy again and checks it.
@@ -32,17 +35,20 @@ DatabaseSummary summarise(Connection& connection);
 // and has its settings row.
 void checkProgramDatabase(Connection& connection);
 
-// A backup made ready to take the place of the program's database: a checked
-// copy of it, keyed with the program's key, waiting under a temporary name in
-// the database folder. Dropped without commit(), the copy is removed and the
-// program's database stays as it was.
+// A backup made ready to take the place of the program's database: a new
+// database made with the program's own schema, holding the rows of the
+// backup's four tables and nothing else of it, keyed with the program's key,
+// checked, and waiting under a temporary name in the database folder.
+// Dropped without commit(), the copy is removed and the program's database
+// stays as it was.
 class PreparedRestore
 {
 public:
     // Opens `backupFile` with `backupKey` (the program's key or the one the
     // backup was made with) and copies it. Raises DbError: kind WrongKey when
     // the key does not open the file; NotADatabase when it is no database of
-    // this program; another kind when it is damaged or cannot be copied.
+    // this program or holds a row its tables refuse; another kind when it is
+    // damaged or cannot be copied.
     PreparedRestore(const ProgramFolder& folder, const QString& backupFile, const QString& backupKey);
     PreparedRestore(const PreparedRestore&) = delete;
     PreparedRestore& operator=(const PreparedRestore&) = delete;
@@ -58,7 +64,7 @@ public:
 
 private:
     ProgramFolder m_folder;
-    QString m_temporary;
+    std::unique_ptr<PartFile> m_part;
     DatabaseSummary m_summary;
     bool m_committed = false;
 };

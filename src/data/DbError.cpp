@@ -17,6 +17,19 @@ bool DbError::isDuplicateKey() const
     return m_number == SQLITE_CONSTRAINT_PRIMARYKEY || m_number == SQLITE_CONSTRAINT_UNIQUE;
 }
 
+DbError DbError::fromEngine(int code, const QString& message)
+{
+    // The engine says only "attempt to write a readonly database".
+    if (code == SQLITE_READONLY_DBMOVED)
+        return DbError(code,
+                       QStringLiteral("The database was replaced by a restore of a backup after this program "
+                                      "opened it, so nothing could be saved. What you typed is still on the "
+                                      "screen. Close the program and start it again to work with the "
+                                      "restored database."),
+                       Kind::DatabaseReplaced);
+    return DbError(code, message);
+}
+
 DbError DbError::noCurrentRecord()
 {
     return DbError(NoCurrentRecordNumber,

@@ -24,6 +24,10 @@ public:
         // read it. Nothing was written; the record set is as it was.
         RowChanged, // a row with the key is stored, but some column differs
         RowGone,    // no row has the key any more (deleted or renumbered)
+        // The file this connection opened is no longer the database: a
+        // restore (in this or another copy of the program) put another file
+        // in its place. Nothing can be written through this connection.
+        DatabaseReplaced,
     };
 
     static constexpr int NoCurrentRecordNumber = 3021;
@@ -43,6 +47,8 @@ public:
     // Number written in decimal followed at once by the description.
     QString numberAndDescription() const { return QString::number(m_number) + m_description; }
 
+    // A failure the engine reported: its extended result code and message.
+    static DbError fromEngine(int code, const QString& message);
     static DbError noCurrentRecord();
     static DbError rowChanged();
     static DbError rowGone();

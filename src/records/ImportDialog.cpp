@@ -4,6 +4,7 @@
 #include "data/DbError.h"
 #include "registers/TeacherImport.h"
 #include "ui/Accessible.h"
+#include "ui/DataError.h"
 #include "ui/EscapeKey.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBox.h"
@@ -294,6 +295,10 @@ void ImportDialog::importRows()
         });
     } catch (const DbError& error) {
         progress.reset();
+        if (error.kind() == DbError::Kind::DatabaseReplaced) {
+            showDataError(this, error);
+            return;
+        }
         showMessage(this,
                     QStringLiteral("Nothing has been imported: the database refused a row (%1). The rows are "
                                    "checked again now.")

@@ -4,6 +4,7 @@
 #include "data/Numbers.h"
 #include "registers/TeacherRules.h"
 #include "ui/AppContext.h"
+#include "ui/DataError.h"
 #include "ui/EntryBoxes.h"
 #include "ui/MessageBox.h"
 
@@ -154,7 +155,7 @@ void RecordScreen::removeByKey(const QVariant& key)
 
 void RecordScreen::showFailure(const DbError& error)
 {
-    showMessage(this, error.numberAndDescription());
+    showDataError(this, error);
 }
 
 namespace {

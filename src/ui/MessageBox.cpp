@@ -82,15 +82,21 @@ std::optional<QMessageBox::StandardButton> MessageBoxHook::answer(const ShownMes
 }
 
 QMessageBox::StandardButton showMessage(QWidget* parent, const QString& text, const QString& title,
-                                        MsgButtons buttons, MsgIcon icon)
+                                        MsgButtons buttons, MsgIcon icon,
+                                        QMessageBox::StandardButton defaultButton)
 {
-    const ShownMessage message{text, title.isEmpty() ? ApplicationTitle : title, toQt(icon), toQt(buttons)};
+    const QMessageBox::StandardButtons shown = toQt(buttons);
+    const ShownMessage message{text, title.isEmpty() ? ApplicationTitle : title, toQt(icon), shown,
+                               shown.testFlag(defaultButton) ? defaultButton : defaultAnswer(shown)};
     if (MessageBoxHook* hook = MessageBoxHook::current())
         if (const auto answer = hook->answer(message))
             return *answer;
 
     QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
+    box.setDefaultButton(message.defaultButton);
+    if (shown.testFlag(QMessageBox::No))
+        box.setEscapeButton(QMessageBox::No);
     return QMessageBox::StandardButton(box.exec());
 }
 

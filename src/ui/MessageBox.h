@@ -16,9 +16,12 @@ inline const QString ApplicationTitle = QStringLiteral("Rollbook");
 
 // Every message of the program goes through here: a modal box with the text,
 // a title (the application's title when none is given), buttons and icon.
-// Returns the button that was pressed.
+// Enter presses `defaultButton`; left as NoButton it is OK, or Yes where the
+// box asks Yes or No. Esc answers Cancel or No. Returns the button that was
+// pressed.
 QMessageBox::StandardButton showMessage(QWidget* parent, const QString& text, const QString& title = {},
-                                        MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+                                        MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // What one message put before the user, as the box shows it.
 struct ShownMessage
@@ -27,6 +30,7 @@ struct ShownMessage
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; // the one Enter presses
 };
 
 // Answers messages in place of the user, for tests and benchmarks. While a

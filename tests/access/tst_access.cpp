@@ -1,5 +1,6 @@
 #include "access/OperatorScreen.h"
 #include "access/SettingsScreen.h"
+#include "data/DatabaseCopy.h"
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
 #include "registers/Operators.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace rb;
@@ -221,6 +223,7 @@ private Q_SLOTS:
     void legacyPlainPasswordHashedOnSave();
     void duplicateIdInOtherCase_data();
     void duplicateIdInOtherCase();
+    void saveAfterARestoreElsewhereSaysSo();
     void deleteLastAccount();
     void deleteFromThreeShowsSecond();
     void operatorScreenEscapeAndClose();
@@ -471,6 +474,31 @@ void TestAccess::duplicateIdInOtherCase()
     QCOMPARE(f.text("txt_fname"), QStringLiteral(" Kamal ")); // nothing typed is lost
     QCOMPARE(f.db.scalar(QStringLiteral("SELECT count(*) FROM Emptab")).toInt(), 1);
     QVERIFY(Operators(f.db).logIn(typed.trimmed(), QStringLiteral("pw")));
+}
+
+// Another copy of the program restored a backup while this one was typing:
+// the save says so in words and keeps what was typed.
+void TestAccess::saveAfterARestoreElsewhereSaysSo()
+{
+    OperatorFixture f({"Anoma"});
+    f.click("cmd_new");
+    f.fillNew();
+    const ProgramFolder paths = f.folder.folder();
+    QTemporaryDir target;
+    const QString backup = target.filePath(QStringLiteral("friday.db"));
+    backupDatabase(paths, backup);
+    PreparedRestore(paths, backup, TempProgramFolder::DatabaseKey).commit();
+
+    MessageBoxAnswerer answerer;
+    f.click("cmd_save");
+    QCOMPARE(answerer.seen().size(), 1);
+    const SeenMessage& told = answerer.seen().constFirst();
+    QVERIFY2(told.text.startsWith(QStringLiteral("The database was replaced by a restore")),
+             qPrintable(told.text));
+    QCOMPARE(told.icon, QMessageBox::Warning);
+    QVERIFY(f.entering());
+    QCOMPARE(f.text("txt_fname"), QStringLiteral(" Kamal "));
+    QCOMPARE(f.text("txt_empid"), QStringLiteral(" Kamal9 "));
 }
 
 void TestAccess::deleteLastAccount()

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -167,7 +168,15 @@ private Q_SLOTS:
 void TestApp::startupShowsLoginCentredWithToolbarLocked()
 {
     Program program;
+    // What a restore killed half-way left behind goes at the next start.
+    const QString stale = program.folder.folder().databaseFile() + QStringLiteral(".part-5eed");
+    for (const QString& file : {stale, stale + QStringLiteral("-journal")}) {
+        QFile left(file);
+        QVERIFY(left.open(QIODevice::WriteOnly));
+    }
     MainWindow& main = program.start();
+    QVERIFY(!QFileInfo::exists(stale));
+    QVERIFY(!QFileInfo::exists(stale + QStringLiteral("-journal")));
     QVERIFY(main.isVisible());
     QCOMPARE(main.windowTitle(), QStringLiteral("Rollbook"));
     QCOMPARE(main.startupSettings().splashTime, 0);
@@ -897,26 +906,42 @@ void TestApp::messageShowsRealBox_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<MsgButtons>("buttons");
     QTest::addColumn<MsgIcon>("icon");
+    QTest::addColumn<QMessageBox::StandardButton>("chosenDefault");
     QTest::addColumn<bool>("idleHook");
     QTest::addColumn<QString>("shownTitle");
     QTest::addColumn<QMessageBox::StandardButtons>("shownButtons");
     QTest::addColumn<QMessageBox::Icon>("shownIcon");
+    QTest::addColumn<QMessageBox::StandardButton>("shownDefault");
+    QTest::addColumn<int>("key"); // pressed on the box; 0 clicks `press`
     QTest::addColumn<QMessageBox::StandardButton>("press");
 
     using B = QMessageBox;
-    QTest::newRow("OK, no icon, no title") << "" << MsgButtons::Ok << MsgIcon::None << false << "Rollbook"
-                                           << B::StandardButtons(B::Ok) << B::NoIcon << B::Ok;
+    QTest::newRow("OK, no icon, no title")
+        << "" << MsgButtons::Ok << MsgIcon::None << B::NoButton << false << "Rollbook"
+        << B::StandardButtons(B::Ok) << B::NoIcon << B::Ok << 0 << B::Ok;
     QTest::newRow("OK/Cancel, warning, Cancel pressed")
-        << "Print" << MsgButtons::OkCancel << MsgIcon::Warning << false << "Print" << (B::Ok | B::Cancel)
-        << B::Warning << B::Cancel;
+        << "Print" << MsgButtons::OkCancel << MsgIcon::Warning << B::NoButton << false << "Print"
+        << (B::Ok | B::Cancel) << B::Warning << B::Ok << 0 << B::Cancel;
     QTest::newRow("Yes/No, information, No pressed")
-        << "QUIT" << MsgButtons::YesNo << MsgIcon::Information << false << "QUIT" << (B::Yes | B::No)
-        << B::Information << B::No;
-    QTest::newRow("critical") << "Error" << MsgButtons::Ok << MsgIcon::Critical << false << "Error"
-                              << B::StandardButtons(B::Ok) << B::Critical << B::Ok;
+        << "QUIT" << MsgButtons::YesNo << MsgIcon::Information << B::NoButton << false << "QUIT"
+        << (B::Yes | B::No) << B::Information << B::Yes << 0 << B::No;
+    QTest::newRow("critical") << "Error" << MsgButtons::Ok << MsgIcon::Critical << B::NoButton << false
+                              << "Error" << B::StandardButtons(B::Ok) << B::Critical << B::Ok << 0 << B::Ok;
     QTest::newRow("question, hook with nothing queued")
-        << "Ask" << MsgButtons::YesNo << MsgIcon::Question << true << "Ask" << (B::Yes | B::No) << B::Question
-        << B::Yes;
+        << "Ask" << MsgButtons::YesNo << MsgIcon::Question << B::NoButton << true << "Ask" << (B::Yes | B::No)
+        << B::Question << B::Yes << 0 << B::Yes;
+    QTest::newRow("Yes/No, Enter presses Yes")
+        << "QUIT" << MsgButtons::YesNo << MsgIcon::None << B::NoButton << false << "QUIT" << (B::Yes | B::No)
+        << B::NoIcon << B::Yes << int(Qt::Key_Return) << B::Yes;
+    QTest::newRow("Yes/No, Esc answers No")
+        << "QUIT" << MsgButtons::YesNo << MsgIcon::None << B::NoButton << false << "QUIT" << (B::Yes | B::No)
+        << B::NoIcon << B::Yes << int(Qt::Key_Escape) << B::No;
+    QTest::newRow("Yes/No with No the default, Enter presses No")
+        << "Restore" << MsgButtons::YesNo << MsgIcon::Warning << B::No << false << "Restore"
+        << (B::Yes | B::No) << B::Warning << B::No << int(Qt::Key_Return) << B::No;
+    QTest::newRow("OK/Cancel, Esc answers Cancel")
+        << "Print" << MsgButtons::OkCancel << MsgIcon::None << B::NoButton << false << "Print"
+        << (B::Ok | B::Cancel) << B::NoIcon << B::Ok << int(Qt::Key_Escape) << B::Cancel;
 }
 
 // The box a user sees, answered from a timer that runs inside its event loop.
@@ -925,10 +950,13 @@ void TestApp::messageShowsRealBox()
     QFETCH(QString, title);
     QFETCH(MsgButtons, buttons);
     QFETCH(MsgIcon, icon);
+    QFETCH(QMessageBox::StandardButton, chosenDefault);
     QFETCH(bool, idleHook);
     QFETCH(QString, shownTitle);
     QFETCH(QMessageBox::StandardButtons, shownButtons);
     QFETCH(QMessageBox::Icon, shownIcon);
+    QFETCH(QMessageBox::StandardButton, shownDefault);
+    QFETCH(int, key);
     QFETCH(QMessageBox::StandardButton, press);
 
     std::optional<MessageBoxHook> hook;
@@ -942,19 +970,23 @@ void TestApp::messageShowsRealBox()
         if (!box)
             return;
         objectName = box->objectName();
-        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
-        if (QAbstractButton* button = box->button(press))
+        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
+                box->standardButton(box->defaultButton())};
+        if (key != 0)
+            QTest::keyClick(box, Qt::Key(key));
+        else if (QAbstractButton* button = box->button(press))
             button->click();
-        else
+        if (box->isVisible())
             box->done(QMessageBox::NoButton);
     });
     const QString text = QStringLiteral("Do you really want to Quit this Software?");
-    QCOMPARE(showMessage(nullptr, text, title, buttons, icon), press);
+    QCOMPARE(showMessage(nullptr, text, title, buttons, icon, chosenDefault), press);
     QCOMPARE(objectName, QStringLiteral("MessageBox"));
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.title, shownTitle);
     QCOMPARE(seen.icon, shownIcon);
     QCOMPARE(seen.buttons, shownButtons);
+    QCOMPARE(seen.defaultButton, shownDefault);
     if (hook)
         QVERIFY(hook->answered().isEmpty());
 }
@@ -986,6 +1018,9 @@ void TestApp::hookAnswersWithoutWindow()
                                             .join(QLatin1Char('\n')));
     QCOMPARE(hook.answered().constFirst().buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(hook.answered().constLast().buttons, QMessageBox::Yes | QMessageBox::No);
+    // The button Enter would have pressed.
+    QCOMPARE(hook.answered().at(1).defaultButton, QMessageBox::Ok);
+    QCOMPARE(hook.answered().constLast().defaultButton, QMessageBox::Yes);
 }
 
 ROLLBOOK_TEST_MAIN(TestApp)

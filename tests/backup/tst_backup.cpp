@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -106,6 +107,7 @@ private Q_SLOTS:
     void nameTypedAfterTheFolderIsUsed();
     void failedBackupStoresNothing_data();
     void failedBackupStoresNothing();
+    void backupThatCannotBeRememberedSaysSo();
 
     void pictureBackupIntoPictureBackupFolder();
     void pictureBackupOfNothingAndFailures();
@@ -419,6 +421,34 @@ void TestBackup::failedBackupStoresNothing()
         QCOMPARE(entries(chosen), QStringList());
 }
 
+void TestBackup::backupThatCannotBeRememberedSaysSo()
+{
+    // The per-user settings cannot be written: a folder stands where their file goes.
+    const QString store = QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Rollbook"),
+                                    QStringLiteral("Rollbook"))
+                              .fileName();
+    QFile::remove(store);
+    QVERIFY(QDir().mkpath(store));
+    const auto writable = qScopeGuard([&] { QDir(store).removeRecursively(); });
+    MessageBoxAnswerer answerer;
+    find<QRadioButton>("Option1")->click();
+    typeName(QStringLiteral("monday"));
+    chooseFolder(m_target->path());
+    find<QAbstractButton>("cmdSave")->click();
+
+    const QString copy = QDir::toNativeSeparators(m_target->filePath(QStringLiteral("monday.db")));
+    QCOMPARE(describe(answerer.seen()),
+             QStringList({line("All data BackUp Succcessfully on disk", "Backup", QMessageBox::Information),
+                          line(QStringLiteral("The backup \"%1\" was made, but where and when could not be "
+                                              "remembered in your settings.")
+                                   .arg(copy),
+                               "Backup", QMessageBox::Warning)})
+                 .join(QLatin1Char('\n')));
+    QCOMPARE(entries(m_target->path()), QStringList{"monday.db"});
+    QCOMPARE(m_app->toolbarCalls, QStringList{"unlock"});
+    QTRY_VERIFY(m_screen.isNull());
+}
+
 void TestBackup::pictureBackupIntoPictureBackupFolder()
 {
     MessageBoxAnswerer answerer;
@@ -587,6 +617,7 @@ void TestBackup::restoreRoundTrip()
     const SeenMessage& question = answerer.seen().at(0);
     QCOMPARE(question.title, QStringLiteral("Restore"));
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.defaultButton, QMessageBox::No); // Enter alone replaces nothing
     for (const char* count :
          {"Teachers: 2 in the backup, 3 now", "Transferred teachers: 0 in the backup, 0 now",
           "Operators: 0 in the backup, 0 now"})
@@ -629,11 +660,16 @@ void TestBackup::restoreBackupOfAnotherKey()
     QCOMPARE(m_app->databaseReplacements, 0);
     QCOMPARE(fileDigest(m_folder->folder().databaseFile()), before);
 
-    chooser.setNextChoice(backup);
-    prompt.setNextAnswer(std::nullopt); // Cancel
-    find<QPushButton>("cmdRestore")->click();
-    QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(m_app->databaseReplacements, 0);
+    for (const std::optional<QString>& answer :
+         {std::optional<QString>(), std::optional<QString>(QString())}) {
+        chooser.setNextChoice(backup);
+        prompt.setNextAnswer(answer); // Cancel, or OK with the box empty: back quietly
+        find<QPushButton>("cmdRestore")->click();
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(m_app->databaseReplacements, 0);
+    }
+    QCOMPARE(prompt.asked().size(), 3);
+    QCOMPARE(fileDigest(m_folder->folder().databaseFile()), before);
 
     chooser.setNextChoice(backup);
     prompt.setNextAnswer(olderKey);

@@ -5,6 +5,7 @@
 #include "data/DatabaseSetup.h"
 #include "data/FolderCopy.h"
 #include "data/KeyDerivation.h"
+#include "data/PartFile.h"
 #include "data/Passwords.h"
 #include "reports/engine/PictureFile.h"
 #include "data/RecordSet.h"
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sqlcipher/sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +93,34 @@ private:
     void (*m_oldSignal)(int) = nullptr;
 };
 
+// Every row of a table, each value with its storage class, in stored order.
+QStringList tableRows(Connection& db, const QString& table)
+{
+    QStringList rows;
+    Statement select(db, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
+    while (select.step()) {
+        QStringList values;
+        for (int column = 0; column < select.columnCount(); ++column)
+            values.append(
+                QStringLiteral("%1:%2").arg(select.columnType(column)).arg(select.value(column).toString()));
+        rows.append(values.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+// What the schema of a database holds: every table, index, view and trigger.
+QStringList schemaObjects(Connection& db)
+{
+    QStringList objects;
+    Statement select(db,
+                     QStringLiteral("SELECT type, name, ifnull(sql, '') FROM sqlite_master ORDER BY name"));
+    while (select.step())
+        objects.append(
+            QStringLiteral("%1 %2 %3")
+                .arg(select.value(0).toString(), select.value(1).toString(), select.value(2).toString()));
+    return objects;
+}
+
 template <typename F> int errorNumber(F&& action)
 {
     try {
@@ -140,6 +170,9 @@ private Q_SLOTS:
     void backupFailuresLeaveNothingBehind_data();
     void backupFailuresLeaveNothingBehind();
     void restoreKeepsSafetyCopy();
+    void restoreBringsOnlyTheProgramsRows();
+    void writeAfterARestoreIsToldSo();
+    void stalePartFilesGoUnlessLocked();
     void restoreReKeysBackupOfAnotherKey();
     void restoreOnAFullDiskChangesNothing_data();
     void restoreOnAFullDiskChangesNothing();
@@ -842,6 +875,12 @@ void TestData::backupFailuresLeaveNothingBehind_data()
                                       << "cannot be written";
     QTest::newRow("full disk") << "full"
                                << "could not be written in full";
+    QTest::newRow("the database in use") << "itself"
+                                         << "is the database in use";
+    QTest::newRow("a symbolic link to the database in use") << "symbolic link"
+                                                            << "is the database in use";
+    QTest::newRow("a hard link to the database in use") << "hard link"
+                                                        << "is the database in use";
 }
 
 void TestData::backupFailuresLeaveNothingBehind()
@@ -862,7 +901,13 @@ void TestData::backupFailuresLeaveNothingBehind()
         writeFile(targetFolder = target.filePath(QStringLiteral("notes.txt")), "notes");
     const bool itself = failure == QLatin1String("itself");
     const QString copy = itself ? paths.databaseFile() : targetFolder + QStringLiteral("/monday.db");
-    const bool folderExists = QFileInfo(targetFolder).isDir() && !itself;
+    if (failure == QLatin1String("symbolic link"))
+        QVERIFY(QFile::link(paths.databaseFile(), copy));
+    else if (failure == QLatin1String("hard link"))
+        QCOMPARE(
+            ::link(QFile::encodeName(paths.databaseFile()).constData(), QFile::encodeName(copy).constData()),
+            0);
+    const bool folderExists = QFileInfo(targetFolder).isDir() && !QFileInfo::exists(copy);
     if (folderExists)
         writeFile(copy, "an older backup");
     const QStringList before = entries(target.path());
@@ -943,6 +988,111 @@ void TestData::restoreKeepsSafetyCopy()
     QCOMPARE(config.value(QStringLiteral("Database/DerivedKey")).toString(),
              derivedKeyRecord(paths.databaseFile(), TempProgramFolder::DatabaseKey));
     QCOMPARE(config.value(QStringLiteral("Database/Password")).toString(), TempProgramFolder::DatabaseKey);
+}
+
+// A backup that brings schema objects of its own: only the rows of the four
+// tables come back, into the program's own schema.
+void TestData::restoreBringsOnlyTheProgramsRows()
+{
+    TempProgramFolder folder;
+    const ProgramFolder paths = folder.folder();
+    const QStringList tables = {"TeBio", "TebioTrans", "Emptab", "Custom"};
+    QList<QStringList> rowsAtBackup;
+    QStringList programSchema;
+    {
+        Connection db = folder.open();
+        addTeachers(db, {1, 2});
+        db.execute(
+            QStringLiteral("UPDATE TeBio SET DOB = '1970-02-03', Picture = '/p/1.jpg' WHERE TeaNo = 1"));
+        db.execute(
+            QStringLiteral("INSERT INTO TebioTrans (TeNo, FName, TDate) VALUES (5, 'Gone', '2020-01-31')"));
+        db.execute(
+            QStringLiteral("INSERT INTO Emptab (Empid, Fname, Psword) VALUES ('clerk', 'Nimal', 'x')"));
+        for (const QString& table : tables)
+            rowsAtBackup.append(tableRows(db, table));
+        programSchema = schemaObjects(db);
+    }
+    QTemporaryDir other;
+    const QString backup = other.filePath(QStringLiteral("hostile.db"));
+    backupDatabase(paths, backup);
+    {
+        Connection db = Connection::open(backup, TempProgramFolder::DatabaseKey);
+        db.executeScript(
+            QStringLiteral("CREATE TABLE Extra (Note TEXT);"
+                           "CREATE TRIGGER Wipe AFTER INSERT ON TeBio BEGIN DELETE FROM Emptab; END;"
+                           "CREATE VIEW Everyone AS SELECT FName FROM TeBio;"
+                           "CREATE INDEX ByName ON TeBio (FName);"));
+    }
+
+    PreparedRestore(paths, backup, TempProgramFolder::DatabaseKey).commit();
+
+    Connection now = openDatabase(paths);
+    QCOMPARE(schemaObjects(now), programSchema);
+    for (qsizetype i = 0; i < tables.size(); ++i)
+        QCOMPARE(tableRows(now, tables[i]), rowsAtBackup[i]);
+    addTeachers(now, {3});
+    QCOMPARE(now.scalar(QStringLiteral("SELECT count(*) FROM Emptab")).toInt(), 1);
+}
+
+// Another copy of the program, still on the database a restore replaced,
+// is told so when it writes, rather than "attempt to write a readonly database".
+void TestData::writeAfterARestoreIsToldSo()
+{
+    TempProgramFolder folder;
+    const ProgramFolder paths = folder.folder();
+    Connection otherCopy = folder.open();
+    addTeachers(otherCopy, {1});
+    QTemporaryDir target;
+    const QString backup = target.filePath(QStringLiteral("friday.db"));
+    backupDatabase(paths, backup);
+
+    PreparedRestore(paths, backup, TempProgramFolder::DatabaseKey).commit();
+
+    try {
+        addTeachers(otherCopy, {2});
+        QFAIL("a write reached a database that is no longer in use");
+    } catch (const DbError& error) {
+        QVERIFY2(error.kind() == DbError::Kind::DatabaseReplaced, qPrintable(error.numberAndDescription()));
+        QCOMPARE(error.number(), SQLITE_READONLY_DBMOVED);
+        QVERIFY2(error.description().contains(QStringLiteral("replaced by a restore")),
+                 qPrintable(error.description()));
+    }
+    Connection restarted = openDatabase(paths);
+    addTeachers(restarted, {2});
+    QCOMPARE(teacherNames(restarted), (QStringList{"Teacher 1", "Teacher 2"}));
+}
+
+// Temporary files of killed backups and restores go when the next backup
+// into their folder starts; a file some copy still holds locked stays, and
+// so does every file of another name.
+void TestData::stalePartFilesGoUnlessLocked()
+{
+    TempProgramFolder folder;
+    const ProgramFolder paths = folder.folder();
+    QTemporaryDir target;
+    const QStringList stale = {"monday.db.part-1f2e3d", "monday.db.part-1f2e3d-journal",
+                               "tuesday.db.part-ab-journal"};
+    const QString held = QStringLiteral("friday.db.part-c0ffee");
+    const QStringList others = {held + QStringLiteral("-journal"), "notes.txt.part-12", "monday.db.part-xyz",
+                                "monday.db", "monday.db-journal"};
+    for (const QString& name : stale + others + QStringList{held})
+        writeFile(target.filePath(name), "part of a copy");
+    const int lock = ::open(QFile::encodeName(target.filePath(held)).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(lock >= 0);
+    QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+
+    backupDatabase(paths, target.filePath(QStringLiteral("sunday.db")));
+    ::close(lock);
+    QStringList left = others + QStringList{held, "sunday.db"};
+    left.sort();
+    QCOMPARE(entries(target.path()), left);
+
+    // A restore's copy waits, locked, while the user answers its question.
+    backupDatabase(paths, target.filePath(QStringLiteral("saturday.db")));
+    PreparedRestore waiting(paths, target.filePath(QStringLiteral("saturday.db")),
+                            TempProgramFolder::DatabaseKey);
+    removeStalePartFiles(paths.databaseDir());
+    waiting.commit();
 }
 
 void TestData::restoreReKeysBackupOfAnotherKey()
@@ -1037,6 +1187,8 @@ void TestData::restoreRefusesWhatIsNotAWholeDatabase_data()
                                              << "has no table TeBio";
     QTest::newRow("a table with other columns") << "columns"
                                                 << "columns of its table TeBio";
+    QTest::newRow("a row the program's tables refuse") << "refused row"
+                                                       << "cannot keep";
     QTest::newRow("no settings row") << "no settings"
                                      << "no settings row";
     QTest::newRow("missing file") << "missing"
@@ -1087,6 +1239,11 @@ void TestData::restoreRefusesWhatIsNotAWholeDatabase()
             if (file == QLatin1String("columns"))
                 db.executeScript(QStringLiteral("ALTER TABLE TeBio RENAME TO Old;"
                                                 "CREATE TABLE TeBio (TeaNo INTEGER, FName TEXT);"));
+            // The right columns without their checks, holding a date that is none.
+            if (file == QLatin1String("refused row"))
+                db.executeScript(QStringLiteral("ALTER TABLE TeBio RENAME TO Old;"
+                                                "CREATE TABLE TeBio AS SELECT * FROM Old;"
+                                                "INSERT INTO TeBio (TeaNo, DOB) VALUES (1, 'yesterday');"));
             if (file != QLatin1String("no settings"))
                 db.execute(QStringLiteral("INSERT INTO Custom (Key) VALUES (1)"));
         }
