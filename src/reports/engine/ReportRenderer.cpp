@@ -251,9 +251,7 @@ struct ReportRenderer::Context
             if (entry.spec == spec)
                 return entry;
         }
-        QFont font(installedFamily(spec.family));
-        font.setPointSizeF(spec.pointSize * fontScale);
-        font.setBold(spec.bold);
+        QFont font = designedFont(spec.family, spec.pointSize * fontScale, spec.bold);
         font.setItalic(spec.italic);
         const QFontMetricsF metrics(font, painter.device());
         // Some fonts declare a line height far above their glyphs (1.4 em and
