@@ -1,6 +1,7 @@
 #include "ReportRenderer.h"
 
 #include "FontFamilies.h"
+#include "data/OwnerOnlyFile.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -399,10 +400,15 @@ bool printAll(const Report& report, QPagedPaintDevice& device, const PageFormat&
 
 bool exportPdf(const Report& report, const QString& path, const QPageSize& paper, QString* error)
 {
-    QPdfWriter writer(path);
-    writer.setTitle(report.layout.previewTitle);
-    writer.setCreator(QStringLiteral("Rollbook"));
-    if (!printAll(report, writer, choosePageFormat(report.layout, paper))) {
+    OwnerOnlyFile file(path);
+    bool written = file.open();
+    if (written) {
+        QPdfWriter writer(&file.device());
+        writer.setTitle(report.layout.previewTitle);
+        writer.setCreator(QStringLiteral("Rollbook"));
+        written = printAll(report, writer, choosePageFormat(report.layout, paper));
+    }
+    if (!written || !file.commit()) {
         if (error)
             *error = QStringLiteral("The file %1 could not be written.").arg(path);
         return false;
