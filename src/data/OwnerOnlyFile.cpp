@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 
 namespace rb {
@@ -36,7 +35,7 @@ bool OwnerOnlyFile::commit()
     if (::fsync(m_temporary.handle()) != 0 ||
         std::rename(QFile::encodeName(m_temporary.fileName()).constData(),
                     QFile::encodeName(m_path).constData()) != 0) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        m_error = qt_error_string(errno);
         return false;
     }
     m_temporary.setAutoRemove(false);

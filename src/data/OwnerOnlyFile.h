@@ -11,9 +11,8 @@ namespace rb {
 // file beside it, created owner-only (0600, whatever the umask); commit()
 // puts it on disk and renames it over the file. A file already there keeps
 // its contents until then and is owner-only afterwards, whatever its mode
-// was. Exports of the register and of reports hold every teacher's personal
-// data, so every file the program writes goes through here or is created
-// owner-only in the same way.
+// was. Exports of the register and of reports hold every teacher's name,
+// NIC number, address and phones.
 class OwnerOnlyFile
 {
 public:
