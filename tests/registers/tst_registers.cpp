@@ -106,11 +106,11 @@ private Q_SLOTS:
     void transactionRollsBackUnlessCommitted();
     void detailLists_data();
     void detailLists();
-    void schoolSettingsAndLogins();
     void settingsReadFromKeyOne_data();
     void settingsReadFromKeyOne();
     void clearPasswordHashedAtLogin_data();
     void clearPasswordHashedAtLogin();
+    void schoolSettingsAndLogins();
 };
 
 void TestRegisters::openReadsInNumberOrder()
@@ -410,36 +410,6 @@ void TestRegisters::detailLists()
     QCOMPARE(keysOf(records), found);
 }
 
-void TestRegisters::schoolSettingsAndLogins()
-{
-    TempProgramFolder folder;
-    Connection db = folder.open();
-    db.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname, Lname, Psword) VALUES (?, ?, ?, ?)"),
-               {QStringLiteral("Ädi"), QStringLiteral("Nimal"), QStringLiteral("Silva"),
-                HashPassword(QStringLiteral("pw 7"))});
-
-    SchoolSettings settings(db);
-    QCOMPARE(settings.read().schoolName, QStringLiteral("School Name Here"));
-    settings.writeSchool(QStringLiteral("Central College"), QStringLiteral("/logo.png"));
-    const SchoolIdentity school = SchoolSettings(db).read();
-    QCOMPARE(school.schoolName, QStringLiteral("Central College"));
-    QCOMPARE(school.logoPath, QStringLiteral("/logo.png"));
-    QVERIFY(settings.administratorPasswordMatches(TempProgramFolder::AdminPassword));
-    QVERIFY(!settings.administratorPasswordMatches(QStringLiteral("pw 7")));
-
-    Operators operators(db);
-    QCOMPARE(operators.logIn(QStringLiteral("äDI"), QStringLiteral("pw 7")).value_or(QString()),
-             QStringLiteral("Nimal Silva"));
-    QVERIFY(!operators.logIn(QStringLiteral("Ädi"), QStringLiteral("PW 7")));
-    QVERIFY(!operators.logIn(QStringLiteral("nobody"), QStringLiteral("pw 7")));
-
-    // Without the settings row there is nothing to read or write.
-    db.execute(QStringLiteral("DELETE FROM Custom"));
-    const std::optional<DbError> missing = failureOf([&] { settings.read(); });
-    QVERIFY(missing);
-    QCOMPARE(missing->kind(), DbError::Kind::NoCurrentRow);
-}
-
 void TestRegisters::settingsReadFromKeyOne_data()
 {
     // Rows are read in key order: a reader that does not ask for Key 1 gets
@@ -528,6 +498,36 @@ void TestRegisters::clearPasswordHashedAtLogin()
     const QString hash = stored();
     QVERIFY(logIn(clear));
     QCOMPARE(stored(), hash); // hashed once, not at every login
+}
+
+void TestRegisters::schoolSettingsAndLogins()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    db.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname, Lname, Psword) VALUES (?, ?, ?, ?)"),
+               {QStringLiteral("Ädi"), QStringLiteral("Nimal"), QStringLiteral("Silva"),
+                HashPassword(QStringLiteral("pw 7"))});
+
+    SchoolSettings settings(db);
+    QCOMPARE(settings.read().schoolName, QStringLiteral("School Name Here"));
+    settings.writeSchool(QStringLiteral("Central College"), QStringLiteral("/logo.png"));
+    const SchoolIdentity school = SchoolSettings(db).read();
+    QCOMPARE(school.schoolName, QStringLiteral("Central College"));
+    QCOMPARE(school.logoPath, QStringLiteral("/logo.png"));
+    QVERIFY(settings.administratorPasswordMatches(TempProgramFolder::AdminPassword));
+    QVERIFY(!settings.administratorPasswordMatches(QStringLiteral("pw 7")));
+
+    Operators operators(db);
+    QCOMPARE(operators.logIn(QStringLiteral("äDI"), QStringLiteral("pw 7")).value_or(QString()),
+             QStringLiteral("Nimal Silva"));
+    QVERIFY(!operators.logIn(QStringLiteral("Ädi"), QStringLiteral("PW 7")));
+    QVERIFY(!operators.logIn(QStringLiteral("nobody"), QStringLiteral("pw 7")));
+
+    // Without the settings row there is nothing to read or write.
+    db.execute(QStringLiteral("DELETE FROM Custom"));
+    const std::optional<DbError> missing = failureOf([&] { settings.read(); });
+    QVERIFY(missing);
+    QCOMPARE(missing->kind(), DbError::Kind::NoCurrentRow);
 }
 
 QTEST_GUILESS_MAIN(TestRegisters)
