@@ -10,14 +10,14 @@ set -euo pipefail
 # Fonts are part of the program: report layouts are measured in Arial's widths
 # (Liberation Sans), the screens use Liberation Sans and Serif and P052 (Palatino's
 # widths), and teachers' names are often written in Sinhala or Tamil.
-font_packages=(fonts-liberation2 fonts-urw-base35 fonts-lklug-sinhala fonts-lohit-taml fonts-dejavu-core)
+font_packages=(fonts-liberation2 fonts-urw-base35 fonts-noto-core fonts-lohit-taml fonts-dejavu-core)
 packages=(g++ cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
           libsqlcipher-dev sqlcipher libsodium-dev libssl-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
           "${font_packages[@]}")
 test_packages=(clang-format poppler-utils libbenchmark-dev)
 # Programs the tests start, each with the package that must provide it.
-test_programs=(pdftotext:poppler-utils clang-format:clang-format)
+test_programs=(pdftotext:poppler-utils pdftoppm:poppler-utils pdffonts:poppler-utils clang-format:clang-format)
 
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'

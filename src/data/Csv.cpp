@@ -1,9 +1,9 @@
 #include "Csv.h"
 
+#include "OwnerOnlyFile.h"
 #include "RecordSet.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <cstring>
 
@@ -192,11 +192,11 @@ QByteArray fromRecordSet(const RecordSet& rows)
 
 bool saveFile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString reason;
+    if (writeOwnerOnly(path, bytes, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString());
+        *error = QStringLiteral("The file %1 could not be written: %2").arg(path, reason);
     return false;
 }
 

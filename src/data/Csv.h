@@ -54,7 +54,8 @@ private:
 // Every row of a record set with its column names as headings.
 QByteArray fromRecordSet(const RecordSet& rows);
 
-// Writes `bytes` to `path`, replacing it only once everything is written.
+// Writes `bytes` to `path`, replacing it only once everything is written,
+// as a file only its owner can read (see OwnerOnlyFile).
 // On failure returns false with a sentence for the user in `error`.
 bool saveFile(const QString& path, const QByteArray& bytes, QString* error);
 

@@ -1,10 +1,15 @@
 #include "Passwords.h"
 
+#include "DbError.h"
+
+#include <QLoggingCategory>
 #include <sodium.h>
 #include <stdexcept>
 
 namespace rb {
 namespace {
+
+Q_LOGGING_CATEGORY(lcPasswords, "rollbook.data.passwords")
 
 unsigned long long opsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
 size_t memLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
@@ -41,6 +46,18 @@ bool VerifyPassword(const QString& typed, const QString& stored)
     const QByteArray bytes = typed.toUtf8();
     const QByteArray hash = stored.toLatin1();
     return crypto_pwhash_str_verify(hash.constData(), bytes.constData(), std::size_t(bytes.size())) == 0;
+}
+
+void replaceClearPassword(const QString& stored, const std::function<void(const QString& hash)>& store)
+{
+    if (isPasswordHash(stored))
+        return;
+    try {
+        store(HashPassword(stored));
+    } catch (const DbError& error) {
+        qCWarning(lcPasswords) << "a password kept in the clear could not be replaced by its hash:"
+                               << error.numberAndDescription();
+    }
 }
 
 void usePasswordHashingForTests()

@@ -16,7 +16,7 @@ int clampStayTime(qlonglong milliseconds)
 StartupSettings readStartupSettings(Connection& connection)
 {
     RecordSet row;
-    row.open(connection, QStringLiteral("SELECT Splashtime, Welcometime, Welcome FROM Custom"));
+    row.open(connection, QStringLiteral("SELECT Splashtime, Welcometime, Welcome") + FromSettingsRow);
     if (row.eof())
         throw DbError(SQLITE_NOTFOUND,
                       QStringLiteral("The settings row is missing from the database file \"%1\".")

@@ -25,6 +25,14 @@ struct DefaultSettings
 
 inline const QString PlaceholderSchoolName = QStringLiteral("School Name Here");
 
+// Where every reader finds the settings row: the row of Custom whose Key is
+// 1, the row the settings screen writes. A file may carry another row beside
+// it (a restored file, a file edited by hand), and rows are read in key order,
+// so a query without this clause may read the other one. A file whose only
+// row has Key 0 (only the administrator may log in) is read from that row.
+inline const QString FromSettingsRow =
+    QStringLiteral(" FROM Custom WHERE Key IN (0, 1) ORDER BY Key DESC LIMIT 1");
+
 // The start-up settings held in memory while the program runs.
 struct StartupSettings
 {

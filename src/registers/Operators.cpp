@@ -21,11 +21,17 @@ std::optional<QString> Operators::logIn(const QString& id, const QString& passwo
 {
     RecordSet account;
     account.open(m_connection,
-                 QStringLiteral("SELECT Psword, Fname, Lname FROM Emptab WHERE ") +
+                 QStringLiteral("SELECT Empid, Psword, Fname, Lname FROM Emptab WHERE ") +
                      foldedEquals(QStringLiteral("Empid")),
                  {id});
-    if (account.eof() || !VerifyPassword(password, account.text(QStringLiteral("Psword"))))
+    const QString stored = account.eof() ? QString() : account.text(QStringLiteral("Psword"));
+    if (account.eof() || !VerifyPassword(password, stored))
         return std::nullopt;
+    const QString storedId = account.text(QStringLiteral("Empid"));
+    replaceClearPassword(stored, [this, &storedId, &stored](const QString& hash) {
+        m_connection.execute(QStringLiteral("UPDATE Emptab SET Psword = ? WHERE Empid = ? AND Psword = ?"),
+                             {hash, storedId, stored});
+    });
     return account.text(QStringLiteral("Fname")) + QLatin1Char(' ') + account.text(QStringLiteral("Lname"));
 }
 

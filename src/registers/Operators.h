@@ -36,7 +36,8 @@ public:
 
     // The operator's first and last name, separated by a space, when `id`
     // names an account (letter case ignored in every script) whose password
-    // is `password`; none otherwise.
+    // is `password`; none otherwise. A password still stored in the clear
+    // is replaced by its hash when it matches.
     std::optional<QString> logIn(const QString& id, const QString& password);
 
     // Every account ordered by first name; the first one, if any, is current.

@@ -10,7 +10,7 @@
 namespace rb {
 namespace {
 
-const QString SelectRow = QStringLiteral("SELECT * FROM Custom");
+const QString SelectRow = QStringLiteral("SELECT *") + FromSettingsRow;
 
 // The settings screen's columns, read by position in this order.
 enum SettingsColumn {
@@ -30,7 +30,8 @@ enum SettingsColumn {
 };
 const QString SelectSettings =
     QStringLiteral("select Dayslimit,Fratepday,Maxhold,Pass,Refcopy,Salnew,Salper,Saltemp,Splashtime,Viewe,"
-                   "Welcometime,Welcome,schName from Custom");
+                   "Welcometime,Welcome,schName") +
+    FromSettingsRow;
 
 // Writes to the row whose Key is 1 that found no such row must not pass for done.
 void requireRowOne(int changedRows)
@@ -62,8 +63,19 @@ void SchoolSettings::writeSchool(const QString& name, const QString& logoPath)
 
 bool SchoolSettings::administratorPasswordMatches(const QString& typed)
 {
-    const QString stored = m_connection.scalar(QStringLiteral("SELECT Pass FROM Custom")).toString();
-    return VerifyPassword(typed, stored);
+    RecordSet row;
+    row.open(m_connection, QStringLiteral("SELECT Key, Pass") + FromSettingsRow);
+    if (row.eof())
+        return false;
+    const QString stored = row.text(QStringLiteral("Pass"));
+    if (!VerifyPassword(typed, stored))
+        return false;
+    const QVariant key = row.field(QStringLiteral("Key"));
+    replaceClearPassword(stored, [this, &key, &stored](const QString& hash) {
+        m_connection.execute(QStringLiteral("UPDATE Custom SET Pass = ? WHERE Key = ? AND Pass = ?"),
+                             {hash, key, stored});
+    });
+    return true;
 }
 
 std::optional<AdministratorSettings> SchoolSettings::readSettings()

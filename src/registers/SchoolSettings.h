@@ -41,7 +41,8 @@ public:
     // Writes the school's name and logo path into the row (a checked write
     // of the row as just read).
     void writeSchool(const QString& name, const QString& logoPath);
-    // Whether `typed` is the administrator's password.
+    // Whether `typed` is the administrator's password. A password still
+    // stored in the clear is replaced by its hash when it matches.
     bool administratorPasswordMatches(const QString& typed);
 
     // The settings of the row, none when there is no row.

@@ -239,6 +239,8 @@ private Q_SLOTS:
     void applyStoresRoundedTimes();
     void applyNewPassword();
     void defaultKeepsPasswordAndSchool();
+    void writesWithoutTheSettingsRowSaySo_data();
+    void writesWithoutTheSettingsRowSaySo();
     void enterRestoresDefaults();
     void settingsTabStops_data();
     void settingsTabStops();
@@ -781,6 +783,40 @@ void TestAccess::defaultKeepsPasswordAndSchool()
     const StartupSettings& memory = f.session.startupSettings();
     QCOMPARE(QList<int>({memory.splashTime, memory.welcomeTime, int(memory.welcome)}),
              QList<int>({2000, 1000, 1}));
+}
+
+void TestAccess::writesWithoutTheSettingsRowSaySo_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("damage"); // done to the file after the screen has read the row
+    for (const char* button : {"cmd_apply", "cmd_default"}) {
+        QTest::addRow("%s, no settings row", button)
+            << QString::fromLatin1(button) << QStringLiteral("DELETE FROM Custom");
+        QTest::addRow("%s, only a row of Key 2", button)
+            << QString::fromLatin1(button) << QStringLiteral("UPDATE Custom SET Key = 2");
+    }
+}
+
+// Apply and Default write the row whose Key is 1: without it they say that
+// nothing was written, and the screen and the settings in memory stay as
+// they were.
+void TestAccess::writesWithoutTheSettingsRowSaySo()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, damage);
+    SettingsFixture f;
+    f.click("cmd_Change");
+    f.set("txt_splash", "300");
+    f.db.execute(damage);
+    MessageBoxAnswerer answerer;
+    f.click(button);
+    QCOMPARE(answerer.seen().size(), 1);
+    QVERIFY2(answerer.texts().constFirst().contains(QLatin1String("settings row (Key 1) is missing")),
+             qPrintable(answerer.texts().constFirst()));
+    QCOMPARE(answerer.seen().constFirst().icon, QMessageBox::NoIcon);
+    QVERIFY(f.settings()->isChanging() && f.enabled("cmd_apply"));
+    QCOMPARE(f.text("txt_splash"), QStringLiteral("300"));
+    QCOMPARE(f.session.startupSettings().splashTime, 0);
 }
 
 // Enter while the screen is active restores the defaults at once, also in

@@ -1,5 +1,6 @@
 #include "data/CaseFolding.h"
 #include "data/Passwords.h"
+#include "data/Settings.h"
 #include "data/Transaction.h"
 #include "registers/DetailLists.h"
 #include "registers/FieldLists.h"
@@ -106,6 +107,10 @@ private Q_SLOTS:
     void transactionRollsBackUnlessCommitted();
     void detailLists_data();
     void detailLists();
+    void settingsReadFromKeyOne_data();
+    void settingsReadFromKeyOne();
+    void clearPasswordHashedAtLogin_data();
+    void clearPasswordHashedAtLogin();
     void schoolSettingsAndLogins();
     void pensionDate_data();
     void pensionDate();
@@ -406,6 +411,96 @@ void TestRegisters::detailLists()
     RecordSet records;
     openDetailList(db, records, option, text);
     QCOMPARE(keysOf(records), found);
+}
+
+void TestRegisters::settingsReadFromKeyOne_data()
+{
+    // Rows are read in key order: a reader that does not ask for Key 1 gets
+    // the other row first.
+    QTest::addColumn<int>("otherKey");
+    QTest::newRow("a row of Key 0 beside it") << 0;
+    QTest::newRow("a row of Key -1 beside it") << -1;
+}
+
+// A file with a second settings row: every reader gets the values of Key 1,
+// and the school's name and logo are written there.
+void TestRegisters::settingsReadFromKeyOne()
+{
+    QFETCH(int, otherKey);
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    db.execute(
+        QStringLiteral("UPDATE Custom SET Splashtime = 111, Welcometime = 222, Welcome = 1, Viewe = 2, "
+                       "schName = 'Key One College', Picture = '/one.png'"));
+    db.execute(
+        QStringLiteral("INSERT INTO Custom (Key, Pass, Splashtime, Welcometime, Welcome, Viewe, schName, "
+                       "Picture) VALUES (?, ?, 999, 888, 0, 1, 'Other College', '/other.png')"),
+        {otherKey, HashPassword(QStringLiteral("other pw"))});
+
+    SchoolSettings settings(db);
+    const SchoolIdentity school = settings.read();
+    QCOMPARE(QStringList({QString::number(school.key), school.schoolName, school.logoPath}),
+             QStringList({"1", "Key One College", "/one.png"}));
+    const std::optional<AdministratorSettings> shown = settings.readSettings();
+    QVERIFY(shown);
+    QCOMPARE(QList<qint64>({shown->splashTime, shown->welcomeTime, shown->position, qint64(shown->welcome)}),
+             QList<qint64>({111, 222, 2, 1}));
+    const StartupSettings startup = readStartupSettings(db);
+    QCOMPARE(QList<int>({startup.splashTime, startup.welcomeTime, int(startup.welcome)}),
+             QList<int>({111, 222, 1}));
+    QVERIFY(settings.administratorPasswordMatches(TempProgramFolder::AdminPassword));
+    QVERIFY(!settings.administratorPasswordMatches(QStringLiteral("other pw")));
+
+    settings.writeSchool(QStringLiteral("Renamed College"), QStringLiteral("/new.png"));
+    const auto schoolOf = [&db](int key) {
+        return db.scalar(QStringLiteral("SELECT schName || ' ' || Picture FROM Custom WHERE Key = ?"), {key})
+            .toString();
+    };
+    QCOMPARE(schoolOf(1), QStringLiteral("Renamed College /new.png"));
+    QCOMPARE(schoolOf(otherKey), QStringLiteral("Other College /other.png"));
+}
+
+void TestRegisters::clearPasswordHashedAtLogin_data()
+{
+    QTest::addColumn<bool>("administrator");
+    QTest::newRow("operator") << false;
+    QTest::newRow("administrator") << true;
+}
+
+// A password an older database kept in the clear is replaced by its hash at
+// the first login with it, and no sooner: a wrong password changes nothing.
+void TestRegisters::clearPasswordHashedAtLogin()
+{
+    QFETCH(bool, administrator);
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    const QString clear = QStringLiteral("Old Pw 1");
+    if (administrator)
+        db.execute(QStringLiteral("UPDATE Custom SET Pass = ?"), {clear});
+    else
+        db.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname, Lname, Psword) VALUES ('Olga1', 'Olga', "
+                                  "'Dias', ?)"),
+                   {clear});
+    const auto stored = [&db, administrator] {
+        return db
+            .scalar(administrator ? QStringLiteral("SELECT Pass FROM Custom WHERE Key = 1")
+                                  : QStringLiteral("SELECT Psword FROM Emptab WHERE Empid = 'Olga1'"))
+            .toString();
+    };
+    // The ID in other letter case still finds the account and its row.
+    const auto logIn = [&db, administrator](const QString& typed) {
+        return administrator ? SchoolSettings(db).administratorPasswordMatches(typed)
+                             : Operators(db).logIn(QStringLiteral("OLGA1"), typed).has_value();
+    };
+
+    QVERIFY(!logIn(QStringLiteral("old pw 1")));
+    QCOMPARE(stored(), clear);
+    QVERIFY(logIn(clear));
+    QVERIFY(isPasswordHash(stored()));
+    QVERIFY(VerifyPassword(clear, stored()));
+    const QString hash = stored();
+    QVERIFY(logIn(clear));
+    QCOMPARE(stored(), hash); // hashed once, not at every login
 }
 
 void TestRegisters::schoolSettingsAndLogins()

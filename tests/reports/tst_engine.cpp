@@ -6,11 +6,16 @@
 #include "reports/engine/ReportRenderer.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
+#include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRawFont>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QWidgetAction>
 #include <QtTest>
@@ -21,6 +26,8 @@
 
 using namespace rb;
 using namespace rb::report;
+using rb::test::pdfFonts;
+using rb::test::pdfPageImages;
 using rb::test::pdfPages;
 
 namespace {
@@ -284,6 +291,78 @@ QRect inkBounds(const QImage& image, const QRect& area, int threshold = 128)
     return bounds;
 }
 
+// Dark pixels: darker than mid-grey.
+bool isInk(const QImage& image, int x, int y)
+{
+    return x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
+}
+
+// What a name with a vowel sign shows beside the same name without it, both
+// drawn from the same origin: the pixels that are ink in `with` only, and
+// how much wider its ink is.
+struct SignInk
+{
+    int added = 0;
+    int widened = 0;
+};
+
+SignInk signInk(const QImage& without, const QImage& with)
+{
+    SignInk ink;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (isInk(with, x, y) && !isInk(without, x, y))
+                ++ink.added;
+        }
+    }
+    ink.widened = inkBounds(with, with.rect()).width() - inkBounds(without, without.rect()).width();
+    return ink;
+}
+
+// Names in Sinhala and Tamil, each beside the same name without one vowel
+// sign, in the family that must draw them. A sign that takes room of its own
+// beside its consonant ("spacing") must widen the name; every sign must add
+// ink. A font that draws a sign with no advance over its consonant, or not at
+// all, fails one of the two.
+void vowelSignCases()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("without");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<bool>("spacing");
+
+    const QString sinhala = QStringLiteral("Noto Sans Sinhala");
+    QTest::newRow("Sinhala aela-pilla") << sinhala << QStringLiteral("ශන්ත") << QStringLiteral("ශාන්ත") << true;
+    QTest::newRow("Sinhala is-pilla") << sinhala << QStringLiteral("කුමාර") << QStringLiteral("කුමාරි") << false;
+    QTest::newRow("Sinhala paa-pilla")
+        << sinhala << QStringLiteral("කමාරි") << QStringLiteral("කුමාරි") << false;
+    QTest::newRow("Sinhala kombuva") << sinhala << QStringLiteral("සනවිරත්න") << QStringLiteral("සෙනවිරත්න")
+                                     << true;
+    QTest::newRow("Sinhala kombuva and aela-pilla")
+        << sinhala << QStringLiteral("කළඹ") << QStringLiteral("කොළඹ") << true;
+    QTest::newRow("Sinhala rakaransaya")
+        << sinhala << QStringLiteral("විකම") << QStringLiteral("වික්‍රම") << false;
+    const QString tamil = QStringLiteral("Lohit Tamil");
+    QTest::newRow("Tamil aa") << tamil << QStringLiteral("ரமநாதன்") << QStringLiteral("ராமநாதன்") << true;
+    QTest::newRow("Tamil i") << tamil << QStringLiteral("சவா") << QStringLiteral("சிவா") << false;
+    QTest::newRow("Tamil u") << tamil << QStringLiteral("சப்ரமணியம்") << QStringLiteral("சுப்ரமணியம்") << false;
+    QTest::newRow("Tamil e") << tamil << QStringLiteral("சல்வி") << QStringLiteral("செல்வி") << true;
+    QTest::newRow("Tamil ee") << tamil << QStringLiteral("கணசன்") << QStringLiteral("கணேசன்") << true;
+    QTest::newRow("Tamil ai") << tamil << QStringLiteral("வரவன்") << QStringLiteral("வைரவன்") << true;
+    QTest::newRow("Tamil o") << tamil << QStringLiteral("பன்னம்பலம்") << QStringLiteral("பொன்னம்பலம்") << true;
+}
+
+// Whether a name drawn with a vowel sign shows the sign: it adds ink where
+// the name without it has none, and a sign that takes room of its own
+// widens the name. `em` is the size of the font in pixels. Says what it saw
+// in `why`.
+bool showsTheSign(const QImage& without, const QImage& with, bool spacing, double em, QString* why)
+{
+    const SignInk ink = signInk(without, with);
+    *why = QStringLiteral("%1 pixels of ink added, %2 pixels wider").arg(ink.added).arg(ink.widened);
+    return ink.added > em && (!spacing || ink.widened > em * 0.15);
+}
+
 } // namespace
 
 class TestEngine : public QObject
@@ -323,6 +402,10 @@ private Q_SLOTS:
     void wrappedTextKeepsItsBaseline();
     void reportFooterWithNothingToPrintAddsNoPage_data();
     void reportFooterWithNothingToPrintAddsNoPage();
+    void vowelSignsShowOnScreen_data() { vowelSignCases(); }
+    void vowelSignsShowOnScreen();
+    void vowelSignsPrintInPdf_data() { vowelSignCases(); }
+    void vowelSignsPrintInPdf();
 };
 
 // Band heights 1000 / 500 / 300 / 200 / 400 on a page of 3000 twips: the
@@ -1071,6 +1154,74 @@ void TestEngine::reportFooterWithNothingToPrintAddsNoPage()
         counts.append(page.rowCount);
     QCOMPARE(counts, rowsPerPage);
     QVERIFY(pages.back().reportFooter);
+}
+
+// The screens' font draws each name in the family named for its script,
+// every sign with a glyph of that family.
+void TestEngine::vowelSignsShowOnScreen()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, without);
+    QFETCH(QString, with);
+    QFETCH(bool, spacing);
+
+    QFont font = QApplication::font();
+    font.setPixelSize(40);
+    QTextLayout shaped(with, font);
+    shaped.beginLayout();
+    shaped.createLine();
+    shaped.endLayout();
+    const QList<QGlyphRun> runs = shaped.glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    for (const QGlyphRun& run : runs) {
+        QCOMPARE(run.rawFont().familyName(), family);
+        QVERIFY2(!run.glyphIndexes().contains(0), "a character the font has no glyph for");
+    }
+
+    const auto drawn = [&font](const QString& text) {
+        QLabel label(text);
+        label.setFont(font);
+        label.adjustSize();
+        return label.grab().toImage();
+    };
+    QString why;
+    QVERIFY2(showsTheSign(drawn(without), drawn(with), spacing, 40, &why), qPrintable(why));
+}
+
+// An exported file draws each name in the family named for its script, and
+// every sign shows on the page as the viewer draws it.
+void TestEngine::vowelSignsPrintInPdf()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, without);
+    QFETCH(QString, with);
+    QFETCH(bool, spacing);
+
+    // A row per page, so that each page holds one of the two names.
+    Layout layout = bandProbe(0, 0, 10000, 0, 0);
+    for (Band& band : layout.bands)
+        band.controls.clear();
+    Control name;
+    name.kind = ControlKind::Field;
+    name.name = name.column = "Name";
+    name.width = 8000;
+    name.height = 1000;
+    name.font.pointSize = 30; // 40 pixels at 96 dots per inch
+    layout.band(Section::Detail).controls = {name};
+    std::vector<QVariantList> rows = {{without}, {with}};
+    const Report report = makeReport(layout, ReportRows({"Name"}, std::move(rows)));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("names.pdf");
+    QString error;
+    QVERIFY2(exportPdf(report, path, QPageSize(QPageSize::A4), &error), qPrintable(error));
+    // Embedded under its PostScript name ("NotoSansSinhala-Regular", "Lohit-Tamil").
+    const QString embedded = pdfFonts(path).join(' ');
+    QVERIFY2(QString(embedded).remove('-').contains(QString(family).remove(' ')), qPrintable(embedded));
+    const QList<QImage> pages = pdfPageImages(path, 96);
+    QCOMPARE(pages.size(), 2);
+    QString why;
+    QVERIFY2(showsTheSign(pages[0], pages[1], spacing, 40, &why), qPrintable(why));
 }
 
 int runEngineTests(int argc, char** argv)

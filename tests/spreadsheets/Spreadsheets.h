@@ -65,6 +65,8 @@ private Q_SLOTS:
     void importFromTheDetailViewShowsTheNewTeachers();
     void detailViewExportsTheRowsShown();
     void previewExportsTheListAsPrinted();
+    void exportsAreOwnerOnly_data();
+    void exportsAreOwnerOnly();
 };
 
 } // namespace rb::test

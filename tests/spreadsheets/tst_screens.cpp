@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace rb::test {
 namespace {
@@ -259,6 +261,65 @@ void TestSpreadsheetScreens::previewExportsTheListAsPrinted()
             "Duradev NO,Title,Duradev Name,DOB,Duradev Grade,Appointed Subject,NIC No,Present Subject\r\n"
             "1,Mr.,A. Perera,1980-02-29,SLTS I,Science,801234567V,Maths\r\n"
             "2,Mrs.,\"B. \"\"Bee\"\" Silva\",,SLTS I,Art,N/A,\"Art, Music\"\r\n"));
+}
+
+void TestSpreadsheetScreens::exportsAreOwnerOnly_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("replacing"); // an older export, readable by everyone, is there already
+    for (const char* kind : {"Detail view CSV", "preview CSV", "preview PDF"}) {
+        QTest::addRow("%s, new file", kind) << QString::fromLatin1(kind) << false;
+        QTest::addRow("%s, over a file readable by all", kind) << QString::fromLatin1(kind) << true;
+    }
+}
+
+// Exports hold every teacher's name, NIC number, address and phones: each
+// kind is written readable and writable by its owner only, whatever the
+// umask and whatever the mode of the file it replaces, and leaves nothing
+// else behind.
+void TestSpreadsheetScreens::exportsAreOwnerOnly()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, replacing);
+    namespace fs = std::filesystem;
+
+    QTemporaryDir dir;
+    const QString name = kind.endsWith("PDF") ? QStringLiteral("export.pdf") : QStringLiteral("export.csv");
+    const QString path = dir.filePath(name);
+    if (replacing) {
+        QCOMPARE(writeFile(dir, name, "older export"), path);
+        fs::permissions(path.toStdString(), fs::perms(0644));
+    }
+    // No umask at all: a file is created with exactly the mode its writer asks for.
+    const mode_t umask = ::umask(0);
+    const auto restoreUmask = qScopeGuard([umask] { ::umask(umask); });
+
+    FileDialogHook hook;
+    hook.setNextChoice(path);
+    MessageBoxAnswerer answers;
+    if (kind == "Detail view CSV") {
+        TempProgramFolder folder;
+        {
+            Connection db = folder.open();
+            QVERIFY(TeacherRegister::insertAll(db, RegisterKind::Serving, {storedTeacher(1, "A. Perera")}));
+        }
+        FakeAppContext app(folder.folder());
+        RecordScreen screen(app);
+        child<QPushButton>(&screen, "cmdExportCsv")->click();
+    } else {
+        report::ReportRows rows({"TeaNo", "Title", "FName"}, {{1, "Mr.", "A. Perera"}});
+        ReportPreview preview(report::makeReport(report::layoutByName("DR2"), rows));
+        if (kind == "preview CSV")
+            child<QAction>(&preview, "ExportCsvAction")->trigger();
+        else
+            QVERIFY(preview.exportPdf(path));
+    }
+    QCOMPARE(answers.seen().size(), kind == "Detail view CSV" ? 1 : 0); // written, or only its notice
+    QVERIFY(answers.seen().isEmpty() || answers.seen().constFirst().icon == QMessageBox::Information);
+
+    QVERIFY(readAll(path).size() > 100);
+    QCOMPARE(fs::status(path.toStdString()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 } // namespace rb::test

@@ -66,6 +66,15 @@ const QString* lookUp(const QString& designed)
     return family.isEmpty() ? nullptr : &*it;
 }
 
+// Families for the scripts of teachers' names that the designed fonts lack,
+// asked for by name after the designed family: fontconfig's own choice for
+// Sinhala may be a font that loses vowel signs, or a serif one.
+const QStringList& scriptFamilies()
+{
+    static const QStringList families{QStringLiteral("Noto Sans Sinhala"), QStringLiteral("Lohit Tamil")};
+    return families;
+}
+
 } // namespace
 
 QString installedFamily(const QString& designed)
@@ -87,7 +96,8 @@ QString fontPackageFor(const QString& designed)
 
 QFont designedFont(const QString& designed, qreal pointSize, bool bold)
 {
-    QFont font(installedFamily(designed));
+    QFont font;
+    font.setFamilies(QStringList{installedFamily(designed)} + scriptFamilies());
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

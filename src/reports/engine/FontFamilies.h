@@ -22,7 +22,8 @@ bool hasDesignedWidths(const QString& designed);
 // The Debian package that brings a family with the widths of `designed`.
 QString fontPackageFor(const QString& designed);
 
-// A font of the family that stands for `designed`.
+// A font of the family that stands for `designed`, with Sinhala and Tamil
+// texts in the families named for them (Noto Sans Sinhala, Lohit Tamil).
 QFont designedFont(const QString& designed, qreal pointSize, bool bold = false);
 
 } // namespace rb

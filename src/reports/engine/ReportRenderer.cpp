@@ -1,6 +1,7 @@
 #include "ReportRenderer.h"
 
 #include "FontFamilies.h"
+#include "data/OwnerOnlyFile.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -251,9 +252,7 @@ struct ReportRenderer::Context
             if (entry.spec == spec)
                 return entry;
         }
-        QFont font(installedFamily(spec.family));
-        font.setPointSizeF(spec.pointSize * fontScale);
-        font.setBold(spec.bold);
+        QFont font = designedFont(spec.family, spec.pointSize * fontScale, spec.bold);
         font.setItalic(spec.italic);
         const QFontMetricsF metrics(font, painter.device());
         // Some fonts declare a line height far above their glyphs (1.4 em and
@@ -401,10 +400,15 @@ bool printAll(const Report& report, QPagedPaintDevice& device, const PageFormat&
 
 bool exportPdf(const Report& report, const QString& path, const QPageSize& paper, QString* error)
 {
-    QPdfWriter writer(path);
-    writer.setTitle(report.layout.previewTitle);
-    writer.setCreator(QStringLiteral("Rollbook"));
-    if (!printAll(report, writer, choosePageFormat(report.layout, paper))) {
+    OwnerOnlyFile file(path);
+    bool written = file.open();
+    if (written) {
+        QPdfWriter writer(&file.device());
+        writer.setTitle(report.layout.previewTitle);
+        writer.setCreator(QStringLiteral("Rollbook"));
+        written = printAll(report, writer, choosePageFormat(report.layout, paper));
+    }
+    if (!written || !file.commit()) {
         if (error)
             *error = QStringLiteral("The file %1 could not be written.").arg(path);
         return false;

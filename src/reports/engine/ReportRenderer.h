@@ -82,8 +82,9 @@ private:
 // False when the device cannot be painted on (a file that cannot be written).
 bool printAll(const Report& report, QPagedPaintDevice& device, const PageFormat& format);
 
-// Writes the report to a PDF file on `paper`. Returns false, with the reason
-// in `error`, when the file cannot be written.
+// Writes the report to a PDF file on `paper`, readable by its owner only (see
+// OwnerOnlyFile). Returns false, with the reason in `error`, when the file
+// cannot be written.
 bool exportPdf(const Report& report, const QString& path, const QPageSize& paper = QPageSize(QPageSize::A4),
                QString* error = nullptr);
 
