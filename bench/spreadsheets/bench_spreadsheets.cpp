@@ -93,7 +93,7 @@ void BM_Import(benchmark::State& state)
         state.PauseTiming();
         w.empty();
         state.ResumeTiming();
-        TeacherImport import(csv::read(w.file));
+        TeacherImport import(w.file);
         import.check(w.db);
         if (import.store(w.db) != Rows)
             state.SkipWithError("not every row was stored");
@@ -113,9 +113,8 @@ void BM_ImportCheck(benchmark::State& state)
 {
     World& w = world();
     w.empty();
-    const csv::Table table = csv::read(w.file);
     for (auto _ : state) {
-        TeacherImport import(table);
+        TeacherImport import(w.file);
         import.check(w.db);
         benchmark::DoNotOptimize(import.acceptedCount());
     }

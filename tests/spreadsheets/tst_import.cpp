@@ -37,7 +37,7 @@ QStringList allProblems(const TeacherImport& import)
 
 TeacherImport checked(Connection& db, const QStringList& lines, const QString& folder = {})
 {
-    TeacherImport import(csv::read(csvFile(lines)));
+    TeacherImport import(csvFile(lines));
     import.check(db, folder);
     return import;
 }
@@ -52,7 +52,7 @@ void touch(const QString& path)
 
 void TestImport::mapsHeadingsByNameOrCaption()
 {
-    const TeacherImport import(csv::read(
+    const TeacherImport import(QByteArray(
         "duradev no,SALARY SHEET NO,Name with Initials,Denoted by  Initials,Notes,E-mail,FName,TeaNo\n"));
     const QList<int> expected = {0,  38, 1,  2,
                                  -1, 19, -1, -1}; // a column is filled from the first heading only
@@ -161,7 +161,7 @@ void TestImport::checksAndStoresRows()
     Connection db = folder.open();
     QVERIFY(TeacherRegister::insertAll(db, RegisterKind::Serving, {storedTeacher(7)}));
 
-    TeacherImport import(csv::read(file));
+    TeacherImport import(file);
     import.check(db);
     QCOMPARE(import.acceptedCount(), added);
     QCOMPARE(import.refusedCount(), refused);
@@ -175,15 +175,11 @@ void TestImport::checksAndStoresRows()
     QCOMPARE(import.store(db), added);
     QCOMPARE(storedCount(db), 1 + added);
     if (!column.isEmpty()) {
-        const int first = import.rows()
-                              .at([&] {
-                                  int i = 0;
-                                  while (!import.rows().at(i).accepted())
-                                      ++i;
-                                  return i;
-                              }())
-                              .values.constFirst()
-                              .toInt();
+        const QList<TeacherImport::Row> rows = import.rows();
+        const auto accepted = std::find_if(rows.begin(), rows.end(),
+                                           [](const TeacherImport::Row& row) { return row.accepted(); });
+        QVERIFY(accepted != rows.end());
+        const int first = accepted->values.constFirst().toInt();
         QCOMPARE(storedValue(db, first, column), stored);
     }
 }
@@ -213,7 +209,7 @@ void TestImport::roundTripOfTheRegister()
 
     TempProgramFolder target;
     Connection to = target.open();
-    TeacherImport import(csv::read(bytes));
+    TeacherImport import(bytes);
     import.check(to);
     QCOMPARE(import.refusedCount(), 0);
     QCOMPARE(import.store(to), int(teachers.size()));
@@ -290,8 +286,9 @@ void TestImport::matchesPhotographsByNumber()
                                           teacherLine(16).replace("1980-02-29", "1980-13-01") + ",",
                                           teacherLine(17) + ",", teacherLine(18) + ",D:/old/18.jpg"},
                                          photos.path());
+    const QList<TeacherImport::Row> rows = import.rows();
     const auto picture = [&](int number) {
-        for (const TeacherImport::Row& row : import.rows())
+        for (const TeacherImport::Row& row : rows)
             if (row.values.constFirst().toInt() == number)
                 return row.values.at(37).toString();
         return QString();
