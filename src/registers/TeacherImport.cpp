@@ -205,10 +205,11 @@ QString shown(const QString& text)
                : text;
 }
 
-// The first control character of a text (NUL, escape and the like), or 0.
+// The code of the first control character of a text (NUL, escape and the
+// like), or -1.
 // Line breaks are taken where `lineBreaks` is true: a spreadsheet cell holds
 // an address of several lines that way.
-char16_t controlCharacterIn(const QString& text, bool lineBreaks)
+int controlCharacterIn(const QString& text, bool lineBreaks)
 {
     for (QChar c : text) {
         if (c.category() != QChar::Other_Control)
@@ -217,7 +218,7 @@ char16_t controlCharacterIn(const QString& text, bool lineBreaks)
             continue;
         return c.unicode();
     }
-    return 0;
+    return -1;
 }
 
 // Years of a date outside these are typing slips in a register of teachers.
@@ -435,7 +436,7 @@ TeacherImport::Row TeacherImport::checkRow(const QStringList& cells, int fileRow
             }
             continue;
         }
-        if (const char16_t control = controlCharacterIn(text, takesLineBreaks[column]))
+        if (const int control = controlCharacterIn(text, takesLineBreaks[column]); control >= 0)
             row.problems.append(QStringLiteral("%1 holds a control character (U+%2)")
                                     .arg(names[column].caption)
                                     .arg(QString::number(control, 16).toUpper().rightJustified(4, u'0')));
