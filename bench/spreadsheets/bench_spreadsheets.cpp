@@ -161,7 +161,8 @@ void BM_ImportPeakMemory(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
-// The parts of Import: reading the file, then checking its rows.
+// The parts of Import, from memory: reading the file, then checking its rows
+// (which reads them again as it goes).
 void BM_ImportRead(benchmark::State& state)
 {
     World& w = world();
