@@ -3,6 +3,7 @@
 #include "OwnerOnlyFile.h"
 #include "RecordSet.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QStringDecoder>
 #include <cstring>
@@ -50,24 +51,17 @@ bool isNumber(const QVariant& value)
     }
 }
 
-// The separator of the heading line: the one of comma and semicolon that it
-// holds more of outside quotes; a comma when it holds neither.
-QChar detectSeparator(const QString& text)
+constexpr qint64 Chunk = 64 * 1024;
+
+Error notUtf8()
 {
-    int commas = 0;
-    int semicolons = 0;
-    bool quoted = false;
-    for (QChar c : text) {
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (!quoted && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
-            break;
-        else if (!quoted && c == QLatin1Char(','))
-            ++commas;
-        else if (!quoted && c == QLatin1Char(';'))
-            ++semicolons;
-    }
-    return semicolons > commas ? QLatin1Char(';') : QLatin1Char(',');
+    return Error(QStringLiteral("The file is not UTF-8 text. Save it from the spreadsheet as \"CSV UTF-8\" "
+                                "and choose it again."));
+}
+
+Error unreadable(const QIODevice& device)
+{
+    return Error(QStringLiteral("The file could not be read: %1").arg(device.errorString()));
 }
 
 } // namespace
@@ -200,98 +194,209 @@ bool saveFile(const QString& path, const QByteArray& bytes, QString* error)
     return false;
 }
 
-Table read(const QByteArray& bytes)
+Reader::Reader(QIODevice& device, qint64 end)
+    : m_device(device)
+    , m_end(end)
 {
-    QByteArrayView data(bytes);
-    if (data.startsWith(ByteOrderMark))
-        data = data.sliced(ByteOrderMark.size());
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(data);
-    if (decoder.hasError())
-        throw Error(
-            QStringLiteral("The file is not UTF-8 text. Save it from the spreadsheet as \"CSV UTF-8\" "
-                           "and choose it again."));
+    m_separator = detectSeparator();
+    if (fill() && QByteArrayView(m_buffer).startsWith(ByteOrderMark))
+        m_at = ByteOrderMark.size();
+    if (!next(m_headings))
+        throw Error(QStringLiteral("The file is empty."));
+}
 
-    Table table;
-    const QChar separator = detectSeparator(text);
-    table.separator = separator;
-    QList<QStringList> records;
-    const QChar* p = text.constData();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    int line = 1;
-    qsizetype width = 0; // fields of the last line, to reserve for the next
-    while (i < n) {
-        QStringList record;
-        record.reserve(width);
-        bool quotedSeen = false;
-        for (;;) {
-            QString field;
-            if (p[i] == QLatin1Char('"')) {
-                quotedSeen = true;
-                const int quoteLine = line;
-                ++i;
-                for (;;) {
-                    const qsizetype close = text.indexOf(QLatin1Char('"'), i);
-                    if (close < 0)
-                        throw Error(QStringLiteral("A quote opened on line %1 of the file is never closed.")
-                                        .arg(quoteLine));
-                    const QStringView inside(p + i, close - i);
-                    line += int(inside.count(QLatin1Char('\n')));
-                    field.append(inside);
-                    i = close + 1;
-                    if (i < n && p[i] == QLatin1Char('"')) {
-                        field.append(QLatin1Char('"'));
-                        ++i;
-                        continue;
-                    }
-                    break;
-                }
-            }
-            // An unquoted field, or what follows a closing quote, up to the
-            // separator or the line's end (a quote in it is kept as it stands).
-            qsizetype end = i;
-            while (end < n && p[end] != separator && p[end] != QLatin1Char('\n') &&
-                   p[end] != QLatin1Char('\r'))
-                ++end;
-            if (field.isEmpty())
-                field = QString(p + i, end - i);
-            else
-                field.append(QStringView(p + i, end - i));
-            record.append(std::move(field));
-            i = end;
-            if (i < n && p[i] == separator) {
-                ++i;
-                continue;
-            }
-            break;
-        }
-        if (i < n) { // the line's end: CR LF, LF or CR
-            if (p[i] == QLatin1Char('\r') && i + 1 < n && p[i + 1] == QLatin1Char('\n'))
-                ++i;
-            ++i;
-            ++line;
-        }
-        // Empty lines are skipped.
-        if (record.size() > 1 || quotedSeen || !record.constFirst().isEmpty()) {
-            width = record.size();
-            records.append(std::move(record));
+// The separator of the heading line: the one of comma and semicolon that it
+// holds more of outside quotes; a comma when it holds neither. The line is
+// read through once and the device put back at its start.
+char Reader::detectSeparator()
+{
+    int commas = 0;
+    int semicolons = 0;
+    bool quoted = false;
+    bool lineEnd = false;
+    while (!lineEnd && fill()) {
+        for (; m_at < m_buffer.size(); ++m_at) {
+            const char c = m_buffer[m_at];
+            if (c == '"')
+                quoted = !quoted;
+            else if (!quoted && (c == '\n' || c == '\r'))
+                lineEnd = true;
+            else if (!quoted && c == ',')
+                ++commas;
+            else if (!quoted && c == ';')
+                ++semicolons;
+            if (lineEnd)
+                break;
         }
     }
+    seek(0);
+    return semicolons > commas ? ';' : ',';
+}
 
-    if (records.isEmpty())
-        throw Error(QStringLiteral("The file is empty."));
-    table.headings = records.takeFirst();
-    table.rows = std::move(records);
+void Reader::seek(qint64 offset)
+{
+    if (!m_device.seek(offset))
+        throw unreadable(m_device);
+    m_buffer.clear();
+    m_at = 0;
+    m_bufferStart = offset;
+}
+
+// Makes sure a byte is at m_at; false at the end of what is read.
+bool Reader::fill()
+{
+    if (m_at < m_buffer.size())
+        return true;
+    m_bufferStart += m_buffer.size();
+    m_at = 0;
+    const qint64 want = m_end < 0 ? Chunk : std::min(Chunk, m_end - m_bufferStart);
+    if (want <= 0) {
+        m_buffer.clear();
+        return false;
+    }
+    m_buffer.resize(want);
+    const qint64 got = m_device.read(m_buffer.data(), want);
+    if (got < 0)
+        throw unreadable(m_device);
+    m_buffer.resize(got);
+    return got > 0;
+}
+
+// Adds bytes to the field being read, up to LongestField; a field cut there
+// ends on a whole character.
+void Reader::keep(const char* bytes, qsizetype size)
+{
+    if (m_fieldCut)
+        return;
+    const qsizetype room = LongestField - m_field.size();
+    if (size <= room) {
+        m_field.append(bytes, size);
+        return;
+    }
+    m_field.append(bytes, room);
+    m_fieldCut = true;
+    // Drop a character whose bytes were cut apart.
+    qsizetype lead = m_field.size() - 1;
+    while (lead > 0 && m_field.size() - lead < 4 && (uchar(m_field[lead]) & 0xC0) == 0x80)
+        --lead;
+    const uchar first = uchar(m_field[lead]);
+    const qsizetype length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
+    if (lead + length > m_field.size())
+        m_field.truncate(lead);
+}
+
+// One line's fields (a quoted field may hold line breaks); false when nothing
+// is left. `empty` tells a line with nothing on it.
+bool Reader::readLine(QStringList& cells, bool& empty)
+{
+    cells.clear();
+    if (!fill())
+        return false;
+    m_rowOffset = m_bufferStart + m_at;
+    bool quotedSeen = false;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    for (;;) {
+        m_field.clear();
+        m_fieldCut = false;
+        if (fill() && m_buffer[m_at] == '"') {
+            quotedSeen = true;
+            const int quoteLine = m_line;
+            ++m_at;
+            for (;;) {
+                if (!fill())
+                    throw Error(QStringLiteral("A quote opened on line %1 of the file is never closed.")
+                                    .arg(quoteLine));
+                const char* begin = m_buffer.constData() + m_at;
+                const qsizetype left = m_buffer.size() - m_at;
+                const auto* close = static_cast<const char*>(std::memchr(begin, '"', std::size_t(left)));
+                const qsizetype length = close ? close - begin : left;
+                m_line += int(QByteArrayView(begin, length).count('\n'));
+                keep(begin, length);
+                m_at += length;
+                if (!close)
+                    continue;
+                ++m_at;
+                if (fill() && m_buffer[m_at] == '"') {
+                    keep("\"", 1);
+                    ++m_at;
+                    continue;
+                }
+                break;
+            }
+        }
+        // An unquoted field, or what follows a closing quote, up to the
+        // separator or the line's end (a quote in it is kept as it stands).
+        while (fill()) {
+            const char* begin = m_buffer.constData() + m_at;
+            const qsizetype left = m_buffer.size() - m_at;
+            qsizetype length = 0;
+            while (length < left && begin[length] != m_separator && begin[length] != '\n' &&
+                   begin[length] != '\r')
+                ++length;
+            keep(begin, length);
+            m_at += length;
+            if (length < left)
+                break;
+        }
+        QString text = decoder(m_field);
+        if (decoder.hasError())
+            throw notUtf8();
+        cells.append(std::move(text));
+        if (fill() && m_buffer[m_at] == m_separator) {
+            ++m_at;
+            continue;
+        }
+        break;
+    }
+    if (fill()) { // the line's end: CR LF, LF or CR
+        if (m_buffer[m_at++] == '\r' && fill() && m_buffer[m_at] == '\n')
+            ++m_at;
+        ++m_line;
+    }
+    empty = cells.size() == 1 && !quotedSeen && cells.constFirst().isEmpty();
+    return true;
+}
+
+bool Reader::next(QStringList& cells)
+{
+    bool empty = false;
+    while (readLine(cells, empty))
+        if (!empty)
+            return true;
+    return false;
+}
+
+Table read(const QByteArray& bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    Reader reader(buffer);
+    Table table;
+    table.separator = reader.separator();
+    table.headings = reader.headings();
+    QStringList cells;
+    while (reader.next(cells))
+        table.rows.append(cells);
     return table;
 }
 
-Table readFile(const QString& path)
+void openFile(const QString& path, qint64 largest, QFile& file, FileStamp* stamp)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("The file %1 could not be opened: %2").arg(path, file.errorString()));
-    return read(file.readAll());
+    QString reason;
+    FileStamp opened;
+    if (!openRegularFile(path, file, &opened, &reason))
+        throw Error(QStringLiteral("The file %1 could not be opened: %2").arg(path, reason));
+    if (opened.size > largest) {
+        file.close();
+        throw Error(
+            QStringLiteral("The file %1 is larger than %2 MB, the most that is read as a spreadsheet. "
+                           "Split it into smaller files and import them one by one.")
+                .arg(path)
+                .arg(largest / (1024 * 1024)));
+    }
+    if (stamp)
+        *stamp = opened;
 }
 
 } // namespace rb::csv

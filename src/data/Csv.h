@@ -1,6 +1,9 @@
 #pragma once
 
+#include "RegularFile.h"
+
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -82,12 +85,59 @@ private:
     QString m_message;
 };
 
-// Reads UTF-8 text, with or without a byte-order mark, separated by commas or
-// by semicolons (whichever the heading line holds more of, outside quotes).
+// Reads a table row by row from a device, holding no more of it than the row
+// at hand: UTF-8 text, with or without a byte-order mark, separated by commas
+// or by semicolons (whichever the heading line holds more of, outside quotes).
 // Empty lines are skipped. Raises csv::Error for an empty file, text that is
 // not UTF-8, or a quote left open at the end.
+class Reader
+{
+public:
+    // The bytes kept of one field: the rest of a longer field is passed over
+    // (unread as text). A field cut here is still longer than any text the
+    // program stores, however its characters are written.
+    static constexpr qsizetype LongestField = 128 * 1024;
+
+    // Reads the headings of `device`, open and at its start, reading no more
+    // than `end` bytes of it (-1: to its end). The device must be seekable.
+    explicit Reader(QIODevice& device, qint64 end = -1);
+
+    QChar separator() const { return QLatin1Char(m_separator); }
+    const QStringList& headings() const { return m_headings; }
+    // The next row that is not empty into `cells`; false at the end.
+    bool next(QStringList& cells);
+    // Where the row last read starts in the device.
+    qint64 rowOffset() const { return m_rowOffset; }
+    // Reads on from a row's start that rowOffset() gave.
+    void seek(qint64 offset);
+
+private:
+    bool fill();
+    bool readLine(QStringList& cells, bool& empty);
+    void keep(const char* bytes, qsizetype size);
+    char detectSeparator();
+
+    QIODevice& m_device;
+    qint64 m_end;
+    QByteArray m_buffer;
+    qsizetype m_at = 0;
+    qint64 m_bufferStart = 0; // the device's offset of m_buffer[0]
+    char m_separator = ',';
+    int m_line = 1;
+    qint64 m_rowOffset = 0;
+    QStringList m_headings;
+    QByteArray m_field;
+    bool m_fieldCut = false;
+};
+
+// Reads a whole table from `bytes` (see Reader).
 Table read(const QByteArray& bytes);
-Table readFile(const QString& path);
+
+// Opens the file at `path` for reading as a spreadsheet: only a regular file
+// (see openRegularFile) of at most `largest` bytes. Raises csv::Error with a
+// sentence for the user, which names the limit when the file is larger;
+// `stamp` gets the file's stamp.
+void openFile(const QString& path, qint64 largest, QFile& file, FileStamp* stamp = nullptr);
 
 } // namespace csv
 } // namespace rb

@@ -35,6 +35,13 @@ QPushButton* namedButton(const char* name, const QString& text)
     return button;
 }
 
+// A heading or an example, shortened for its label.
+QString shortened(const QString& text)
+{
+    constexpr int Most = 80;
+    return text.size() > Most ? text.left(Most) + QChar(0x2026) : text;
+}
+
 QLineEdit* pathBox(const char* name)
 {
     auto* box = new QLineEdit;
@@ -99,6 +106,7 @@ ImportDialog::ImportDialog(Connection& connection, QWidget* parent)
     m_unmapped->hide();
 
     m_model = new ImportPreviewModel(this);
+    connect(m_model, &ImportPreviewModel::rowsUnreadable, this, &ImportDialog::previewAgain);
     m_preview = new QTableView;
     m_preview->setObjectName(QStringLiteral("ImportPreview"));
     m_preview->setModel(m_model);
@@ -157,17 +165,45 @@ bool ImportDialog::openFile(const QString& path)
 {
     std::unique_ptr<TeacherImport> import;
     try {
-        import = std::make_unique<TeacherImport>(csv::readFile(path));
+        import = std::make_unique<TeacherImport>(TeacherImport::fromFile(path));
+        // The whole file is read here: one that cannot be read is refused now.
+        import->check(m_connection, m_photographFolder);
     } catch (const csv::Error& error) {
         showMessage(this, error.message(), Title, MsgButtons::Ok, MsgIcon::Warning);
         return false;
+    } catch (const DbError& error) {
+        showMessage(this, error.numberAndDescription(), Title, MsgButtons::Ok, MsgIcon::Critical);
     }
     m_model->show(nullptr);
     m_import = std::move(import);
     m_file->setText(path);
     buildMapping();
-    check();
+    showCheck();
     return true;
+}
+
+void ImportDialog::previewAgain(const QString& why)
+{
+    if (!m_import) // told already
+        return;
+    const QString path = m_file->text();
+    clearImport();
+    showMessage(this,
+                why + QStringLiteral(" It is previewed again now: look over the rows before importing."),
+                Title, MsgButtons::Ok, MsgIcon::Warning);
+    openFile(path);
+}
+
+void ImportDialog::clearImport()
+{
+    m_model->show(nullptr);
+    m_import.reset();
+    m_file->clear();
+    qDeleteAll(m_mappingArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    m_mappingBoxes.clear();
+    m_unmapped->hide();
+    m_summary->clear();
+    m_importButton->setEnabled(false);
 }
 
 void ImportDialog::choosePhotographFolder()
@@ -189,18 +225,17 @@ void ImportDialog::buildMapping()
 {
     qDeleteAll(m_mappingArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     m_mappingBoxes.clear();
-    const csv::Table& table = m_import->table();
+    const QStringList& headings = m_import->headings();
+    const QStringList& firstRow = m_import->firstRow();
     QStringList choices = {QStringLiteral("(not imported)")};
     for (const TeacherImport::Column& column : TeacherImport::columns())
         choices.append(QStringLiteral("%1 (%2)").arg(column.caption, column.name));
-    for (int i = 0; i < table.headings.size(); ++i) {
-        const QString heading = table.headings[i];
+    for (int i = 0; i < headings.size(); ++i) {
+        const QString heading = shortened(headings[i]);
         const QString shown = heading.isEmpty() ? QStringLiteral("(column %1)").arg(i + 1) : heading;
         auto* caption = new QLabel(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
         caption->setTextFormat(Qt::PlainText);
-        QString sample;
-        if (!table.rows.isEmpty())
-            sample = table.rows.constFirst().value(i);
+        const QString sample = shortened(firstRow.value(i));
         auto* example = new QLabel(sample.isEmpty() ? QString() : QStringLiteral("e.g. %1").arg(sample));
         example->setTextFormat(Qt::PlainText);
         example->setStyleSheet(QStringLiteral("color: #606060;"));
@@ -242,7 +277,15 @@ void ImportDialog::check()
         m_import->check(m_connection, m_photographFolder);
     } catch (const DbError& error) {
         showMessage(this, error.numberAndDescription(), Title, MsgButtons::Ok, MsgIcon::Critical);
+    } catch (const csv::Error& error) {
+        previewAgain(error.message());
+        return;
     }
+    showCheck();
+}
+
+void ImportDialog::showCheck()
+{
     m_model->show(m_import.get());
     // Row and result are short; the reasons for a refusal need room.
     QHeaderView* header = m_preview->horizontalHeader();
@@ -261,7 +304,7 @@ void ImportDialog::check()
 
     const int accepted = m_import->acceptedCount();
     const int refused = m_import->refusedCount();
-    if (m_import->rows().isEmpty())
+    if (m_import->rowCount() == 0)
         m_summary->setText(QStringLiteral("The file holds no rows of teachers."));
     else
         m_summary->setText(QStringLiteral("%1 of %2 rows will be added, %3 refused.")
@@ -293,6 +336,10 @@ void ImportDialog::importRows()
             progress.setValue(done);
             return !progress.wasCanceled();
         });
+    } catch (const csv::Error& error) {
+        progress.reset();
+        previewAgain(QStringLiteral("Nothing has been imported. ") + error.message());
+        return;
     } catch (const DbError& error) {
         progress.reset();
         if (error.kind() == DbError::Kind::DatabaseReplaced) {

@@ -31,8 +31,8 @@ public:
     explicit ImportDialog(Connection& connection, QWidget* parent = nullptr);
     ~ImportDialog() override;
 
-    // Reads a spreadsheet file as if the clerk had chosen it; a file that
-    // cannot be read is reported and false returned.
+    // Reads a spreadsheet file as if the clerk had chosen it and previews it;
+    // a file that cannot be read is reported and false returned.
     bool openFile(const QString& path);
     // Uses the photographs of `folder` (empty: none) and checks again.
     void setPhotographFolder(const QString& folder);
@@ -45,6 +45,11 @@ private:
     void choosePhotographFolder();
     void buildMapping();
     void check();
+    void showCheck();
+    // The file changed under the preview: says so (`why`), then reads it
+    // again as it is now.
+    void previewAgain(const QString& why);
+    void clearImport();
     void importRows();
 
     Connection& m_connection;

@@ -1,14 +1,18 @@
 #include "ImportPreviewModel.h"
 
-#include "registers/TeacherImport.h"
-
 #include <QBrush>
 #include <QColor>
+#include <QMetaObject>
 
 namespace rb {
 namespace {
 
 enum Leading { RowColumn, ResultColumn, ReasonColumn, LeadingCount };
+
+QString shortened(const QString& text, int most)
+{
+    return text.size() > most ? text.left(most) + QChar(0x2026) : text;
+}
 
 } // namespace
 
@@ -21,12 +25,15 @@ void ImportPreviewModel::show(const TeacherImport* import)
 {
     beginResetModel();
     m_import = import;
+    m_pageFirst = -1;
+    m_page.clear();
+    m_unreadable = false;
     endResetModel();
 }
 
 int ImportPreviewModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_import ? 0 : int(m_import->rows().size());
+    return parent.isValid() || !m_import ? 0 : m_import->rowCount();
 }
 
 int ImportPreviewModel::columnCount(const QModelIndex& parent) const
@@ -34,24 +41,53 @@ int ImportPreviewModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : LeadingCount + int(TeacherImport::columns().size());
 }
 
+const TeacherImport::Row* ImportPreviewModel::rowAt(int row) const
+{
+    if (m_unreadable)
+        return nullptr;
+    if (m_pageFirst < 0 || row < m_pageFirst || row >= m_pageFirst + m_page.size()) {
+        m_pageFirst = row - row % PageRows;
+        try {
+            m_page = m_import->rows(m_pageFirst, PageRows);
+        } catch (const csv::Error& error) {
+            m_page.clear();
+            m_unreadable = true;
+            // Told after painting, not from inside it.
+            auto* self = const_cast<ImportPreviewModel*>(this);
+            QMetaObject::invokeMethod(
+                self, [self, message = error.message()] { Q_EMIT self->rowsUnreadable(message); },
+                Qt::QueuedConnection);
+            return nullptr;
+        }
+    }
+    const int at = row - m_pageFirst;
+    return at < m_page.size() ? &m_page[at] : nullptr;
+}
+
 QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const
 {
     if (!m_import || !index.isValid())
         return {};
-    const TeacherImport::Row& row = m_import->rows().at(index.row());
-    if (role == Qt::ForegroundRole && !row.accepted())
-        return QBrush(QColor(160, 0, 0));
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::ForegroundRole)
         return {};
+    const TeacherImport::Row* row = rowAt(index.row());
+    if (!row)
+        return {};
+    if (role == Qt::ForegroundRole)
+        return row->accepted() ? QVariant() : QVariant(QBrush(QColor(160, 0, 0)));
     switch (index.column()) {
     case RowColumn:
-        return row.fileRow;
+        return row->fileRow;
     case ResultColumn:
-        return row.accepted() ? QStringLiteral("Added") : QStringLiteral("Refused");
+        return row->accepted() ? QStringLiteral("Added") : QStringLiteral("Refused");
     case ReasonColumn:
-        return row.problems.join(QStringLiteral("; "));
-    default:
-        return row.values.value(index.column() - LeadingCount);
+        return row->problems.join(QStringLiteral("; "));
+    default: {
+        const QVariant value = row->values.value(index.column() - LeadingCount);
+        if (value.typeId() != QMetaType::QString)
+            return value;
+        return shortened(value.toString(), role == Qt::ToolTipRole ? ShownInTooltip : ShownInCell);
+    }
     }
 }
 

@@ -28,9 +28,13 @@ QWidget* makeControl(const FieldBinding& field)
         widget = multi;
         break;
     }
-    case FieldKind::Combo:
-        widget = new EntryCombo;
+    case FieldKind::Combo: {
+        auto* combo = new EntryCombo;
+        if (field.limit > 0)
+            combo->lineEdit()->setMaxLength(field.limit);
+        widget = combo;
         break;
+    }
     case FieldKind::Date:
         widget = new DatePicker;
         break;

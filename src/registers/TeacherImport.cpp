@@ -4,6 +4,7 @@
 #include "data/Connection.h"
 #include "data/Numbers.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <optional>
 
 namespace rb {
 namespace {
@@ -195,6 +197,41 @@ QString trimmed(QString text)
     return text;
 }
 
+// A long text shortened for showing.
+QString shown(const QString& text)
+{
+    return text.size() > TeacherImport::ShownOfLongValue
+               ? text.left(TeacherImport::ShownOfLongValue) + QChar(0x2026)
+               : text;
+}
+
+// The code of the first control character of a text (NUL, escape and the
+// like), or -1.
+// Line breaks are taken where `lineBreaks` is true: a spreadsheet cell holds
+// an address of several lines that way.
+int controlCharacterIn(const QString& text, bool lineBreaks)
+{
+    for (QChar c : text) {
+        if (c.category() != QChar::Other_Control)
+            continue;
+        if (lineBreaks && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
+            continue;
+        return c.unicode();
+    }
+    return -1;
+}
+
+// Years of a date outside these are typing slips in a register of teachers.
+constexpr int FirstYear = 1900;
+constexpr int LastYear = 2100;
+
+csv::Error changedFile(const QString& path)
+{
+    return csv::Error(QStringLiteral("The file %1 has changed since it was previewed (its size or the time "
+                                     "it was last written is not the same).")
+                          .arg(path));
+}
+
 bool isPictureSuffix(const QString& suffix)
 {
     static const QStringList suffixes = {"jpg", "jpeg", "png", "gif", "bmp"};
@@ -223,11 +260,83 @@ int TeacherImport::columnForHeading(const QString& heading)
     return columnsByHeading().value(comparable(csv::plainText(heading)), -1);
 }
 
-TeacherImport::TeacherImport(csv::Table table)
-    : m_table(std::move(table))
+// Reads the import's spreadsheet from its start, or on from a row that a
+// check marked, and makes sure that the file is the one chosen.
+class TeacherImport::Pass
 {
+public:
+    explicit Pass(const TeacherImport& import)
+        : m_import(import)
+    {
+        if (import.m_path.isEmpty()) {
+            m_buffer.setData(import.m_bytes);
+            m_buffer.open(QIODevice::ReadOnly);
+            m_reader.emplace(m_buffer);
+            return;
+        }
+        FileStamp now;
+        csv::openFile(import.m_path, LargestFile, m_file, &now);
+        if (!(now == import.m_stamp))
+            throw changedFile(import.m_path);
+        m_reader.emplace(m_file, now.size);
+    }
+
+    csv::Reader& reader() { return *m_reader; }
+
+    // The cells of the row that `mark` marked, read on from where the pass
+    // is (earlier rows are passed over).
+    QStringList cellsAt(const Mark& mark)
+    {
+        while (m_reader->next(m_cells))
+            if (m_reader->rowOffset() >= mark.offset)
+                break;
+        if (m_reader->rowOffset() != mark.offset)
+            throw changedFile(m_import.m_path);
+        return m_cells;
+    }
+
+    // Makes sure the file was not written while it was read.
+    void finish() const
+    {
+        if (m_file.isOpen() && !(stampOf(m_file) == m_import.m_stamp))
+            throw changedFile(m_import.m_path);
+    }
+
+private:
+    const TeacherImport& m_import;
+    QFile m_file;
+    QBuffer m_buffer;
+    std::optional<csv::Reader> m_reader;
+    QStringList m_cells;
+};
+
+TeacherImport TeacherImport::fromFile(const QString& path)
+{
+    TeacherImport import;
+    QFile file;
+    csv::openFile(path, LargestFile, file, &import.m_stamp);
+    file.close();
+    import.m_path = path;
+    import.readHeadings();
+    return import;
+}
+
+TeacherImport::TeacherImport(const QByteArray& bytes)
+    : m_bytes(bytes)
+{
+    readHeadings();
+}
+
+void TeacherImport::readHeadings()
+{
+    Pass pass(*this);
+    m_headings = pass.reader().headings();
+    m_firstRow.clear();
+    if (pass.reader().next(m_firstRow))
+        for (QString& cell : m_firstRow)
+            cell = shown(cell);
     QSet<int> taken;
-    for (const QString& heading : m_table.headings) {
+    for (const QString& heading : m_headings) {
         int column = columnForHeading(heading);
         if (taken.contains(column))
             column = -1; // the first heading that names a column fills it
@@ -288,6 +397,12 @@ TeacherImport::Row TeacherImport::checkRow(const QStringList& cells, int fileRow
     }
 
     const QList<int>& limits = teacher_rules::lengthLimits(Target);
+    static const QList<bool> takesLineBreaks = [] {
+        QList<bool> address;
+        for (const schema::Column& column : TeacherRegister::columnsOf(Target))
+            address.append(QByteArray(column.name).startsWith("Add"));
+        return address;
+    }();
     row.values.reserve(schemaColumns.size());
     for (int column = 0; column < schemaColumns.size(); ++column) {
         QString& text = texts[column];
@@ -296,7 +411,7 @@ TeacherImport::Row TeacherImport::checkRow(const QStringList& cells, int fileRow
                 wholeNumberIn(text, LowestTeacherNumber, HighestTeacherNumber);
             if (!text.isEmpty() && !number)
                 row.problems.append(QStringLiteral("%1 \"%2\" is not a whole number from %3 to %4")
-                                        .arg(names[column].caption, text)
+                                        .arg(names[column].caption, shown(text))
                                         .arg(LowestTeacherNumber)
                                         .arg(HighestTeacherNumber));
             row.values.append(number ? QVariant(*number) : QVariant());
@@ -306,19 +421,31 @@ TeacherImport::Row TeacherImport::checkRow(const QStringList& cells, int fileRow
             if (text.isEmpty()) {
                 row.values.append(QVariant());
             } else if (std::optional<QString> date = readDate(text)) {
+                const int year = date->left(4).toInt();
+                if (year < FirstYear || year > LastYear)
+                    row.problems.append(QStringLiteral("%1 %2 is not within the years %3 to %4")
+                                            .arg(names[column].caption, *date)
+                                            .arg(FirstYear)
+                                            .arg(LastYear));
                 row.values.append(std::move(*date));
             } else {
                 row.problems.append(
                     QStringLiteral("%1 \"%2\" cannot be read as a date (write it as YYYY-MM-DD)")
-                        .arg(names[column].caption, text));
+                        .arg(names[column].caption, shown(text)));
                 row.values.append(QVariant());
             }
             continue;
         }
-        if (limits[column] > 0 && text.size() > limits[column])
+        if (const int control = controlCharacterIn(text, takesLineBreaks[column]); control >= 0)
+            row.problems.append(QStringLiteral("%1 holds a control character (U+%2)")
+                                    .arg(names[column].caption)
+                                    .arg(QString::number(control, 16).toUpper().rightJustified(4, u'0')));
+        if (limits[column] > 0 && text.size() > limits[column]) {
             row.problems.append(QStringLiteral("%1 is longer than %2 characters")
                                     .arg(names[column].caption)
                                     .arg(limits[column]));
+            text = shown(text); // only shown: the row is refused
+        }
         row.values.append(QVariant(std::move(text)));
     }
     return row;
@@ -326,16 +453,6 @@ TeacherImport::Row TeacherImport::checkRow(const QStringList& cells, int fileRow
 
 void TeacherImport::check(Connection& connection, const QString& photographFolder)
 {
-    m_rows.clear();
-    m_rows.reserve(m_table.rows.size());
-    for (int i = 0; i < m_table.rows.size(); ++i) {
-        const QStringList& cells = m_table.rows[i];
-        const bool blank = std::all_of(cells.begin(), cells.end(),
-                                       [](const QString& cell) { return cell.trimmed().isEmpty(); });
-        if (!blank)
-            m_rows.append(checkRow(cells, i + 2));
-    }
-
     // A number is refused when already stored, and wherever it is in the file
     // more than once: which of the rows is the right one is not guessed.
     const TeacherRegister target(Target);
@@ -344,33 +461,87 @@ void TeacherImport::check(Connection& connection, const QString& photographFolde
                       QStringLiteral("SELECT \"%1\" FROM \"%2\"").arg(target.keyColumn(), target.table()));
     while (numbers.step())
         stored.insert(numbers.columnInteger(0));
-    QHash<qint64, QList<int>> fileRowsOf;
-    for (const Row& row : m_rows)
-        if (!row.values.constFirst().isNull())
-            fileRowsOf[row.values.constFirst().toLongLong()].append(row.fileRow);
-    const QString& numberCaption = columns().constFirst().caption;
-    for (Row& row : m_rows) {
-        if (row.values.constFirst().isNull())
-            continue;
-        const qint64 number = row.values.constFirst().toLongLong();
-        if (stored.contains(number))
-            row.problems.append(QStringLiteral("%1 %2 is already used").arg(numberCaption).arg(number));
-        const QList<int>& sameNumber = fileRowsOf.value(number);
-        if (sameNumber.size() > 1) {
-            QStringList others;
-            for (int other : sameNumber)
-                if (other != row.fileRow)
-                    others.append(QString::number(other));
-            row.problems.append(QStringLiteral("%1 %2 is also in row %3 of the file")
-                                    .arg(numberCaption)
-                                    .arg(number)
-                                    .arg(others.join(QStringLiteral(", "))));
-        }
-    }
 
+    QList<Mark> marks;
+    QHash<qint64, QList<int>> fileRowsOf;
+    Pass pass(*this);
+    QStringList cells;
+    for (int fileRow = 2; pass.reader().next(cells); ++fileRow) {
+        const bool blank = std::all_of(cells.begin(), cells.end(),
+                                       [](const QString& cell) { return cell.trimmed().isEmpty(); });
+        if (blank)
+            continue;
+        const Row row = checkRow(cells, fileRow);
+        Mark mark;
+        mark.offset = pass.reader().rowOffset();
+        mark.fileRow = fileRow;
+        mark.accepted = row.accepted();
+        if (const QVariant& number = row.values.constFirst(); !number.isNull()) {
+            mark.hasNumber = true;
+            mark.number = number.toInt();
+            fileRowsOf[mark.number].append(fileRow);
+        }
+        marks.append(mark);
+    }
+    pass.finish();
+    fileRowsOf.removeIf([](const auto& rows) { return rows.value().size() < 2; });
+    for (Mark& mark : marks)
+        if (mark.hasNumber && (stored.contains(mark.number) || fileRowsOf.contains(mark.number)))
+            mark.accepted = false;
+
+    m_marks = std::move(marks);
+    m_stored = std::move(stored);
+    m_fileRowsOf = std::move(fileRowsOf);
     matchPhotographs(photographFolder);
     m_accepted =
-        int(std::count_if(m_rows.begin(), m_rows.end(), [](const Row& row) { return row.accepted(); }));
+        int(std::count_if(m_marks.begin(), m_marks.end(), [](const Mark& mark) { return mark.accepted; }));
+}
+
+// What a row's check cannot tell alone: its number stored or in other rows
+// of the file, and the photograph matched to it.
+void TeacherImport::addFileProblems(Row& row) const
+{
+    if (row.values.constFirst().isNull())
+        return;
+    const qint64 number = row.values.constFirst().toLongLong();
+    const QString& numberCaption = columns().constFirst().caption;
+    if (m_stored.contains(number))
+        row.problems.append(QStringLiteral("%1 %2 is already used").arg(numberCaption).arg(number));
+    if (const auto sameNumber = m_fileRowsOf.constFind(number); sameNumber != m_fileRowsOf.cend()) {
+        QStringList others;
+        for (int other : *sameNumber)
+            if (other != row.fileRow)
+                others.append(QString::number(other));
+        row.problems.append(QStringLiteral("%1 %2 is also in row %3 of the file")
+                                .arg(numberCaption)
+                                .arg(number)
+                                .arg(others.join(QStringLiteral(", "))));
+    }
+    if (row.accepted())
+        if (const auto photograph = m_photographs.byNumber.constFind(number);
+            photograph != m_photographs.byNumber.cend())
+            row.values[indexOfColumn("Picture")] = *photograph;
+}
+
+QList<TeacherImport::Row> TeacherImport::rows(int first, int count) const
+{
+    QList<Row> result;
+    first = std::max(first, 0);
+    const int end = int(std::min<qint64>(qint64(first) + std::max(count, 0), m_marks.size()));
+    if (first >= end)
+        return result;
+    result.reserve(end - first);
+    Pass pass(*this);
+    pass.reader().seek(m_marks[first].offset);
+    for (int i = first; i < end; ++i) {
+        const Mark& mark = m_marks[i];
+        Row row = checkRow(pass.cellsAt(mark), mark.fileRow);
+        addFileProblems(row);
+        if (row.accepted() != mark.accepted)
+            throw changedFile(m_path);
+        result.append(std::move(row));
+    }
+    return result;
 }
 
 void TeacherImport::matchPhotographs(const QString& folder)
@@ -400,17 +571,16 @@ void TeacherImport::matchPhotographs(const QString& folder)
         filesOf[base.toLongLong()].append(file);
     }
 
-    const int pictureColumn = indexOfColumn("Picture");
     QSet<qint64> matched;
-    for (Row& row : m_rows) {
-        if (!row.accepted())
+    for (const Mark& mark : m_marks) {
+        if (!mark.accepted)
             continue;
-        const qint64 number = row.values.constFirst().toLongLong();
-        const QList<QFileInfo> files = filesOf.value(number);
+        const QList<QFileInfo> files = filesOf.value(mark.number);
         if (files.size() != 1)
             continue;
-        row.values[pictureColumn] = QDir::toNativeSeparators(files.constFirst().absoluteFilePath());
-        matched.insert(number);
+        m_photographs.byNumber.insert(mark.number,
+                                      QDir::toNativeSeparators(files.constFirst().absoluteFilePath()));
+        matched.insert(mark.number);
     }
     QList<qint64> numbers = filesOf.keys();
     std::sort(numbers.begin(), numbers.end());
@@ -434,14 +604,28 @@ void TeacherImport::matchPhotographs(const QString& folder)
 
 int TeacherImport::store(Connection& connection, const Progress& progress) const
 {
-    QList<QVariantList> accepted;
-    accepted.reserve(m_accepted);
-    for (const Row& row : m_rows)
-        if (row.accepted())
-            accepted.append(row.values);
-    const int total = int(accepted.size());
+    const int total = m_accepted;
+    if (total == 0)
+        return 0;
+    Pass pass(*this);
+    qsizetype next = 0;
+    const auto nextRow = [&](QVariantList& values) {
+        while (next < m_marks.size()) {
+            const Mark& mark = m_marks[next++];
+            if (!mark.accepted)
+                continue;
+            Row row = checkRow(pass.cellsAt(mark), mark.fileRow);
+            addFileProblems(row);
+            if (!row.accepted())
+                throw changedFile(m_path);
+            values = std::move(row.values);
+            return true;
+        }
+        pass.finish();
+        return false;
+    };
     const auto report = [&](int stored) { return !progress || progress(stored, total); };
-    if (!TeacherRegister::insertAll(connection, Target, accepted, report))
+    if (!TeacherRegister::insertEach(connection, Target, nextRow, report))
         return -1;
     return total;
 }

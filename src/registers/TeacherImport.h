@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -21,9 +22,20 @@ class Connection;
 // that pass are stored together in one transaction, or none of them is.
 // Column names reach SQL only from the schema's table; values only as bound
 // parameters.
+//
+// The file is never held whole: each check and the store read it through
+// again row by row, and what is kept between them is a few numbers per row
+// (where it starts, its teacher number, whether it passed). A file that
+// changed since it was chosen is not read on: csv::Error tells so.
 class TeacherImport
 {
 public:
+    // The largest file read: a zone's register of 200,000 teachers fits.
+    static constexpr qint64 LargestFile = qint64(100) * 1024 * 1024;
+    // Characters of a value kept for showing when the value is refused for
+    // its length.
+    static constexpr int ShownOfLongValue = 200;
+
     // A teacher column as the user sees it in the mapping.
     struct Column
     {
@@ -53,9 +65,15 @@ public:
         QStringList unmatched;           // file names that match no teacher to be stored
     };
 
-    explicit TeacherImport(csv::Table table);
+    // The spreadsheet file at `path`, opened safely (see csv::openFile) and
+    // read as far as its headings and first row. Raises csv::Error.
+    static TeacherImport fromFile(const QString& path);
+    // A spreadsheet held in memory. Raises csv::Error.
+    explicit TeacherImport(const QByteArray& bytes);
 
-    const csv::Table& table() const { return m_table; }
+    const QStringList& headings() const { return m_headings; }
+    // The cells of the first row, for examples (empty when there is none).
+    const QStringList& firstRow() const { return m_firstRow; }
     // For each column of the file, the teacher column it fills, or -1.
     const QList<int>& mapping() const { return m_mapping; }
     // Maps a column of the file to a teacher column (-1: not imported). A
@@ -65,30 +83,60 @@ public:
     // The mandatory teacher columns that no file column fills.
     QStringList unmappedMandatory() const;
 
-    // Checks every row against the register on `connection` (numbers already
-    // stored) and, when a folder is given, matches its photographs; the result
-    // is in rows(), photographs() and the counts.
+    // Reads the file through and checks every row against the register on
+    // `connection` (numbers already stored) and, when a folder is given,
+    // matches its photographs; the result is in rows(), photographs() and
+    // the counts. Raises csv::Error when the file cannot be read or has
+    // changed since it was chosen, and DbError.
     void check(Connection& connection, const QString& photographFolder = {});
-    const QList<Row>& rows() const { return m_rows; }
+    // The rows of the file that are not blank, as the last check found them.
+    int rowCount() const { return int(m_marks.size()); }
+    // Rows `first` to `first + count - 1` as checked, read again from the
+    // file (raises csv::Error when it has changed).
+    QList<Row> rows(int first, int count) const;
+    QList<Row> rows() const { return rows(0, rowCount()); }
     const Photographs& photographs() const { return m_photographs; }
     int acceptedCount() const { return m_accepted; }
-    int refusedCount() const { return int(m_rows.size()) - m_accepted; }
+    int refusedCount() const { return rowCount() - m_accepted; }
 
     // Reports progress while storing: rows stored so far and all to store;
     // returning false cancels.
     using Progress = std::function<bool(int done, int total)>;
-    // Stores the accepted rows of the last check in one transaction. Returns
-    // the number stored, or -1 when cancelled (nothing is stored). A refusal
-    // by the database raises DbError and nothing is stored.
+    // Reads the file again and stores the rows the last check accepted, one
+    // by one, in one transaction. Returns the number stored, or -1 when
+    // cancelled (nothing is stored). Raises csv::Error, storing nothing, when
+    // the file changed since the check; a refusal by the database raises
+    // DbError and nothing is stored.
     int store(Connection& connection, const Progress& progress = {}) const;
 
 private:
+    TeacherImport() = default;
+    // The rows of the file from its start, or from a row that check() marked.
+    class Pass;
+    void readHeadings();
     Row checkRow(const QStringList& cells, int fileRow) const;
+    void addFileProblems(Row& row) const;
     void matchPhotographs(const QString& folder);
 
-    csv::Table m_table;
+    // What a check keeps of one row.
+    struct Mark
+    {
+        qint64 offset = 0; // where the row starts in the file
+        int fileRow = 0;
+        int number = 0;
+        bool hasNumber = false;
+        bool accepted = false;
+    };
+
+    QString m_path;     // the file read, or empty:
+    QByteArray m_bytes; // the spreadsheet held in memory
+    FileStamp m_stamp;  // the file as it was chosen
+    QStringList m_headings;
+    QStringList m_firstRow;
     QList<int> m_mapping;
-    QList<Row> m_rows;
+    QList<Mark> m_marks;
+    QSet<qint64> m_stored;                  // numbers stored at the check
+    QHash<qint64, QList<int>> m_fileRowsOf; // rows of the file by number
     Photographs m_photographs;
     int m_accepted = 0;
 };

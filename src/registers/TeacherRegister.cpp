@@ -5,6 +5,7 @@
 #include "data/Numbers.h"
 #include "data/Transaction.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace rb {
@@ -151,18 +152,40 @@ bool TeacherRegister::insertAll(Connection& connection, RegisterKind kind, const
 {
     if (rows.isEmpty())
         return true;
+    qsizetype next = 0;
+    return insertEach(
+        connection, kind,
+        [&](QVariantList& row) {
+            if (next == rows.size())
+                return false;
+            row = rows[next++];
+            return true;
+        },
+        progress);
+}
+
+bool TeacherRegister::insertEach(Connection& connection, RegisterKind kind,
+                                 const std::function<bool(QVariantList& row)>& next,
+                                 const std::function<bool(int stored)>& progress)
+{
     constexpr int ProgressEvery = 200; // rows between reports
     Transaction transaction(connection);
-    Statement insert(connection, insertStatement(kind, rows.constFirst().size()));
+    std::optional<Statement> insert;
+    QVariantList row;
     int stored = 0;
-    for (const QVariantList& row : rows) {
-        insert.reset();
-        insert.bindAll(row);
-        insert.step();
+    while (next(row)) {
+        if (!insert) // prepared for the number of values the rows give
+            insert.emplace(connection, insertStatement(kind, row.size()));
+        insert->reset();
+        insert->bindAll(row);
+        insert->step();
         ++stored;
-        if (progress && (stored % ProgressEvery == 0 || stored == rows.size()) && !progress(stored))
+        if (progress && stored % ProgressEvery == 0 && !progress(stored))
             return false;
     }
+    // The last report tells the total.
+    if (progress && stored % ProgressEvery != 0 && !progress(stored))
+        return false;
     transaction.commit();
     return true;
 }

@@ -76,6 +76,13 @@ public:
     // and nothing is stored.
     static bool insertAll(Connection& connection, RegisterKind kind, const QList<QVariantList>& rows,
                           const std::function<bool(int stored)>& progress = {});
+    // As insertAll, the rows given one at a time by `next` (it fills its
+    // argument and returns true, or returns false when there are no more), so
+    // that they need not all be held at once. What `next` raises leaves
+    // nothing stored.
+    static bool insertEach(Connection& connection, RegisterKind kind,
+                           const std::function<bool(QVariantList& row)>& next,
+                           const std::function<bool(int stored)>& progress = {});
     // Writes `values` (the leading columns in stored order) into the current
     // row of the view, while it is stored as read (RowChanged / RowGone).
     void update(const QVariantList& values);

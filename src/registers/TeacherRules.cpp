@@ -6,13 +6,17 @@ namespace {
 QList<int> limitsOf(RegisterKind kind)
 {
     // By column in the schema's order: TeaNo, then the address lines, phones,
-    // NIC, common name, previous school, house and salary sheet number.
-    QList<int> limits(TeacherRegister::columnsOf(kind).size(), 0);
+    // NIC, common name, previous school, house and salary sheet number; the
+    // other text columns as much as a box takes.
+    const QList<schema::Column>& columns = TeacherRegister::columnsOf(kind);
+    QList<int> limits;
+    for (const schema::Column& column : columns)
+        limits.append(column.kind == schema::ColumnKind::Date ? 0 : LongestText);
     const QList<std::pair<const char*, int>> teacher = {
         {"Add1", 125}, {"Add2", 125}, {"Add3", 125},     {"Phone", 10}, {"Mobile", 10},
         {"NIC", 12},   {"NName", 25}, {"PreSchool", 25}, {"House", 25}, {"SalNo", 15},
     };
-    const QStringList names = schema::columnNames(TeacherRegister::columnsOf(kind));
+    const QStringList names = schema::columnNames(columns);
     limits[0] = 15;
     for (const auto& [column, limit] : teacher) {
         // The transferred register takes phone numbers of any length.

@@ -27,7 +27,12 @@ struct MandatoryStep
 const QList<MandatoryStep>& mandatorySteps(RegisterKind kind);
 // Columns filled with "N/A" when empty, after the mandatory steps, in order.
 const QStringList& notGivenFillers(RegisterKind kind);
-// The largest number of characters of each column, in stored order; 0: none.
+// The most characters an entry box of the record screen takes where its
+// column sets no smaller limit (what a one-line box holds).
+constexpr int LongestText = 32767;
+// The largest number of characters of each column, in stored order, as the
+// record screen's boxes take them and an import checks them; 0 for the date
+// columns, which hold dates.
 const QList<int>& lengthLimits(RegisterKind kind);
 
 inline const QString NotGiven = QStringLiteral("N/A");

@@ -52,6 +52,10 @@ private Q_SLOTS:
     void failureInTheMiddleStoresNothing();
     void cancelStoresNothing();
     void matchesPhotographsByNumber();
+    void opensOnlyPlainFilesUpToTheLimit_data();
+    void opensOnlyPlainFilesUpToTheLimit();
+    void refusesAFileChangedSinceThePreview_data();
+    void refusesAFileChangedSinceThePreview();
 };
 
 class TestSpreadsheetScreens : public QObject
@@ -61,6 +65,7 @@ class TestSpreadsheetScreens : public QObject
 private Q_SLOTS:
     void importDialogMapsPreviewsAndStores();
     void importDialogKeyboardAndSize();
+    void importDialogShortensLongValuesAndPreviewsAChangedFileAgain();
     void importOfferedToTheAdministratorOnly();
     void importFromTheDetailViewShowsTheNewTeachers();
     void detailViewExportsTheRowsShown();

@@ -79,6 +79,19 @@ void TestCsv::readsTables_data()
         << QByteArray("a,b\n\n1\n\r\n3,4\n") << "," << ab << QList<QStringList>{{"1"}, {"3", "4"}};
     QTest::newRow("only headings") << QByteArray("a;b") << ";" << ab << QList<QStringList>{};
     QTest::newRow("empty fields") << QByteArray("a,b\n,\n") << "," << ab << QList<QStringList>{{"", ""}};
+
+    // The file is read in pieces: a quote, a doubled quote and a character
+    // of several bytes fall across their ends.
+    const QString sinhala(30000, QChar(0x0D85)); // three bytes each
+    const QString quoted = QString(70000, QLatin1Char('x')).insert(65530, QStringLiteral("\"\"q\"\""));
+    QTest::newRow("values across the pieces read")
+        << ("a,b\n" + sinhala.toUtf8() + ",\"" + quoted.toUtf8() + "\"\n") << "," << ab
+        << QList<QStringList>{{sinhala, QString(quoted).replace(QLatin1String("\"\""), QLatin1String("\""))}};
+    // A field longer than is kept is cut on a whole character, still longer
+    // than any text that is stored.
+    QTest::newRow("field longer than kept")
+        << ("a,b\n" + QString(60000, QChar(0x0D85)).toUtf8() + ",2\n") << "," << ab
+        << QList<QStringList>{{QString(csv::Reader::LongestField / 3, QChar(0x0D85)), "2"}};
 }
 
 void TestCsv::readsTables()

@@ -8,10 +8,13 @@
 #include "registers/TeacherRegister.h"
 #include "support/TempProgramFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace rb::test {
 namespace {
@@ -37,7 +40,7 @@ QStringList allProblems(const TeacherImport& import)
 
 TeacherImport checked(Connection& db, const QStringList& lines, const QString& folder = {})
 {
-    TeacherImport import(csv::read(csvFile(lines)));
+    TeacherImport import(csvFile(lines));
     import.check(db, folder);
     return import;
 }
@@ -52,7 +55,7 @@ void touch(const QString& path)
 
 void TestImport::mapsHeadingsByNameOrCaption()
 {
-    const TeacherImport import(csv::read(
+    const TeacherImport import(QByteArray(
         "duradev no,SALARY SHEET NO,Name with Initials,Denoted by  Initials,Notes,E-mail,FName,TeaNo\n"));
     const QList<int> expected = {0,  38, 1,  2,
                                  -1, 19, -1, -1}; // a column is filled from the first heading only
@@ -93,6 +96,9 @@ void TestImport::checksAndStoresRows_data()
         << csvFile({h + ",NIC,Phone,Mobile,Email", row(1).replace("Kandy", "  Kandy ") + ", , , ,"}) << 1 << 0
         << ""
         << "Phone" << QVariant("00");
+    QTest::newRow("blank after only, trimmed")
+        << csvFile({h, row(1).replace("Kandy", "Kandy ")}) << 1 << 0 << ""
+        << "Add2" << QVariant("Kandy");
     QTest::newRow("only headings") << csvFile({h}) << 0 << 0 << ""
                                    << "" << QVariant();
     QTest::newRow("blank rows skipped") << csvFile({h, ",,,,", row(1), ""}) << 1 << 0 << ""
@@ -126,6 +132,40 @@ void TestImport::checksAndStoresRows_data()
     QTest::newRow("value too long") << csvFile({h, row(1).replace("1 Main Street", QString(126, 'x'))}) << 0
                                     << 1 << "Address is longer than 125 characters"
                                     << "" << QVariant();
+    QTest::newRow("value as long as a box takes")
+        << csvFile({h, row(1).replace("A. Perera", QString(32767, 'x'))}) << 1 << 0 << ""
+        << "FName" << QVariant(QString(32767, 'x'));
+    QTest::newRow("value longer than a box takes")
+        << csvFile({h, row(1).replace("A. Perera", QString(32768, 'x')), row(2)}) << 1 << 1
+        << "Name with Initials is longer than 32767 characters"
+        << "" << QVariant();
+    QTest::newRow("value longer than is read")
+        << csvFile({h, row(1).replace("Training", QString(3 * 1024 * 1024, 'x'))}) << 0 << 1
+        << "Pro Qua is longer than 32767 characters"
+        << "" << QVariant();
+    QTest::newRow("control characters")
+        << csvFile({h, row(1).replace("A. Perera", QString::fromUtf8("A.\0Perera", 9)),
+                    row(2).replace("Anura Perera", "Anura\x1bPerera"), row(3).replace("Mr.", "Mr.\x7f"),
+                    row(4).replace("Central", QStringLiteral("Cen\u0085tral")), row(5)})
+        << 1 << 4 << "Name with Initials holds a control character (U+0000)"
+        << "" << QVariant();
+    QTest::newRow("line break only in an address")
+        << csvFile({h, row(1).replace("A. Perera", "\"A.\nPerera\""),
+                    row(2).replace("Kandy", "\"Kandy\r\nTown\"")})
+        << 1 << 1 << "Name with Initials holds a control character (U+000A)"
+        << "Add2" << QVariant("Kandy\r\nTown");
+    QTest::newRow("tab refused") << csvFile({h, row(2).replace("SLTS I", "SLTS\tI")}) << 0 << 1
+                                 << "Grade holds a control character (U+0009)"
+                                 << "" << QVariant();
+    QTest::newRow("dates before 1900 or after 2100")
+        << csvFile(
+               {h, row(1).replace("1980-02-29", "1899-12-31"), row(2).replace("1980-02-29", "2101-01-01")})
+        << 0 << 2 << "Date of Birth 1899-12-31 is not within the years 1900 to 2100"
+        << "" << QVariant();
+    QTest::newRow("dates in 1900 and 2100") << csvFile({h, row(1).replace("1980-02-29", "1900-01-01"),
+                                                        row(2).replace("1980-02-29", "2100-12-31")})
+                                            << 2 << 0 << ""
+                                            << "DOB" << QVariant("1900-01-01");
     QTest::newRow("formula-looking text stays text")
         << csvFile({h, row(1).replace("A. Perera", "=HYPERLINK(\"\"x\"\")")}) << 1 << 0 << ""
         << "FName" << QVariant("=HYPERLINK(\"\"x\"\")");
@@ -161,7 +201,7 @@ void TestImport::checksAndStoresRows()
     Connection db = folder.open();
     QVERIFY(TeacherRegister::insertAll(db, RegisterKind::Serving, {storedTeacher(7)}));
 
-    TeacherImport import(csv::read(file));
+    TeacherImport import(file);
     import.check(db);
     QCOMPARE(import.acceptedCount(), added);
     QCOMPARE(import.refusedCount(), refused);
@@ -175,15 +215,11 @@ void TestImport::checksAndStoresRows()
     QCOMPARE(import.store(db), added);
     QCOMPARE(storedCount(db), 1 + added);
     if (!column.isEmpty()) {
-        const int first = import.rows()
-                              .at([&] {
-                                  int i = 0;
-                                  while (!import.rows().at(i).accepted())
-                                      ++i;
-                                  return i;
-                              }())
-                              .values.constFirst()
-                              .toInt();
+        const QList<TeacherImport::Row> rows = import.rows();
+        const auto accepted = std::find_if(rows.begin(), rows.end(),
+                                           [](const TeacherImport::Row& row) { return row.accepted(); });
+        QVERIFY(accepted != rows.end());
+        const int first = accepted->values.constFirst().toInt();
         QCOMPARE(storedValue(db, first, column), stored);
     }
 }
@@ -213,7 +249,7 @@ void TestImport::roundTripOfTheRegister()
 
     TempProgramFolder target;
     Connection to = target.open();
-    TeacherImport import(csv::read(bytes));
+    TeacherImport import(bytes);
     import.check(to);
     QCOMPARE(import.refusedCount(), 0);
     QCOMPARE(import.store(to), int(teachers.size()));
@@ -290,8 +326,9 @@ void TestImport::matchesPhotographsByNumber()
                                           teacherLine(16).replace("1980-02-29", "1980-13-01") + ",",
                                           teacherLine(17) + ",", teacherLine(18) + ",D:/old/18.jpg"},
                                          photos.path());
+    const QList<TeacherImport::Row> rows = import.rows();
     const auto picture = [&](int number) {
-        for (const TeacherImport::Row& row : import.rows())
+        for (const TeacherImport::Row& row : rows)
             if (row.values.constFirst().toInt() == number)
                 return row.values.at(37).toString();
         return QString();
@@ -315,6 +352,131 @@ void TestImport::matchesPhotographsByNumber()
     QVERIFY(listed("notes.txt: not a picture"));
     QVERIFY(listed("17.jpg: not inside the folder"));
     QCOMPARE(unmatched.size(), 5);
+}
+
+// A file chosen for import is opened without waiting and only when it is a
+// regular file no larger than the limit; anything else is refused at once
+// with the reason.
+void TestImport::opensOnlyPlainFilesUpToTheLimit_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("named pipe") << "pipe"
+                                << "could not be opened: it is not an ordinary file";
+    QTest::newRow("link to a named pipe") << "link to pipe"
+                                          << "could not be opened: it is not an ordinary file";
+    QTest::newRow("device") << "device"
+                            << "could not be opened: it is not an ordinary file";
+    QTest::newRow("folder") << "folder"
+                            << "could not be opened: it is not an ordinary file";
+    QTest::newRow("missing") << "missing"
+                             << "could not be opened: "; // the system's reason, in its language
+    QTest::newRow("larger than the limit") << "large"
+                                           << "is larger than 100 MB";
+}
+
+void TestImport::opensOnlyPlainFilesUpToTheLimit()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QString path = dir.filePath("teachers.csv");
+    if (kind == "pipe" || kind == "link to pipe") {
+        const QString pipe = dir.filePath("pipe.csv");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (kind == "pipe")
+            path = pipe;
+        else
+            QVERIFY(QFile::link(pipe, path));
+    } else if (kind == "device") {
+        path = "/dev/zero";
+    } else if (kind == "folder") {
+        path = dir.path();
+    } else if (kind == "large") {
+        // Sparse: no disk is taken. Its first line is a valid heading.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(csvFile({TeacherHeadings, teacherLine(1)}));
+        QVERIFY(file.resize(TeacherImport::LargestFile + 1));
+    }
+    try {
+        TeacherImport::fromFile(path);
+        QFAIL("the file was opened");
+    } catch (const csv::Error& error) {
+        QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+        QVERIFY2(error.message().contains(path), qPrintable(error.message()));
+    }
+}
+
+// A file written, touched or replaced after the preview is not stored from:
+// the import says so and nothing is stored.
+void TestImport::refusesAFileChangedSinceThePreview_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a row added") << "append";
+    QTest::newRow("written again, same size") << "rewrite";
+    QTest::newRow("only touched") << "touch";
+    QTest::newRow("replaced by another file") << "replace";
+}
+
+void TestImport::refusesAFileChangedSinceThePreview()
+{
+    QFETCH(QString, change);
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("teachers.csv");
+    const auto write = [&](const QString& target, const QByteArray& bytes, QIODevice::OpenMode mode) {
+        QFile file(target);
+        return file.open(mode) && file.write(bytes) == bytes.size();
+    };
+    const QByteArray bytes = csvFile({TeacherHeadings, teacherLine(1), teacherLine(2)});
+    QVERIFY(write(path, bytes, QIODevice::WriteOnly));
+    QFile stamped(path);
+    QVERIFY(stamped.open(QIODevice::ReadWrite));
+    const QDateTime written = QDateTime::currentDateTimeUtc().addSecs(-60);
+    QVERIFY(stamped.setFileTime(written, QFileDevice::FileModificationTime));
+    stamped.close();
+
+    TeacherImport import = TeacherImport::fromFile(path);
+    import.check(db);
+    QCOMPARE(import.acceptedCount(), 2);
+    QCOMPARE(import.rows(0, 1).size(), 1); // unchanged, its rows are read again
+
+    if (change == "append") {
+        QVERIFY(write(path, csvFile({teacherLine(3)}), QIODevice::Append));
+    } else if (change == "rewrite") {
+        QVERIFY(write(path, QByteArray(bytes).replace("Married", "Marri3d"), QIODevice::WriteOnly));
+    } else if (change == "touch") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(written.addSecs(1), QFileDevice::FileModificationTime));
+    } else {
+        const QString other = dir.filePath("other.csv");
+        QVERIFY(write(other, bytes, QIODevice::WriteOnly));
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    }
+
+    const auto refused = [&](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const csv::Error& error) {
+            return error.message() ==
+                   QStringLiteral("The file %1 has changed since it was previewed (its size or the time it "
+                                  "was last written is not the same).")
+                       .arg(path);
+        }
+        return false;
+    };
+    QVERIFY(refused([&] { import.store(db); }));
+    QCOMPARE(storedCount(db), 0);
+    QVERIFY(refused([&] { import.rows(0, 1); }));
+    QVERIFY(refused([&] { import.check(db); }));
 }
 
 } // namespace rb::test

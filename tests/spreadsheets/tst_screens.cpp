@@ -139,6 +139,66 @@ void TestSpreadsheetScreens::importDialogKeyboardAndSize()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
+// A refused row with a value of a megabyte is shown shortened, in the
+// preview and as the mapping's example; a pipe chosen as the file is refused
+// at once; a file changed after the preview is not stored from but previewed
+// again, and then imported as it is now.
+void TestSpreadsheetScreens::importDialogShortensLongValuesAndPreviewsAChangedFileAgain()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    QTemporaryDir dir;
+    const QString huge(1024 * 1024, QLatin1Char('x'));
+    const QString path = writeFile(dir, "teachers.csv",
+                                   csvFile({TeacherHeadings, teacherLine(1).replace("A. Perera", huge),
+                                            teacherLine(2), teacherLine(3)}));
+    const QString pipe = dir.filePath("pipe.csv");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    ImportDialog dialog(db);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    MessageBoxAnswerer answers;
+    QVERIFY(!dialog.openFile(pipe));
+    QCOMPARE(answers.seen().size(), 1);
+    QVERIFY(answers.seen().constFirst().text.contains("not an ordinary file"));
+
+    QVERIFY(dialog.openFile(path));
+    auto* summary = child<QLabel>(&dialog, "ImportSummary");
+    QCOMPARE(summary->text(), QStringLiteral("2 of 3 rows will be added, 1 refused."));
+    QAbstractItemModel* preview = child<QTableView>(&dialog, "ImportPreview")->model();
+    QCOMPARE(preview->index(0, 2).data().toString(),
+             QStringLiteral("Name with Initials is longer than 32767 characters"));
+    const QString shown = preview->index(0, 3 + 1).data().toString();
+    QCOMPARE(shown, QString(ImportPreviewModel::ShownInCell, QLatin1Char('x')) + QChar(0x2026));
+    QVERIFY(preview->index(0, 3 + 1).data(Qt::ToolTipRole).toString().size() <=
+            ImportPreviewModel::ShownInTooltip + 1);
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        QVERIFY2(label->text().size() < 200, qPrintable(label->objectName()));
+
+    // The file changes after the preview: Import stores nothing and previews again.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    QVERIFY(file.write(csvFile({teacherLine(4)})) > 0);
+    file.close();
+    answers.clear();
+    child<QPushButton>(&dialog, "ImportButton")->click();
+    QCOMPARE(answers.seen().size(), 1);
+    QVERIFY2(answers.seen().constFirst().text.startsWith("Nothing has been imported. The file " + path +
+                                                         " has changed since it was previewed"),
+             qPrintable(answers.seen().constFirst().text));
+    QCOMPARE(answers.seen().constFirst().icon, QMessageBox::Warning);
+    QCOMPARE(db.scalar("SELECT count(*) FROM TeBio").toInt(), 0);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(summary->text(), QStringLiteral("3 of 4 rows will be added, 1 refused."));
+
+    answers.clear();
+    child<QPushButton>(&dialog, "ImportButton")->click();
+    QCOMPARE(answers.texts(), QStringList{"3 teachers have been added; 1 row was refused."});
+    QCOMPARE(db.scalar("SELECT group_concat(TeaNo) FROM (SELECT TeaNo FROM TeBio ORDER BY TeaNo)").toString(),
+             QStringLiteral("2,3,4"));
+}
+
 void TestSpreadsheetScreens::importOfferedToTheAdministratorOnly()
 {
     TempProgramFolder folder;
