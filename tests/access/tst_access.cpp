@@ -451,6 +451,8 @@ void TestAccess::duplicateIdInOtherCase_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
+    QTest::newRow("same letters") << "Clerk7"
+                                  << "Clerk7";
     QTest::newRow("ASCII") << "Clerk7"
                            << " cLERK7 ";
     QTest::newRow("Cyrillic") << QStringLiteral("Жора") << QStringLiteral("жОРА");
@@ -466,8 +468,13 @@ void TestAccess::duplicateIdInOtherCase()
     f.fillNew(typed);
     MessageBoxAnswerer answerer;
     f.click("cmd_save");
-    QCOMPARE(answerer.texts(), QStringList{"UNIQUE constraint failed: Emptab.Empid"});
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen()[0].text,
+             QStringLiteral("An operator with this ID already exists. Please enter another Operator ID."));
+    QCOMPARE(answerer.seen()[0].title, QStringLiteral("Operator ID"));
+    QCOMPARE(answerer.seen()[0].icon, QMessageBox::Information); // as the screen's other refusals
     QVERIFY(f.entering());
+    QCOMPARE(QApplication::focusWidget(), f.box("txt_empid"));
     QCOMPARE(f.text("txt_fname"), QStringLiteral(" Kamal ")); // nothing typed is lost
     QCOMPARE(f.db.scalar(QStringLiteral("SELECT count(*) FROM Emptab")).toInt(), 1);
     QVERIFY(Operators(f.db).logIn(typed.trimmed(), QStringLiteral("pw")));
