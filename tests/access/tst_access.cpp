@@ -796,13 +796,15 @@ void TestAccess::settingsTabStops()
     if (changing)
         f.click("cmd_Change");
     QStringList names;
-    const QStringList faults = rb::test::faultyTabStops(f.screen, f.box("txt_pass1"), &names);
+    const QStringList faults = rb::test::faultyTabStops(f.screen, f.box("txt_splash"), &names);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
     const QStringList expected = changing
                                      ? QStringList{"Password", "Splash screen stay time", "Default", "Cancel"}
-                                     : QStringList{"Password", "Welcome screen stay time", "Change", "OK"};
+                                     : QStringList{"Welcome screen stay time", "Change", "OK"};
     for (const QString& name : expected)
         QVERIFY2(names.contains(name), qPrintable(names.join(QStringLiteral(", "))));
+    // Locked, the empty password boxes are passed by.
+    QCOMPARE(names.contains(QStringLiteral("Password")), changing);
     QVERIFY(f.screen->width() <= 1366 && f.screen->height() <= 768 - 200);
 }
 

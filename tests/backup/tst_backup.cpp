@@ -255,6 +255,10 @@ void TestBackup::everyTabStopIsUsableAndNamed()
     QVERIFY(names.contains(QStringLiteral("Folders")));
     QCOMPARE(names.contains(QStringLiteral("Copy the database")), option == QLatin1String("Option1"));
     QCOMPARE(names.contains(QStringLiteral("Copy the pictures")), option == QLatin1String("Option2"));
+    // The picture folders' boxes are stops only while that copy is chosen.
+    for (const QString& folderBox :
+         {QStringLiteral("Source Picture Folder"), QStringLiteral("Destination Path")})
+        QCOMPARE(names.contains(folderBox), option == QLatin1String("Option2"));
 }
 
 void TestBackup::folderListOpensFoldersAndTellsWhatIsMissing()
