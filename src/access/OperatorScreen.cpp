@@ -244,14 +244,16 @@ void OperatorScreen::editRecord()
     m_firstName->setFocus();
 }
 
+bool OperatorScreen::refuse(QWidget* box, const QString& text, const QString& title)
+{
+    showMessage(this, text, title, MsgButtons::Ok, MsgIcon::Information);
+    box->setFocus();
+    return false;
+}
+
 bool OperatorScreen::checkEntry()
 {
     const auto empty = [](const QWidget* box) { return boxText(box).trimmed().isEmpty(); };
-    const auto refuse = [this](QWidget* box, const QString& text, const QString& title) {
-        showMessage(this, text, title, MsgButtons::Ok, MsgIcon::Information);
-        box->setFocus();
-        return false;
-    };
     if (empty(m_id))
         return refuse(m_id, QStringLiteral("Please enter Operator ID."), DataMissing);
     if (empty(m_password) && (m_addingRecord || !empty(m_passwordAgain)))
@@ -301,7 +303,17 @@ void OperatorScreen::save()
             m_operators.change(account, password);
         m_operators.list().requery();
     } catch (const DbError& error) {
-        showDataError(this, error, ErrorForm::Description);
+        // The ID is taken, perhaps in another letter case: say so in the
+        // screen's words rather than in the database's.
+        if (m_addingRecord && error.isDuplicateKey()) {
+            refuse(
+                m_id,
+                QStringLiteral("An operator with this ID already exists. Please enter another Operator ID."),
+                QStringLiteral("Operator ID"));
+            m_id->selectAll();
+        } else {
+            showDataError(this, error, ErrorForm::Description);
+        }
         return;
     }
     showMessage(this, QStringLiteral("Record saved successfully."));

@@ -55,6 +55,9 @@ private:
     void save();
     // The checks of Save in their order; false after a refusal was shown.
     bool checkEntry();
+    // Shows a refusal of Save with the information icon and puts the focus on
+    // the box to put right; the screen stays in entry mode. Returns false.
+    bool refuse(QWidget* box, const QString& text, const QString& title);
     void cancelEntry();
     void deleteRecord();
     void closeScreen();

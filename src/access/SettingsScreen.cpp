@@ -196,6 +196,9 @@ void SettingsScreen::LockSettings(bool locked)
 {
     for (QLineEdit* box : {m_splash, m_welcome, m_password, m_passwordAgain})
         box->setReadOnly(locked);
+    // Locked, the password boxes are empty: nothing there to read.
+    for (QLineEdit* box : {m_password, m_passwordAgain})
+        setTabStop(box, !locked);
     for (QWidget* choice :
          std::initializer_list<QWidget*>{m_showWelcome, m_topLeft, m_centre, m_defaultPosition})
         choice->setEnabled(!locked);

@@ -5,6 +5,7 @@
 #include "app/ScreenArea.h"
 #include "app/WelcomeCard.h"
 #include "data/Clock.h"
+#include "ui/DataWindows.h"
 #include "ui/Fonts.h"
 #include "ui/ImageBox.h"
 #include "ui/MessageBox.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollArea>
+#include <QTextCharFormat>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,6 +41,7 @@ constexpr int LogoPathWidth = 6735;
 constexpr int ToolbarStep = 1920;
 constexpr int ToolbarButtonWidth = 1930;
 constexpr int ToolbarButtonHeight = 375;
+const QColor WeekendRed(0xb0, 0x00, 0x00);
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {})
 {
@@ -131,6 +134,12 @@ QWidget* MainWindow::buildBanner()
     m_monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_monthView->setFont(sansSerif(7));
     m_monthView->setAccessibleName(QStringLiteral("Calendar"));
+    // Weekend numbers in a darker red than the calendar's own, which reads at
+    // only 4:1 on white; small text needs 4.5:1.
+    QTextCharFormat weekend = m_monthView->weekdayTextFormat(Qt::Saturday);
+    weekend.setForeground(WeekendRed);
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
+        m_monthView->setWeekdayTextFormat(day, weekend);
     // A picture of the month, not a place to type: Tab passes it by.
     m_monthView->setFocusPolicy(Qt::NoFocus);
     for (QWidget* part : m_monthView->findChildren<QWidget*>())
@@ -256,10 +265,13 @@ void MainWindow::setLoginStatus(const QString& status)
 
 void MainWindow::welcome()
 {
-    if (!startupSettings().welcome)
-        return;
-    WelcomeCard card(*this);
-    card.run();
+    if (startupSettings().welcome) {
+        WelcomeCard card(*this);
+        card.run();
+    }
+    // The keys go to the toolbar, where the focus is after a login, also when
+    // the card or a message of the login had the window manager's attention.
+    activateWindow();
 }
 
 void MainWindow::lockToolbar(const QString& leftEnabled)
@@ -273,11 +285,18 @@ void MainWindow::unlockToolbar()
     for (QToolButton* button : std::as_const(m_buttons))
         button->setEnabled(true);
     // The screen that unlocked the toolbar is closing (or the login has just
-    // gone): once it has, a keyboard user goes on from the toolbar.
+    // gone): once it has, a keyboard user goes on from the toolbar button
+    // that opened it, or from the first after a login. Qt has moved the
+    // focus of the closed screen to the next control by then, so only a
+    // control on a screen still open keeps it.
     QTimer::singleShot(0, this, [this] {
         const QWidget* focused = QApplication::focusWidget();
-        if (!focused || !focused->isVisible())
-            m_buttons.value(toolbarEntries().front().name)->setFocus(Qt::OtherFocusReason);
+        if (focused && focused->isVisible() && m_screenArea->isAncestorOf(focused))
+            return;
+        QToolButton* back = m_buttons.value(m_lastOpened);
+        if (!back || !back->isEnabled())
+            back = m_buttons.value(toolbarEntries().front().name);
+        back->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -320,6 +339,7 @@ void MainWindow::onToolbarButton(const ToolbarEntry& entry)
     if (!entry.create)
         return;
 
+    m_lastOpened = entry.name;
     QPointer<QWidget>& screen = m_openScreens[entry.name];
     const QString leftEnabled = entry.leftEnabled ? entry.name : QString();
     if (!screen) {
@@ -338,6 +358,9 @@ void MainWindow::onToolbarButton(const ToolbarEntry& entry)
     placeScreen(screen, entry.top);
     lockToolbar(leftEnabled);
     focusFirstControl(screen);
+    // The focus may have been given while the screen was still hidden or
+    // unplaced; once the area has taken the screen's size, scroll to it.
+    QTimer::singleShot(0, this, [this] { showFocusedControl(QApplication::focusWidget()); });
 }
 
 void MainWindow::openScreen(const QString& button)
@@ -350,7 +373,9 @@ void MainWindow::openScreen(const QString& button)
 void MainWindow::replaceDatabase(QWidget* caller, const std::function<void()>& change)
 {
     // Every other screen goes at once, and its connection with it; the caller
-    // is still running its handler and goes when that has returned.
+    // is still running its handler and goes when that has returned. Previews
+    // hold no connection but show the data that is being replaced.
+    closeDatabaseWindows();
     for (const QPointer<QWidget>& screen : std::as_const(m_openScreens)) {
         if (screen && screen != caller)
             delete screen.data();
@@ -387,6 +412,7 @@ void MainWindow::showAbout()
     // The About button stays enabled while the about screen is open: pressing
     // it again brings that screen to the front rather than opening another.
     const QString name = QStringLiteral("Command8");
+    m_lastOpened = name;
     QPointer<QWidget>& about = m_openScreens[name];
     if (!about) {
         about = new AboutScreen(*this, this);
@@ -438,6 +464,8 @@ void MainWindow::logOff()
 
 void MainWindow::relogin()
 {
+    closeDatabaseWindows();
+    m_lastOpened.clear();
     if (m_login)
         m_login->close();
     QApplication::processEvents();

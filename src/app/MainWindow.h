@@ -111,6 +111,7 @@ private:
     QWidget* m_screenArea = nullptr; // a ScreenArea inside m_screenScroll
     QHash<QString, QToolButton*> m_buttons;
     QHash<QString, QPointer<QWidget>> m_openScreens;
+    QString m_lastOpened; // the toolbar button of the screen opened last
     QPointer<LoginScreen> m_login;
 };
 

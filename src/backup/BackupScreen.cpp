@@ -196,7 +196,7 @@ void BackupScreen::buildChoices()
         connect(box, &QLineEdit::textEdited, this, [this] { m_typed = true; });
 
     m_drive1 = placed<DriveList>(m_fraBack, "Drive1", 5760, 360, 2775, 315);
-    m_drive1->setAccessibleName(QStringLiteral("Drive"));
+    hiddenCaptionFor(m_drive1, QStringLiteral("Drive"));
     m_drive1->setDrives(mountedDrives());
     connect(m_drive1, &DriveList::driveChosen, this, &BackupScreen::driveChosen);
     m_dir1 = placed<FolderList>(m_fraBack, "Dir1", 5760, 720, 2775, 2340);
@@ -260,6 +260,8 @@ void BackupScreen::load()
     m_option4->setEnabled(false);
     m_option5->setEnabled(false);
     m_text1->setEnabled(false);
+    for (QLineEdit* box : {m_text2, m_text3})
+        setTabStop(box, false); // the picture section is not chosen yet
 
     m_drive1->showDriveOf(QDir::rootPath());
     m_dir1->setPath(QDir::rootPath());
@@ -273,6 +275,7 @@ void BackupScreen::databaseChosen()
     for (QLineEdit* box : {m_text2, m_text3}) {
         box->setReadOnly(true);
         box->clear();
+        setTabStop(box, false);
     }
     m_label6->setEnabled(true);
     m_text1->setEnabled(true);
@@ -291,6 +294,8 @@ void BackupScreen::pictureChosen()
     m_label1->setEnabled(true);
     m_label9->setEnabled(true);
     m_text2->setReadOnly(false);
+    for (QLineEdit* box : {m_text2, m_text3})
+        setTabStop(box, true);
     m_label6->setEnabled(false);
     m_text1->setEnabled(false);
     m_text1->clear();

@@ -53,8 +53,7 @@ NewFolderBox::NewFolderBox(AppContext& app, const QString& parentFolder, QWidget
     connect(createButton, &QPushButton::clicked, this, &NewFolderBox::create);
     connect(m_text2, &QLineEdit::returnPressed, this, &NewFolderBox::create);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-    // A typed name is kept from a stray Esc.
-    pressOnEscape(this, cancel, [this] { return m_text2->text().isEmpty(); });
+    pressOnEscape(this, cancel);
 
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
         QRect place(QPoint(), size());

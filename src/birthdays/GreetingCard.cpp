@@ -50,6 +50,7 @@ Layout greetingCardLayout()
     Layout layout;
     layout.name = QStringLiteral("DRbd");
     layout.previewTitle = QStringLiteral("drpBD");
+    layout.spokenTitle = QStringLiteral("Birthday card");
     layout.width = 8655;
     layout.margin = 1440;
     layout.band(Section::ReportHeader).height = 0;

@@ -7,6 +7,7 @@
 #include "ui/DataError.h"
 #include "ui/EscapeKey.h"
 #include "ui/FileDialogs.h"
+#include "ui/FitToScreen.h"
 #include "ui/MessageBox.h"
 
 #include <QComboBox>
@@ -149,7 +150,7 @@ ImportDialog::ImportDialog(Connection& connection, QWidget* parent)
     layout->addWidget(m_preview, 3);
     layout->addWidget(m_photoNotes);
     layout->addLayout(buttons);
-    resize(1100, 660);
+    fitToScreen(this, QSize(1100, 660));
 }
 
 ImportDialog::~ImportDialog() = default;

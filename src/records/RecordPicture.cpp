@@ -8,11 +8,13 @@
 #include "ui/ImageFileDialog.h"
 #include "ui/MessageBox.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScopeGuard>
 
 namespace rb {
 
@@ -62,7 +64,14 @@ void RecordScreen::ShowDefaultPicture()
 void RecordScreen::browsePicture()
 {
     QLineEdit* pathBox = lineBox("txtPicture");
-    if (const QString chosen = chooseImageFile(this, PhotoFilesFilter); !chosen.isEmpty())
+    const QString chosen = chooseImageFile(this, PhotoFilesFilter);
+    // A photograph chosen is saved next; a chooser cancelled leaves the
+    // keyboard user on Browse.
+    const auto focusNext = qScopeGuard([this, chosen] {
+        QAbstractButton* next = !chosen.isEmpty() && m_cmdSave->isEnabled() ? m_cmdSave : m_cmdBrowse;
+        next->setFocus(Qt::OtherFocusReason);
+    });
+    if (!chosen.isEmpty())
         pathBox->setText(chosen);
 
     const QString path = pathBox->text();

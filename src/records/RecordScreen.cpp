@@ -56,7 +56,13 @@ RecordScreen::RecordScreen(AppContext& app, const RegisterConfig& config, QWidge
     connect(m_cmdEdit, &QAbstractButton::clicked, this, &RecordScreen::editRecord);
     connect(m_cmdCancel, &QAbstractButton::clicked, this, &RecordScreen::cancelEntry);
     connect(m_cmdClose, &QAbstractButton::clicked, this, &RecordScreen::closeScreen);
-    pressOnEscape(this, m_cmdClose, [this] { return m_browsing; });
+    // Esc on "Detail view" leaves the search, as its Cancel does; elsewhere it
+    // closes the screen, but never while an entry is being typed.
+    pressOnEscape(this, [this]() -> QAbstractButton* {
+        if (m_tabs->currentIndex() == DetailView)
+            return m_search->cancelButton();
+        return m_browsing ? m_cmdClose : nullptr;
+    });
     connect(m_cmdSave, &QAbstractButton::clicked, this, &RecordScreen::save);
     connect(m_cmdDelete, &QAbstractButton::clicked, this, &RecordScreen::deleteRecord);
     connect(m_cmdBrowse, &QAbstractButton::clicked, this, &RecordScreen::browsePicture);

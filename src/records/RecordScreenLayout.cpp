@@ -32,6 +32,8 @@ using layout::button;
 using layout::caption;
 using layout::frame;
 
+constexpr int GridRowsShown = 15;
+
 } // namespace
 
 void RecordScreen::buildLayout()
@@ -181,6 +183,11 @@ QWidget* RecordScreen::buildDetailView()
     m_grid->setTabKeyNavigation(false);
     m_grid->setAccessibleName(QStringLiteral("Search results"));
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    // A grid of a few rows keeps its first rows in view with the search box
+    // below it, where the focus is while typing, also on a small screen.
+    m_grid->setFixedHeight(m_grid->horizontalHeader()->sizeHint().height() +
+                           GridRowsShown * m_grid->verticalHeader()->defaultSectionSize() +
+                           2 * m_grid->frameWidth());
 
     m_label37 = new QLabel;
     m_label37->setObjectName(QStringLiteral("Label37"));
@@ -193,9 +200,10 @@ QWidget* RecordScreen::buildDetailView()
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(6);
     layout->addWidget(gridCaption);
-    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_grid);
     layout->addWidget(buildSearchFrame());
     layout->addLayout(count);
+    layout->addStretch(1);
     return page;
 }
 

@@ -5,6 +5,7 @@
 #include "SearchPanel.h"
 #include "ui/AppContext.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
@@ -38,6 +39,9 @@ void RecordScreen::runSearch()
         }
     }
     m_label37->setText(QString::number(m_register.recordCount()));
+    m_search->showResultCount(m_register.recordCount());
+    // The first match at the top of the grid, whatever was scrolled before.
+    m_grid->scrollToTop();
 }
 
 void RecordScreen::cancelSearch()
@@ -68,6 +72,9 @@ void RecordScreen::pickGridRow(const QModelIndex& index)
     }
     ShowCounter();
     m_search->clearTextQuietly();
+    // The teacher picked is shown: editing it is what comes next, or, for
+    // an operator, another search.
+    (m_cmdEdit->isEnabled() ? m_cmdEdit : m_command2)->setFocus(Qt::OtherFocusReason);
 }
 
 void RecordScreen::goToKey(const QVariant& key)

@@ -3,8 +3,10 @@
 #include "LayoutParts.h"
 #include "ui/AnimationPlayer.h"
 
+#include <QAccessible>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -59,9 +61,14 @@ SearchPanel::SearchPanel(const RegisterConfig& config, QString animationPath, QW
     if (m_config.searchCancelBold)
         layout::bold(cancel);
     connect(cancel, &QPushButton::clicked, this, &SearchPanel::cancelClicked);
+    m_cancel = cancel;
+
+    m_found = new QLabel;
+    m_found->setObjectName(QStringLiteral("SearchCount"));
 
     auto* tools = new QGridLayout;
     tools->addWidget(m_text, 0, 0, 1, 2);
+    tools->addWidget(m_found, 2, 0, 1, 2);
     tools->addWidget(animationArea, 1, 0);
     tools->addWidget(cancel, 1, 1, Qt::AlignBottom);
 
@@ -72,6 +79,15 @@ SearchPanel::SearchPanel(const RegisterConfig& config, QString animationPath, QW
     auto* outerLayout = new QVBoxLayout(this);
     outerLayout->setContentsMargins(4, 4, 4, 4);
     outerLayout->addWidget(search);
+}
+
+void SearchPanel::showResultCount(int count)
+{
+    const QString found = QStringLiteral("%1 Record(s) found").arg(count);
+    m_found->setText(found);
+    m_text->setAccessibleDescription(found);
+    QAccessibleEvent changed(m_text, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 SearchPanel::~SearchPanel()
@@ -103,6 +119,9 @@ void SearchPanel::clearTextQuietly()
 {
     const QSignalBlocker quiet(m_text);
     m_text->clear();
+    // No search has run on the empty box: no count to show.
+    m_found->clear();
+    m_text->setAccessibleDescription({});
 }
 
 void SearchPanel::playAnimation()

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QList>
 
+class QAbstractButton;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -36,6 +38,12 @@ public:
     void playAnimation();
     void stopAnimation();
 
+    QAbstractButton* cancelButton() const { return m_cancel; }
+    // Shows how many teachers the search found beside the search box, where
+    // the eye is while typing, and tells a screen reader: the count becomes
+    // the box's description.
+    void showResultCount(int count);
+
 Q_SIGNALS:
     void textChanged();
     void cancelClicked();
@@ -45,6 +53,8 @@ private:
     QString m_animationPath;
     QList<QRadioButton*> m_options; // in the order of the config's options
     QLineEdit* m_text = nullptr;
+    QAbstractButton* m_cancel = nullptr;
+    QLabel* m_found = nullptr;
     AnimationPlayer* m_player = nullptr; // deleted before the video area it draws into
 };
 

@@ -89,8 +89,8 @@ QGroupBox* TeacherForm::buildFamilyFrame()
     for (int child = 1; child <= 4; ++child) {
         m_fields.control(QStringLiteral("txtChi%1").arg(child))
             ->setAccessibleName(QStringLiteral("Child %1 name").arg(child));
-        m_fields.control(QStringLiteral("cmbChil%1").arg(child))
-            ->setAccessibleName(QStringLiteral("Child %1 grade or occupation").arg(child));
+        hiddenCaptionFor(m_fields.control(QStringLiteral("cmbChil%1").arg(child)),
+                         QStringLiteral("Child %1 grade or occupation").arg(child));
     }
     return box;
 }

@@ -6,6 +6,7 @@
 #include "registers/TeacherLists.h"
 #include "reports/engine/FieldColumns.h"
 #include "reports/IncrementListScreen.h"
+#include "ui/Accessible.h"
 #include "ui/ReportPreview.h"
 #include "ui/AppContext.h"
 #include "ui/EscapeKey.h"
@@ -231,7 +232,7 @@ void ReportSelectionScreen::buildFieldFrame()
         m_fieldColumns[std::size_t(i)]->hide();
         QComboBox* combo = typingList(frame, comboNames[std::size_t(i)], 1200, top, 2055, 315);
         m_fieldCombos[std::size_t(i)] = combo;
-        combo->setAccessibleName(QStringLiteral("Field %1").arg(i + 1));
+        hiddenCaptionFor(combo, QStringLiteral("Field %1").arg(i + 1));
         // Only choosing an item (mouse or arrow keys) changes the column.
         connect(combo, &QComboBox::activated, this, [this, i] { fieldComboChosen(i); });
     }
@@ -280,12 +281,12 @@ void ReportSelectionScreen::buildExperienceFrame()
     m_option5 = option(frame, "Option5", experienceCaption(ExperienceKind::Service), 360, 3120, 3000);
     m_option6 = option(frame, "Option6", experienceCaption(ExperienceKind::CurrentSchool), 360, 3600, 3000);
     m_cmbExp = typingList(frame, "cmbExp", 360, 4080, 855, 315);
-    m_cmbExp->setAccessibleName(QStringLiteral("Experience from (years, at least)"));
+    hiddenCaptionFor(m_cmbExp, QStringLiteral("Experience from (years, at least)"));
     label(frame, "Label5", QStringLiteral(">="), 1230, 4080, 330, 315);
     m_label1 = label(frame, "Label1", {}, 1560, 4080, 1455, 255, LabelBlue, Qt::AlignHCenter);
     label(frame, "Label19", QStringLiteral(" <"), 3030, 4080, 450, 315);
     m_cmbExp1 = typingList(frame, "cmbExp1", 3480, 4080, 855, 315);
-    m_cmbExp1->setAccessibleName(QStringLiteral("Experience to (years, less than)"));
+    hiddenCaptionFor(m_cmbExp1, QStringLiteral("Experience to (years, less than)"));
     auto* command7 = printButton(frame, "Command7", 1920, 4800, QStringLiteral("experience list"));
     connect(command7, &QPushButton::clicked, this, &ReportSelectionScreen::printExperience);
     auto* exit = graphicalButton(frame, "Command1", QStringLiteral("E&xit"), 3480, 4800, 1095, 375);

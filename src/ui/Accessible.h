@@ -25,6 +25,25 @@ inline void labelFor(QLabel* caption, QWidget* box)
     box->setAccessibleName(spokenCaption(caption->text()));
 }
 
+// Names a box that shows no caption of its own. A screen reader names some
+// boxes (combo boxes, on Linux) only from the label tied to them, never from
+// an accessible name set on the box, so a hidden label beside the box carries
+// the name. Call it once the box has its final parent.
+inline QLabel* hiddenCaptionFor(QWidget* box, const QString& name)
+{
+    auto* caption = new QLabel(name, box->parentWidget());
+    caption->hide();
+    labelFor(caption, box);
+    return caption;
+}
+
+// A box that offers nothing while it is locked (empty, or part of an inactive
+// section) is passed by Tab; it takes Tab and clicks again when it is open.
+inline void setTabStop(QWidget* box, bool stop)
+{
+    box->setFocusPolicy(stop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 // In a grid of captions and boxes, each caption names the box to its right.
 inline void labelBoxesInGrid(const QGridLayout* grid)
 {

@@ -25,8 +25,12 @@ bool EnterPressesButtons::eventFilter(QObject* watched, QEvent* event)
         (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     auto* button = qobject_cast<QAbstractButton*>(watched);
-    // Push buttons in dialogs already answer Enter as the default button.
-    if (!button || !button->hasFocus() || !button->isEnabled() || qobject_cast<QPushButton*>(button))
+    if (!button || !button->hasFocus() || !button->isEnabled())
+        return false;
+    // A push button that is a dialog's default, or may become it, answers
+    // Enter by itself; any other push button, like every screen's, does not.
+    if (const auto* push = qobject_cast<QPushButton*>(button);
+        push && (push->autoDefault() || push->isDefault()))
         return false;
     button->animateClick();
     return true;

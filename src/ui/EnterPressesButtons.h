@@ -4,8 +4,9 @@
 
 namespace rb {
 
-// Enter and Return press the focused button, as Space does: picture buttons
-// and tool buttons do not do it by themselves, and a keyboard user expects it.
+// Enter and Return press the focused button, as Space does: push buttons
+// outside dialogs, picture buttons and tool buttons do not do it by
+// themselves, and a keyboard user expects it.
 class EnterPressesButtons : public QObject
 {
 public:

@@ -3,6 +3,8 @@
 #include "data/Csv.h"
 #include "reports/engine/FontFamilies.h"
 #include "reports/engine/ReportCsv.h"
+#include "ui/Accessible.h"
+#include "ui/DataWindows.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBox.h"
 
@@ -152,6 +154,11 @@ ReportPreview::ReportPreview(report::Report report, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::NonModal);
     setWindowTitle(m_report->layout.previewTitle);
+    // The title is the layout's short name; a screen reader says what it is.
+    const QString& spoken = m_report->layout.spokenTitle;
+    setAccessibleName(
+        QStringLiteral("%1, preview").arg(spoken.isEmpty() ? m_report->layout.previewTitle : spoken));
+    markShowsDatabaseData(this);
 
     m_format = report::choosePageFormat(m_report->layout, m_paper);
     m_renderer = std::make_unique<report::ReportRenderer>(*m_report, m_format.pageHeight);
@@ -178,13 +185,13 @@ ReportPreview::ReportPreview(report::Report report, QWidget* parent)
     toolbar->addSeparator();
     m_zoom = new QComboBox(toolbar);
     m_zoom->setObjectName(QStringLiteral("ZoomBox"));
-    m_zoom->setAccessibleName(QStringLiteral("Zoom"));
     m_zoom->addItem(QStringLiteral("Fit width"), 0.0);
     for (int percent : {50, 75, 100, 125, 150, 200})
         m_zoom->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
     m_zoom->setCurrentIndex(m_zoom->findData(1.0));
     connect(m_zoom, &QComboBox::currentIndexChanged, this, &ReportPreview::applyZoom);
     toolbar->addWidget(m_zoom);
+    hiddenCaptionFor(m_zoom, QStringLiteral("Zoom"));
     toolbar->addSeparator();
     auto* pages = new QLabel(toolbar);
     pages->setObjectName(QStringLiteral("PageCount"));

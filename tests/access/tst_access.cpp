@@ -456,6 +456,8 @@ void TestAccess::duplicateIdInOtherCase_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
+    QTest::newRow("same letters") << "Clerk7"
+                                  << "Clerk7";
     QTest::newRow("ASCII") << "Clerk7"
                            << " cLERK7 ";
     QTest::newRow("Cyrillic") << QStringLiteral("Жора") << QStringLiteral("жОРА");
@@ -471,8 +473,13 @@ void TestAccess::duplicateIdInOtherCase()
     f.fillNew(typed);
     MessageBoxAnswerer answerer;
     f.click("cmd_save");
-    QCOMPARE(answerer.texts(), QStringList{"UNIQUE constraint failed: Emptab.Empid"});
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen()[0].text,
+             QStringLiteral("An operator with this ID already exists. Please enter another Operator ID."));
+    QCOMPARE(answerer.seen()[0].title, QStringLiteral("Operator ID"));
+    QCOMPARE(answerer.seen()[0].icon, QMessageBox::Information); // as the screen's other refusals
     QVERIFY(f.entering());
+    QCOMPARE(QApplication::focusWidget(), f.box("txt_empid"));
     QCOMPARE(f.text("txt_fname"), QStringLiteral(" Kamal ")); // nothing typed is lost
     QCOMPARE(f.db.scalar(QStringLiteral("SELECT count(*) FROM Emptab")).toInt(), 1);
     QVERIFY(Operators(f.db).logIn(typed.trimmed(), QStringLiteral("pw")));
@@ -853,13 +860,15 @@ void TestAccess::settingsTabStops()
     if (changing)
         f.click("cmd_Change");
     QStringList names;
-    const QStringList faults = rb::test::faultyTabStops(f.screen, f.box("txt_pass1"), &names);
+    const QStringList faults = rb::test::faultyTabStops(f.screen, f.box("txt_splash"), &names);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
     const QStringList expected = changing
                                      ? QStringList{"Password", "Splash screen stay time", "Default", "Cancel"}
-                                     : QStringList{"Password", "Welcome screen stay time", "Change", "OK"};
+                                     : QStringList{"Welcome screen stay time", "Change", "OK"};
     for (const QString& name : expected)
         QVERIFY2(names.contains(name), qPrintable(names.join(QStringLiteral(", "))));
+    // Locked, the empty password boxes are passed by.
+    QCOMPARE(names.contains(QStringLiteral("Password")), changing);
     QVERIFY(f.screen->width() <= 1366 && f.screen->height() <= 768 - 200);
 }
 

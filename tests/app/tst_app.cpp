@@ -6,24 +6,36 @@
 #include "data/Clock.h"
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
+#include "reports/ReportPreview.h"
+#include "reports/engine/LayoutCatalogue.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TabChain.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
 #include "support/Timers.h"
 #include "ui/EntryBoxes.h"
+#include "ui/FitToScreen.h"
+#include "ui/FocusRingStyle.h"
 #include "ui/RecordNavigator.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <sys/stat.h>
@@ -144,6 +156,9 @@ private Q_SLOTS:
     void applySchoolIdentity();
     void toolbarLock();
     void logOff();
+    // Before quit(): once the program has ended, no nested dialog runs.
+    void previewsCloseWithTheDatabase_data();
+    void previewsCloseWithTheDatabase();
     void logoThatIsAPipeDoesNotBlock();
     void operatorAccountLogsIn();
     void newAdministratorPasswordAtNextLogin();
@@ -155,7 +170,15 @@ private Q_SLOTS:
     void loginWorksByKeyboard();
     void focusFollowsScreens();
     void dateBoxTakesOneTab();
+    void combosHaveCaptions_data();
+    void combosHaveCaptions();
+    void weekendNumbersReadable();
+    void focusRingOnButtons();
+    void windowsFitTheScreen();
+    void focusScrolledIntoView();
     void enterPressesTheFocusedButton();
+    void enterPressesScreenButtons_data();
+    void enterPressesScreenButtons();
     void welcomeCardOnlyWhenWelcomeIsOn();
     void printOpensReportSelection();
     void birthDayOpensBirthdays();
@@ -849,6 +872,74 @@ void TestApp::replacingTheDatabaseClosesEverythingFirst()
     QCOMPARE(openFilesAt(database).second, 0);
 }
 
+void TestApp::previewsCloseWithTheDatabase_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<bool>("exportAsking");
+    QTest::newRow("log off") << false << false;
+    QTest::newRow("restore") << true << false;
+    QTest::newRow("log off while its export asks to replace a file") << false << true;
+    QTest::newRow("restore while its export asks to replace a file") << true << true;
+}
+
+// A preview shows the data of the database in use: it goes with that
+// database, also while a dialog of its own is waiting for an answer.
+void TestApp::previewsCloseWithTheDatabase()
+{
+    QFETCH(bool, restore);
+    QFETCH(bool, exportAsking);
+    Program program;
+    MainWindow& main = program.start();
+    program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
+    program.click(QStringLiteral("cmdOK"));
+    QCOMPARE(main.loginStatus(), AdministratorLogOn);
+    QPointer<ReportPreview> preview = ReportPreview::open(
+        report::makeReport(report::layoutByName(report::layoutNames().front()), {}), &main);
+    QVERIFY(preview->isVisible());
+
+    MessageBoxAnswerer answerer({QMessageBox::Ok});
+    const auto dropDatabase = [&] {
+        if (restore)
+            main.replaceDatabase(nullptr, [] {});
+        else
+            main.toolbarButton(QStringLiteral("Command11"))->click();
+    };
+    if (exportAsking) {
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(QStringLiteral("list.pdf"));
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old") == 3);
+        file.close();
+        // The export's file dialog is given a file that exists; while its
+        // question whether to replace that file is open, the database goes.
+        QStringList running;
+        QTimer::singleShot(0, &main, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            running.append(files ? QStringLiteral("file dialog") : QStringLiteral("none"));
+            if (!files)
+                return;
+            QTimer::singleShot(0, &main, [&] {
+                running.append(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
+                                   ? QStringLiteral("question")
+                                   : QStringLiteral("none"));
+                dropDatabase();
+            });
+            files->selectFile(existing);
+            // Save asks before replacing the file, and waits for the answer.
+            files->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        });
+        preview->findChild<QAction*>(QStringLiteral("ExportPdfAction"))->trigger();
+        QCOMPARE(running, (QStringList{"file dialog", "question"}));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old")); // the question went unanswered: nothing replaced
+    } else {
+        dropDatabase();
+    }
+    QTRY_VERIFY(preview.isNull());
+    QCOMPARE(main.loginStatus(), QString());
+    QVERIFY(program.login().isVisible());
+}
+
 void TestApp::enterPressesTheFocusedButton()
 {
     QWidget window;
@@ -864,6 +955,206 @@ void TestApp::enterPressesTheFocusedButton()
     QTest::keyClick(&window, Qt::Key_Enter);
     QTest::qWait(200);
     QCOMPARE(clicked.count(), 1);
+}
+
+void TestApp::enterPressesScreenButtons_data()
+{
+    QTest::addColumn<QString>("toolbarButton");
+    QTest::addColumn<QString>("screenName");
+    QTest::addColumn<QString>("closeButton");
+    QTest::newRow("Print: Exit") << "Command12"
+                                 << "FrmReport2"
+                                 << "Command1";
+    QTest::newRow("Birth Day: Close") << "Command4"
+                                      << "frmBirthDay"
+                                      << "Command1";
+    QTest::newRow("Backup: Cancel") << "Command6"
+                                    << "FrmBackup"
+                                    << "cmdCancel";
+}
+
+// The ordinary push buttons of the screens answer Enter when focused.
+void TestApp::enterPressesScreenButtons()
+{
+    QFETCH(QString, toolbarButton);
+    QFETCH(QString, screenName);
+    QFETCH(QString, closeButton);
+    Program program;
+    MainWindow& main = program.start();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.unlockToolbar();
+    main.toolbarButton(toolbarButton)->click();
+    QPointer<QWidget> screen = main.screenArea()->findChild<QWidget*>(screenName);
+    QVERIFY(screen);
+    auto* button = screen->findChild<QAbstractButton*>(closeButton);
+    QVERIFY(button && button->isVisible() && button->isEnabled());
+    button->setFocus();
+    QCOMPARE(QApplication::focusWidget(), button);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTRY_VERIFY(screen.isNull());
+}
+
+void TestApp::combosHaveCaptions_data()
+{
+    QTest::addColumn<QString>("toolbarButton"); // empty: a report preview
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QString>("caption");
+    for (int child = 1; child <= 4; ++child)
+        QTest::addRow("Duradevs, child %d", child)
+            << "Command1" << QStringLiteral("cmbChil%1").arg(child)
+            << QStringLiteral("Child %1 grade or occupation").arg(child);
+    QTest::newRow("Transfer, child 1") << "Command5"
+                                       << "cmbChil1"
+                                       << "Child 1 grade or occupation";
+    for (int field = 1; field <= 3; ++field)
+        QTest::addRow("Print, field %d", field)
+            << "Command12" << QStringLiteral("cmb%1").arg(field) << QStringLiteral("Field %1").arg(field);
+    QTest::newRow("Backup, drive") << "Command6"
+                                   << "Drive1"
+                                   << "Drive";
+    QTest::newRow("preview, zoom") << ""
+                                   << "ZoomBox"
+                                   << "Zoom";
+}
+
+// A screen reader on Linux names a combo box by the label tied to it: each
+// has one, seen or not, that says what it holds.
+void TestApp::combosHaveCaptions()
+{
+    QFETCH(QString, toolbarButton);
+    QFETCH(QString, combo);
+    QFETCH(QString, caption);
+    Program program;
+    MainWindow& main = program.start();
+    main.unlockToolbar();
+    QWidget* shown = nullptr;
+    if (toolbarButton.isEmpty()) {
+        shown = ReportPreview::open(
+            report::makeReport(report::layoutByName(report::layoutNames().front()), {}), &main);
+    } else {
+        main.toolbarButton(toolbarButton)->click();
+        shown = main.screenArea();
+    }
+    const auto* box = shown->findChild<QComboBox*>(combo);
+    QVERIFY(box);
+    QStringList buddies;
+    for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->buddy() == box)
+            buddies.append(label->text());
+    QCOMPARE(buddies, QStringList{caption});
+    if (toolbarButton.isEmpty())
+        shown->close();
+}
+
+namespace {
+
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void TestApp::weekendNumbersReadable()
+{
+    Program program;
+    program.start();
+    const auto* calendar = program.find<QCalendarWidget>(QStringLiteral("MonthView1"));
+    const QColor page = calendar->palette().color(QPalette::Base);
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        const QColor number = calendar->weekdayTextFormat(day).foreground().color();
+        QVERIFY2(contrast(number, page) >= 4.5, qPrintable(number.name()));
+        QCOMPARE(number.hue(), 0); // still red
+    }
+}
+
+// A focused push button is ringed in two pixels of the ring colour on every
+// side; without the focus it is not.
+void TestApp::focusRingOnButtons()
+{
+    QPushButton button(QStringLiteral("Print Report"));
+    const QSize size(120, 30);
+    button.resize(size);
+    const auto paint = [&](bool focused) {
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.rect = QRect(QPoint(), size);
+        option.text = button.text();
+        option.state |= QStyle::State_Enabled;
+        option.state.setFlag(QStyle::State_HasFocus, focused);
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QApplication::style()->drawControl(QStyle::CE_PushButton, &option, &painter, &button);
+        return image;
+    };
+    const QList<QPoint> ring{{0, 15}, {1, 15}, {119, 15}, {118, 15}, {60, 0}, {60, 1}, {60, 29}, {60, 28}};
+    const QImage focused = paint(true);
+    const QImage plain = paint(false);
+    for (const QPoint& point : ring) {
+        QCOMPARE(focused.pixelColor(point), FocusRingStyle::ringColour());
+        QVERIFY(plain.pixelColor(point) != FocusRingStyle::ringColour());
+    }
+}
+
+// A window bigger than the screen's room is made to fit it; one whose layout
+// cannot shrink that far scrolls inside.
+void TestApp::windowsFitTheScreen()
+{
+    QWidget small;
+    new QVBoxLayout(&small);
+    const QSize room = roomOnScreen(&small);
+    fitToScreen(&small, room + QSize(200, 300));
+    QCOMPARE(small.size(), room);
+    QVERIFY(!small.findChild<QScrollArea*>());
+
+    QWidget tall;
+    auto* layout = new QVBoxLayout(&tall);
+    auto* block = new QWidget;
+    block->setMinimumHeight(room.height() + 100);
+    auto* last = new QPushButton(QStringLiteral("Import"));
+    layout->addWidget(block);
+    layout->addWidget(last);
+    fitToScreen(&tall, QSize(400, room.height() + 400));
+    QCOMPARE(tall.size(), QSize(400, room.height()));
+    tall.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tall));
+    const auto* scroll = tall.findChild<QScrollArea*>();
+    QVERIFY(scroll && scroll->isVisible() && scroll->isAncestorOf(last) && last->isVisible());
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+}
+
+// A screen that opens with its focus below the fold is scrolled to it.
+void TestApp::focusScrolledIntoView()
+{
+    Program program;
+    MainWindow& main = program.start();
+    main.setWindowState(Qt::WindowNoState);
+    main.resize(900, 420);
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.unlockToolbar();
+    main.toolbarButton(QStringLiteral("Command4"))->click(); // Birth Day, focus on Play
+    const auto* scroll = main.findChild<QScrollArea*>(QStringLiteral("ScreenScroll"));
+    QTRY_VERIFY(QApplication::focusWidget() && main.screenArea()->isAncestorOf(QApplication::focusWidget()));
+    const auto inView = [&] {
+        const QWidget* focused = QApplication::focusWidget();
+        const QRect place(focused->mapTo(scroll->viewport(), QPoint()), focused->size());
+        return scroll->viewport()->rect().contains(place);
+    };
+    QTRY_VERIFY(inView());
 }
 
 void TestApp::dateBoxTakesOneTab()
@@ -896,9 +1187,9 @@ void TestApp::focusFollowsScreens()
     auto* screen = main.screenArea()->findChild<QWidget*>(QStringLiteral("FrmReport2"));
     QVERIFY(screen->isAncestorOf(QApplication::focusWidget()));
 
+    // Closed, the screen leaves the focus on the button that opened it.
     screen->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click(); // Exit
-    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
-    QCOMPARE(QApplication::focusWidget()->parentWidget()->objectName(), QStringLiteral("Toolbar2"));
+    QTRY_COMPARE(QApplication::focusWidget(), main.toolbarButton(QStringLiteral("Command12")));
 }
 
 void TestApp::messageShowsRealBox_data()

@@ -257,6 +257,10 @@ void TestBackup::everyTabStopIsUsableAndNamed()
     QVERIFY(names.contains(QStringLiteral("Folders")));
     QCOMPARE(names.contains(QStringLiteral("Copy the database")), option == QLatin1String("Option1"));
     QCOMPARE(names.contains(QStringLiteral("Copy the pictures")), option == QLatin1String("Option2"));
+    // The picture folders' boxes are stops only while that copy is chosen.
+    for (const QString& folderBox :
+         {QStringLiteral("Source Picture Folder"), QStringLiteral("Destination Path")})
+        QCOMPARE(names.contains(folderBox), option == QLatin1String("Option2"));
 }
 
 void TestBackup::folderListOpensFoldersAndTellsWhatIsMissing()
@@ -551,7 +555,8 @@ void TestBackup::newFolderBox()
     QVERIFY(QFileInfo(m_target->filePath(QStringLiteral("Term 2"))).isDir());
     QCOMPARE(m_app->openedScreens, QStringList{"Command6"});
 
-    // Cancel, Esc on an empty name and the window's frame all bring the screen back.
+    // Cancel, Esc (with a name typed: it is Cancel) and the window's frame all
+    // bring the screen back, and make no folder.
     for (int way = 0; way < 3; ++way) {
         openScreen();
         chooseFolder(m_target->path());
@@ -566,9 +571,11 @@ void TestBackup::newFolderBox()
         QVERIFY(QTest::qWaitForWindowActive(next));
         if (way == 0)
             next->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-        else if (way == 1)
-            QTest::keyClick(next->findChild<QLineEdit*>(QStringLiteral("Text2")), Qt::Key_Escape);
-        else
+        else if (way == 1) {
+            auto* name = next->findChild<QLineEdit*>(QStringLiteral("Text2"));
+            name->setText(QStringLiteral("Term 3"));
+            QTest::keyClick(name, Qt::Key_Escape);
+        } else
             next->close();
         QTRY_VERIFY(nextWatch.isNull());
         QCOMPARE(int(m_app->openedScreens.size()), 2 + way);

@@ -355,6 +355,7 @@ void TestBirthdays::cardsForEveryBirthday()
     ReportPreview* preview = m_screen->lastPreview();
     QVERIFY(preview);
     QCOMPARE(preview->windowTitle(), QString("drpBD"));
+    QCOMPARE(preview->accessibleName(), QString("Birthday card, preview")); // what a screen reader says
 
     QTemporaryDir dir;
     QVERIFY(preview->exportPdf(dir.filePath("cards.pdf")));

@@ -340,6 +340,7 @@ private Q_SLOTS:
     void cancelSearch_data();
     void cancelSearch();
     void pickFromResult();
+    void searchShowsTheFirstMatch();
     void animationPlaysOrStaysEmpty_data();
     void animationPlaysOrStaysEmpty();
     void pensionDate_data();
@@ -1082,6 +1083,7 @@ void TestRecords::browseAndDeletePicture()
     const QString chosen = folder + QStringLiteral("/PHOTO.JPG");
     QCOMPARE(f.text("txtPicture"), chosen);
     QVERIFY(!f.screen->findChild<QLabel*>("Image2")->pixmap().isNull());
+    QCOMPARE(f.focused(), QStringLiteral("cmd_save")); // what comes after a photograph
 
     // Cancelled: the choice is not stored and the teacher's own picture is back.
     MessageBoxAnswerer answerer({Answer::Yes});
@@ -1145,6 +1147,12 @@ void TestRecords::escapeClosesOnlyWhileBrowsing()
 
     MessageBoxAnswerer answerer;
     f.click("cmd_save");
+    // On "Detail view" Esc leaves the search, as its Cancel does.
+    tabsOf(f)->setCurrentIndex(0);
+    f.line("txtSearch")->setFocus();
+    QTest::keyClick(f.line("txtSearch"), Qt::Key_Escape);
+    QCOMPARE(tabsOf(f)->currentIndex(), 1);
+    QVERIFY(f.app.toolbarCalls.isEmpty());
     QTest::keyClick(f.screen->findChild<QWidget*>("txtFName"), Qt::Key_Escape);
     QCOMPARE(f.app.toolbarCalls, QStringList{"unlock"});
     QTRY_VERIFY(f.screen.isNull());
@@ -1228,6 +1236,10 @@ void TestRecords::searches()
     QCOMPARE(viewNumbers(f), found);
     QCOMPARE(gridOf(f)->model()->rowCount(), found.size());
     QCOMPARE(f.label("Label37"), QString::number(found.size()));
+    // Beside the box, and told to a screen reader.
+    const QString count = QStringLiteral("%1 Record(s) found").arg(found.size());
+    QCOMPARE(f.label("SearchCount"), count);
+    QCOMPARE(f.line("txtSearch")->accessibleDescription(), count);
     QVERIFY(answerer.seen().isEmpty());
 
     // The record view and its navigation run through the result.
@@ -1312,6 +1324,7 @@ void TestRecords::pickFromResult()
     pickRow(f, 2);
 
     QCOMPARE(tabsOf(f)->currentIndex(), 1);
+    QCOMPARE(f.focused(), QStringLiteral("cmd_edit")); // the teacher picked is edited next
     QCOMPARE(f.text("txtTeNo"), QStringLiteral("5"));
     QCOMPARE(f.counter(), QStringLiteral("5 of 9"));
     QCOMPARE(f.text("txtSearch"), QString());
@@ -1329,6 +1342,24 @@ void TestRecords::pickFromResult()
     expected[5] = QStringLiteral("6:Renamed Six");
     QCOMPARE(storedTeachers(f.db), expected);
     QCOMPARE(f.counter(), QStringLiteral("6 of 9"));
+}
+
+// The grid scrolled down before a search shows the first match at its top.
+void TestRecords::searchShowsTheFirstMatch()
+{
+    QList<QVariantMap> rows;
+    for (int number = 1; number <= 80; ++number)
+        rows.append(teacher(
+            number,
+            QStringLiteral("%1 %2").arg(QLatin1String(number > 20 ? "Silva" : "Perera")).arg(number)));
+    Fixture f(rows);
+    tabsOf(f)->setCurrentIndex(0);
+    QTableView* grid = gridOf(f);
+    grid->scrollToBottom();
+    QVERIFY(grid->rowAt(0) > 0);
+    search(f, "OpName", "silva");
+    QCOMPARE(grid->model()->rowCount(), 60);
+    QCOMPARE(grid->rowAt(0), 0);
 }
 
 void TestRecords::animationPlaysOrStaysEmpty_data()

@@ -177,6 +177,7 @@ void TestLists::firstWholeSelection()
     QCOMPARE(headerText(report, "Label14"), QString("5 Record(s)"));
     QCOMPARE(headerText(report, "Label12"), QString());
     QVERIFY(!report.layout.control("Section4", "Image3").image.isNull());
+    QCOMPARE(preview->accessibleName(), QString("Duradevs' details list, preview"));
 
     const QString text = printedText();
     QVERIFY2(lineOf(text, "Tea: NO").contains("Duradev Name Sex Ethnic Group Religion"), qPrintable(text));

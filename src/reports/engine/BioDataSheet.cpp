@@ -112,6 +112,7 @@ Layout bioDataLayout()
     Layout layout;
     layout.name = QStringLiteral("DRBio");
     layout.previewTitle = QStringLiteral("Bio Data");
+    layout.spokenTitle = QStringLiteral("Bio-data sheet");
     layout.width = Width;
     layout.band(Section::ReportHeader).height = 1590;
     layout.band(Section::PageHeader).height = 11517;

@@ -83,6 +83,8 @@ report::Report makeTeacherSheet(Connection& db, RecordSet& records, SheetKind ki
     }
     const FrameLabels frame = {"Label11", title.isEmpty() ? nullptr : "Label7", "Label5", nullptr};
     fillListFrame(layout, frame, {school.name, title, records.recordCount(), {}, school.logoPath});
+    if (title.isEmpty())
+        layout.spokenTitle = QStringLiteral("Signature sheet");
     return finish(std::move(layout), records);
 }
 

@@ -4,6 +4,8 @@ namespace rb {
 
 void fillListFrame(report::Layout& layout, const FrameLabels& labels, const FrameTexts& texts)
 {
+    if (!texts.title.isEmpty())
+        layout.spokenTitle = texts.title + QStringLiteral(" list");
     const QString header = report::sectionName(report::Section::ReportHeader);
     auto set = [&](const char* label, const QString& text) {
         if (label)

@@ -28,7 +28,8 @@ struct FrameTexts
 };
 
 // Fills the report header of `layout`: the labels named in `labels` and the
-// logo Image3 (left empty when the logo cannot be read).
+// logo Image3 (left empty when the logo cannot be read). A title also names
+// the list for screen readers.
 void fillListFrame(report::Layout& layout, const FrameLabels& labels, const FrameTexts& texts);
 
 } // namespace rb

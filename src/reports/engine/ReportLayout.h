@@ -96,6 +96,9 @@ class Layout
 public:
     QString name;
     QString previewTitle;
+    // What a person calls the report ("Duradev Details list"): screen readers
+    // name its preview by it. Empty: the preview title serves.
+    QString spokenTitle;
     int width = 0;   // twips
     int margin = -1; // twips on every side; -1 lets the page setup choose
     std::array<Band, SectionCount> bands;
