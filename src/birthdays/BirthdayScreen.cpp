@@ -5,11 +5,11 @@
 #include "data/Clock.h"
 #include "data/Database.h"
 #include "registers/Birthdays.h"
-#include "ui/ReportPreview.h"
 #include "ui/Accessible.h"
 #include "ui/AppContext.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
+#include "ui/ReportPreview.h"
 #include "ui/Twips.h"
 
 #include <QButtonGroup>

@@ -2,9 +2,9 @@
 // or not, so that a teacher being typed can be printed too.
 #include "RecordScreen.h"
 #include "reports/engine/BioDataSheet.h"
-#include "ui/ReportPreview.h"
 #include "ui/AppContext.h"
 #include "ui/EntryBoxes.h"
+#include "ui/ReportPreview.h"
 
 #include <QLocale>
 

@@ -1,8 +1,8 @@
 // The teacher's photograph: a path stored in the row, the image shown
 // stretched to its square, and a default picture by sex.
 #include "RecordScreen.h"
-#include "reports/engine/PictureFile.h"
 #include "registers/TeacherRules.h"
+#include "reports/engine/PictureFile.h"
 #include "ui/AppContext.h"
 #include "ui/EntryBoxes.h"
 #include "ui/ImageFileDialog.h"

@@ -6,7 +6,6 @@
 #include "data/Clock.h"
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
-#include "reports/ReportPreview.h"
 #include "reports/engine/LayoutCatalogue.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TabChain.h"
@@ -17,6 +16,7 @@
 #include "ui/FitToScreen.h"
 #include "ui/FocusRingStyle.h"
 #include "ui/RecordNavigator.h"
+#include "ui/ReportPreview.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -3,12 +3,12 @@
 #include "birthdays/GreetingCard.h"
 #include "birthdays/TunePlayer.h"
 #include "data/Clock.h"
-#include "ui/ReportPreview.h"
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TabChain.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
+#include "ui/ReportPreview.h"
 
 #include <QGroupBox>
 #include <QLabel>

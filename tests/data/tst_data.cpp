@@ -7,9 +7,9 @@
 #include "data/KeyDerivation.h"
 #include "data/PartFile.h"
 #include "data/Passwords.h"
-#include "reports/engine/PictureFile.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
+#include "reports/engine/PictureFile.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempProgramFolder.h"
 

@@ -1,12 +1,12 @@
 #include "PdfText.h"
 #include "data/Clock.h"
-#include "reports/engine/PictureFile.h"
 #include "records/RecordScreen.h"
 #include "reports/engine/BioDataSheet.h"
-#include "ui/ReportPreview.h"
+#include "reports/engine/PictureFile.h"
 #include "support/FakeAppContext.h"
 #include "support/TempProgramFolder.h"
 #include "ui/EntryBoxes.h"
+#include "ui/ReportPreview.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

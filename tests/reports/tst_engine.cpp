@@ -1,9 +1,9 @@
 #include "PdfText.h"
 #include "data/Clock.h"
-#include "ui/ReportPreview.h"
 #include "reports/engine/FontFamilies.h"
 #include "reports/engine/LayoutCatalogue.h"
 #include "reports/engine/ReportRenderer.h"
+#include "ui/ReportPreview.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,11 +3,11 @@
 #include "PdfText.h"
 #include "SelectionScreenTest.h"
 #include "data/Clock.h"
-#include "ui/ReportPreview.h"
 #include "reports/ReportSelectionScreen.h"
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TempProgramFolder.h"
+#include "ui/ReportPreview.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -6,13 +6,13 @@
 #include "records/ImportPreviewModel.h"
 #include "records/RecordScreen.h"
 #include "registers/TeacherImport.h"
-#include "ui/ReportPreview.h"
 #include "reports/engine/LayoutCatalogue.h"
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TabChain.h"
 #include "support/TempProgramFolder.h"
 #include "ui/ImageFileDialog.h"
+#include "ui/ReportPreview.h"
 
 #include <QAction>
 #include <QComboBox>

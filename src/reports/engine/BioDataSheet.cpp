@@ -1,7 +1,7 @@
 #include "BioDataSheet.h"
 
-#include "reports/engine/PictureFile.h"
 #include "data/ProgramFolder.h"
+#include "reports/engine/PictureFile.h"
 #include "reports/engine/PlacedControls.h"
 
 #include <QFileInfo>
