@@ -12,8 +12,7 @@ namespace rb {
 
 const QList<ToolbarEntry>& toolbarEntries()
 {
-    // Screens not built yet open nothing; the About, Log off and Quit buttons
-    // are handled by the main window itself.
+    // The About, Log off and Quit buttons are handled by the main window itself.
     static const QList<ToolbarEntry> entries = {
         {"Command1", "Duradevs", ":/images/toolbar/duradevs.png", 30, false, false,
          [](AppContext& app, QWidget* area) -> QWidget* {

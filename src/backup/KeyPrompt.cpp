@@ -6,28 +6,6 @@
 #include <QLineEdit>
 
 namespace rb {
-namespace {
-
-KeyPromptHook* currentHook = nullptr;
-
-} // namespace
-
-KeyPromptHook::KeyPromptHook()
-    : m_previous(currentHook)
-{
-    currentHook = this;
-}
-
-KeyPromptHook::~KeyPromptHook()
-{
-    currentHook = m_previous;
-}
-
-KeyPromptHook* KeyPromptHook::current()
-{
-    return currentHook;
-}
-
 std::optional<std::optional<QString>> KeyPromptHook::answer(const QString& text)
 {
     if (m_answers.isEmpty())

@@ -20,9 +20,9 @@ struct UpdateTarget
 };
 
 // All rows of one query, read when the query is opened and browsed in memory
-// (a static snapshot): it does not see later changes until Requery().
-// Positions: 0 before the first row (BOF), 1..RecordCount on a row,
-// RecordCount + 1 after the last row (EOF).
+// (a static snapshot): it does not see later changes until requery().
+// Positions: 0 before the first row (BOF), 1..recordCount() on a row,
+// recordCount() + 1 after the last row (EOF).
 //
 // Writes are optimistic: no lock is held between reading and writing, so a
 // write through the record set applies only while the stored row is still as
@@ -73,7 +73,7 @@ public:
     // Deletes the stored row with this key from the target table. When the
     // snapshot holds a row with the key, only while the stored row is still as
     // read; otherwise whatever is stored under the key. Deleting nothing is a
-    // failure (RowChanged or RowGone). The snapshot keeps the row until Requery().
+    // failure (RowChanged or RowGone). The snapshot keeps the row until requery().
     void deleteByKey(const QVariant& key);
     // Raises RowChanged or RowGone unless the stored row is still as the
     // current row was read; writes nothing.

@@ -87,7 +87,6 @@ private:
     // The register's history panel, wired to the screen.
     QWidget* buildHistoryTools();
     QWidget* buildCommandRow();
-    QWidget* buildSearchFrame();
 
     // Register view, modes and navigation (RecordScreen.cpp).
     void loadScreen();
@@ -104,15 +103,11 @@ private:
     void onTabChanged(int index);
     void onGridRowChosen(const QModelIndex& current);
     void beep();
-    // After a teacher was removed and the register view re-read: the second
-    // teacher, or the empty register with Delete disabled.
-    bool showAfterRemoval(); // false: the register is empty
     // The current row in the boxes, or empty boxes when there is none.
     void showCurrentOrNothing();
-    // The stored key of the teacher shown, when the number box still holds it.
-    std::optional<QVariant> shownStoredKey();
 
     // Search, results grid and animation (RecordSearch.cpp).
+    QWidget* buildSearchFrame();
     void runSearch();
     void cancelSearch();
     void pickGridRow(const QModelIndex& index);
@@ -120,6 +115,11 @@ private:
     void goToKey(const QVariant& key);
 
     // Pension date, leaving the school and coming back (RecordLeaving.cpp).
+    // After a teacher was removed and the register view re-read: the second
+    // teacher, or the empty register with Delete disabled.
+    bool showAfterRemoval(); // false: the register is empty
+    // The stored key of the teacher shown, when the number box still holds it.
+    std::optional<QVariant> shownStoredKey();
     void leaveSchool();
     void returnToSchool();
     // Copies the teacher shown (the current row, with these values, the

@@ -7,6 +7,16 @@
 #include <QFileInfo>
 
 namespace rb {
+
+std::optional<QString> FileDialogHook::answer(QFileDialog& dialog)
+{
+    if (m_choices.isEmpty())
+        return std::nullopt;
+    if (m_inspect)
+        m_inspect(dialog);
+    return m_choices.takeFirst();
+}
+
 namespace {
 
 QString run(QFileDialog& dialog)

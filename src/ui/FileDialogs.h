@@ -1,13 +1,19 @@
 #pragma once
 
-#include <QString>
+#include "ui/ScopedHook.h"
 
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QFileDialog;
 class QWidget;
 
 namespace rb {
 
 // The spreadsheet and folder choosers. Like chooseImageFile they go through
-// the FileDialogHook (ImageFileDialog.h), so tests answer them; each returns
+// the FileDialogHook below, so tests answer them; each returns
 // the chosen path, or an empty string when the user cancelled.
 
 inline const QString CsvFilesFilter = QStringLiteral("Spreadsheet files (*.csv *.txt)");
@@ -23,5 +29,27 @@ QString chooseCsvToOpen(QWidget* parent, const QString& title);
 QString chooseCsvToSave(QWidget* parent, const QString& title, const QString& suggested);
 // An existing folder.
 QString chooseFolder(QWidget* parent, const QString& title);
+
+// Chooses files and folders in place of the user, for tests. While a hook
+// exists, every chooser of the program (chooseImageFile and those of
+// FileDialogs.h) builds its dialog as usual and, when a choice is queued,
+// does not show it: the hook's inspector (if any) is handed the dialog the user
+// would have seen, and the choice is returned at once. Choices are taken in the
+// order they were queued; with none queued the dialog is shown. Hooks nest: the
+// newest one answers, and its end hands back to the one before. GUI thread only.
+class FileDialogHook : public ScopedHook<FileDialogHook>
+{
+public:
+    // The next choice: a path, or an empty string for Cancel.
+    void setNextChoice(const QString& path) { m_choices.append(path); }
+    void setInspector(std::function<void(QFileDialog&)> inspect) { m_inspect = std::move(inspect); }
+
+    // The choice for `dialog`, or nothing when it is to be shown to the user.
+    std::optional<QString> answer(QFileDialog& dialog);
+
+private:
+    QList<QString> m_choices;
+    std::function<void(QFileDialog&)> m_inspect;
+};
 
 } // namespace rb

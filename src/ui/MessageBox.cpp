@@ -3,8 +3,6 @@
 namespace rb {
 namespace {
 
-MessageBoxHook* currentHook = nullptr;
-
 QMessageBox::Icon toQt(MsgIcon icon)
 {
     switch (icon) {
@@ -49,22 +47,6 @@ QMessageBox::StandardButton defaultAnswer(QMessageBox::StandardButtons buttons)
 }
 
 } // namespace
-
-MessageBoxHook::MessageBoxHook()
-    : m_previous(currentHook)
-{
-    currentHook = this;
-}
-
-MessageBoxHook::~MessageBoxHook()
-{
-    currentHook = m_previous;
-}
-
-MessageBoxHook* MessageBoxHook::current()
-{
-    return currentHook;
-}
 
 std::optional<QMessageBox::StandardButton> MessageBoxHook::answer(const ShownMessage& message)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ScopedHook.h"
+
 #include <QList>
 #include <QMessageBox>
 #include <QString>
@@ -43,14 +45,9 @@ struct ShownMessage
 // Yes or else its first button. Hooks nest: the newest one answers, and its
 // end hands back to the one before (scoped hooks end in that order). GUI
 // thread only.
-class MessageBoxHook
+class MessageBoxHook : public ScopedHook<MessageBoxHook>
 {
 public:
-    MessageBoxHook();
-    ~MessageBoxHook();
-    MessageBoxHook(const MessageBoxHook&) = delete;
-    MessageBoxHook& operator=(const MessageBoxHook&) = delete;
-
     void setNextAnswer(QMessageBox::StandardButton answer) { m_answers.append(answer); }
     void setAnswerAll(bool on) { m_answerAll = on; }
 
@@ -58,13 +55,10 @@ public:
     const QList<ShownMessage>& answered() const { return m_answered; }
     void clearAnswered() { m_answered.clear(); }
 
-    // The hook that answers now, or null.
-    static MessageBoxHook* current();
     // The answer to `message`, or nothing when it is to be shown to the user.
     std::optional<QMessageBox::StandardButton> answer(const ShownMessage& message);
 
 private:
-    MessageBoxHook* m_previous;
     QList<QMessageBox::StandardButton> m_answers;
     QList<ShownMessage> m_answered;
     bool m_answerAll = false;

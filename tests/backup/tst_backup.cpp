@@ -13,6 +13,7 @@
 #include "support/TabChain.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
+#include "ui/FileDialogs.h"
 #include "ui/ImageFileDialog.h"
 
 #include <QCryptographicHash>
@@ -613,7 +614,7 @@ void TestBackup::restoreRoundTrip()
         db.execute(QStringLiteral("UPDATE TeBio SET FName = 'Changed' WHERE TeaNo = 2"));
         addTeachers(m_folder->open(), {3});
     }
-    ImageFileHook chooser;
+    FileDialogHook chooser;
     chooser.setNextChoice(backup);
     MessageBoxAnswerer answerer;
     find<QPushButton>("cmdRestore")->click();
@@ -653,7 +654,7 @@ void TestBackup::restoreBackupOfAnotherKey()
         addTeachers(Connection::open(backup, olderKey), {7});
     }
     const QByteArray before = fileDigest(m_folder->folder().databaseFile());
-    ImageFileHook chooser;
+    FileDialogHook chooser;
     KeyPromptHook prompt;
     MessageBoxAnswerer answerer;
 
@@ -693,7 +694,7 @@ void TestBackup::restoreRefusesDamagedFileOrCancel()
     addTeachers(m_folder->open(), {3});
     const QByteArray before = fileDigest(paths.databaseFile());
     const QStringList filesBefore = entries(paths.databaseDir());
-    ImageFileHook chooser;
+    FileDialogHook chooser;
     MessageBoxAnswerer answerer({QMessageBox::No});
 
     chooser.setNextChoice(backup); // the question is answered No

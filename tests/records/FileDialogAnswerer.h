@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/FileDialogs.h"
 #include "ui/ImageFileDialog.h"
 
 #include <QDir>
@@ -56,7 +57,7 @@ private:
     }
 
     QString m_folder;
-    ImageFileHook m_hook;
+    FileDialogHook m_hook;
 };
 
 } // namespace rb::test

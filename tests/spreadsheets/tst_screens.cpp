@@ -11,6 +11,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/TabChain.h"
 #include "support/TempProgramFolder.h"
+#include "ui/FileDialogs.h"
 #include "ui/ImageFileDialog.h"
 #include "ui/ReportPreview.h"
 
