@@ -11,6 +11,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/OrdinaryUser.h"
 #include "support/TabChain.h"
+#include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
 #include "ui/FileDialogs.h"
@@ -74,8 +75,8 @@ QStringList teacherNames(Connection db)
 void addTeachers(Connection db, const QList<int>& numbers)
 {
     for (int number : numbers)
-        db.execute(QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (?, ?)"),
-                   {number, QStringLiteral("Teacher %1").arg(number)});
+        test::addTeacher(db, RegisterKind::Serving,
+                         {{"TeaNo", number}, {"FName", QStringLiteral("Teacher %1").arg(number)}});
 }
 
 void clearUserSettings()

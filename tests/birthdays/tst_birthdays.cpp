@@ -6,6 +6,7 @@
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TabChain.h"
+#include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
 #include "ui/ReportPreview.h"
@@ -59,11 +60,12 @@ void addTeachers(Connection& db)
         {7, "Mr.", "G. July", "1965-07-03", "0714444444"},
     };
     for (const Row& row : rows) {
-        db.execute(
-            QStringLiteral("INSERT INTO TeBio (TeaNo, Title, FName, DOB, Mobile) VALUES (?, ?, ?, ?, ?)"),
-            {row.number, QString::fromLatin1(row.title), QString::fromLatin1(row.name),
-             row.dob ? QVariant(QString::fromLatin1(row.dob)) : QVariant(),
-             row.mobile ? QVariant(QString::fromLatin1(row.mobile)) : QVariant()});
+        test::addTeacher(db, RegisterKind::Serving,
+                         {{"TeaNo", row.number},
+                          {"Title", QString::fromLatin1(row.title)},
+                          {"FName", QString::fromLatin1(row.name)},
+                          {"DOB", row.dob ? QVariant(QString::fromLatin1(row.dob)) : QVariant()},
+                          {"Mobile", row.mobile ? QVariant(QString::fromLatin1(row.mobile)) : QVariant()}});
     }
 }
 
@@ -185,8 +187,10 @@ void TestBirthdays::moreThanTwentyFourBirthdaysAllShow()
     {
         Connection db = crowded.open();
         for (int i = 1; i <= 26; ++i) {
-            db.execute(QStringLiteral("INSERT INTO TeBio (TeaNo, FName, DOB) VALUES (?, ?, ?)"),
-                       {i, QStringLiteral("Teacher %1").arg(i), QStringLiteral("19%1-06-15").arg(50 + i)});
+            test::addTeacher(db, RegisterKind::Serving,
+                             {{"TeaNo", i},
+                              {"FName", QStringLiteral("Teacher %1").arg(i)},
+                              {"DOB", QStringLiteral("19%1-06-15").arg(50 + i)}});
         }
     }
     Clock::set(QDateTime(QDate(2016, 6, 15), QTime(9, 0)));

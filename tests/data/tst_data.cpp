@@ -11,6 +11,7 @@
 #include "data/Schema.h"
 #include "reports/engine/PictureFile.h"
 #include "support/OrdinaryUser.h"
+#include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
 
 #include <QCryptographicHash>
@@ -43,8 +44,8 @@ QByteArray fileDigest(const QString& path)
 void addTeachers(Connection& db, const QList<int>& numbers)
 {
     for (int number : numbers)
-        db.execute(QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (?, ?)"),
-                   {number, QStringLiteral("Teacher %1").arg(number)});
+        test::addTeacher(db, RegisterKind::Serving,
+                         {{"TeaNo", number}, {"FName", QStringLiteral("Teacher %1").arg(number)}});
 }
 
 QStringList entries(const QString& folder)

@@ -7,6 +7,7 @@
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TabChain.h"
+#include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
 #include "ui/AnimationPlayer.h"
@@ -67,14 +68,8 @@ QVariantMap transferred(int number, const QString& name = {})
 
 void insertRow(Connection& db, const QVariantMap& row)
 {
-    QStringList marks;
-    for (int i = 0; i < row.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    const QString table =
-        row.contains(QStringLiteral("TeNo")) ? QStringLiteral("TebioTrans") : QStringLiteral("TeBio");
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(table, row.keys().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-               row.values());
+    const bool transferred = row.contains(QStringLiteral("TeNo"));
+    test::addTeacher(db, transferred ? RegisterKind::Transferred : RegisterKind::Serving, row);
 }
 
 // The stored rows as "number:name", ordered by number.

@@ -8,6 +8,7 @@
 #include "registers/SchoolSettings.h"
 #include "registers/TeacherRegister.h"
 #include "registers/TeacherRules.h"
+#include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
 
 #include <QtTest>
@@ -28,11 +29,14 @@ struct Teacher
 
 void addTeachers(Connection& db, const QString& table, const QList<Teacher>& teachers)
 {
-    const QString key = table == QLatin1String("TeBio") ? QStringLiteral("TeaNo") : QStringLiteral("TeNo");
+    const bool serving = table == QLatin1String("TeBio");
     for (const Teacher& t : teachers)
-        db.execute(QStringLiteral("INSERT INTO %1 (%2, FName, Sex, DOB, PresSub) VALUES (?, ?, ?, ?, ?)")
-                       .arg(table, key),
-                   {t.number, t.name, t.sex.isNull() ? QVariant() : QVariant(t.sex), t.birth, t.subject});
+        test::addTeacher(db, serving ? RegisterKind::Serving : RegisterKind::Transferred,
+                         {{serving ? "TeaNo" : "TeNo", t.number},
+                          {"FName", t.name},
+                          {"Sex", t.sex.isNull() ? QVariant() : QVariant(t.sex)},
+                          {"DOB", t.birth},
+                          {"PresSub", t.subject}});
 }
 
 QList<int> keysOf(const RecordSet& rows)
@@ -364,15 +368,20 @@ void TestRegisters::transactionRollsBackUnlessCommitted()
 {
     TempProgramFolder folder;
     Connection db = folder.open();
+    // Plain statements inside the transaction under test (the register's own
+    // inserts open a transaction of their own).
+    const auto addTeacher = [&db](int number, const QString& name) {
+        db.execute(QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (?, ?)"), {number, name});
+    };
     {
         Transaction transaction(db);
-        addTeachers(db, QStringLiteral("TeBio"), {{1, QStringLiteral("Kept only if committed")}});
+        addTeacher(1, QStringLiteral("Kept only if committed"));
     }
     QCOMPARE(storedKeys(db, QStringLiteral("TeBio")), QList<int>());
     try {
         Transaction transaction(db);
-        addTeachers(db, QStringLiteral("TeBio"), {{1, QStringLiteral("One")}});
-        addTeachers(db, QStringLiteral("TeBio"), {{1, QStringLiteral("Duplicate")}});
+        addTeacher(1, QStringLiteral("One"));
+        addTeacher(1, QStringLiteral("Duplicate"));
         transaction.commit();
     } catch (const DbError& error) {
         QVERIFY(error.isDuplicateKey());
@@ -380,7 +389,7 @@ void TestRegisters::transactionRollsBackUnlessCommitted()
     QCOMPARE(storedKeys(db, QStringLiteral("TeBio")), QList<int>());
     {
         Transaction transaction(db);
-        addTeachers(db, QStringLiteral("TeBio"), {{2, QStringLiteral("Two")}});
+        addTeacher(2, QStringLiteral("Two"));
         transaction.commit();
     }
     Connection again = folder.open();

@@ -4,6 +4,7 @@
 #include "reports/engine/BioDataSheet.h"
 #include "reports/engine/PictureFile.h"
 #include "support/FakeAppContext.h"
+#include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
 #include "ui/EntryBoxes.h"
 #include "ui/ReportPreview.h"
@@ -85,31 +86,28 @@ void TestBioData::initTestCase()
     m_folder = std::make_unique<TempProgramFolder>();
     Connection db = m_folder->open();
     // The photograph's file was moved away after the teacher was saved.
-    db.execute(
-        QStringLiteral("INSERT INTO TeBio (TeaNo, Title, FName, IName, SalNo, Add1, Add2, Add3, Sex, Civil, "
-                       "DOB, Email, NIC, Religion, Phone, Mobile, FApoDate, ApoSub, EdQ, ProQ, Picture) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {1,
-         "Mrs.",
-         "K. M. Perera",
-         "Kamala Malini",
-         "S-101",
-         "12 Lake Road",
-         "Peradeniya",
-         "Kandy",
-         "Female",
-         "Married",
-         "1965-03-07",
-         "kamala@example.org",
-         "655671234V",
-         "Buddhist",
-         "0812345678",
-         "0771234567",
-         "1990-01-02",
-         "Mathematics",
-         "BSc",
-         "Dip.in Ed.",
-         m_dir.filePath("gone.jpg")});
+    test::addTeacher(db, RegisterKind::Serving,
+                     {{"TeaNo", 1},
+                      {"Title", "Mrs."},
+                      {"FName", "K. M. Perera"},
+                      {"IName", "Kamala Malini"},
+                      {"SalNo", "S-101"},
+                      {"Add1", "12 Lake Road"},
+                      {"Add2", "Peradeniya"},
+                      {"Add3", "Kandy"},
+                      {"Sex", "Female"},
+                      {"Civil", "Married"},
+                      {"DOB", "1965-03-07"},
+                      {"Email", "kamala@example.org"},
+                      {"NIC", "655671234V"},
+                      {"Religion", "Buddhist"},
+                      {"Phone", "0812345678"},
+                      {"Mobile", "0771234567"},
+                      {"FApoDate", "1990-01-02"},
+                      {"ApoSub", "Mathematics"},
+                      {"EdQ", "BSc"},
+                      {"ProQ", "Dip.in Ed."},
+                      {"Picture", m_dir.filePath("gone.jpg")}});
 }
 
 void TestBioData::init()

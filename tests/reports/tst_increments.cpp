@@ -7,6 +7,7 @@
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TabChain.h"
+#include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
 #include "ui/Twips.h"
@@ -126,8 +127,8 @@ void TestIncrements::store(const QList<Teacher>& teachers)
     Connection db = m_folder->open();
     db.execute("DELETE FROM TeBio");
     for (const Teacher& teacher : teachers)
-        db.execute("INSERT INTO TeBio (TeaNo, FName, SalInc) VALUES (?, ?, ?)",
-                   {teacher.number, teacher.name, teacher.increment});
+        test::addTeacher(db, RegisterKind::Serving,
+                         {{"TeaNo", teacher.number}, {"FName", teacher.name}, {"SalInc", teacher.increment}});
 }
 
 void TestIncrements::listMonth(const QString& month)

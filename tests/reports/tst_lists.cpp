@@ -6,6 +6,7 @@
 #include "reports/ReportSelectionScreen.h"
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
 #include "ui/ReportPreview.h"
 
@@ -53,12 +54,18 @@ void addTeachers(Connection& db)
     };
     auto value = [](const char* text) { return text ? QVariant(QString::fromUtf8(text)) : QVariant(); };
     for (const Row& row : rows) {
-        db.execute(
-            QStringLiteral("INSERT INTO TeBio (TeaNo, Title, FName, Sex, Ethnic, Religion, Add2, PreSchool, "
-                           "DOB, FApoDate, ADTSchool) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {row.number, value(row.title), value(row.name), value(row.sex), value(row.ethnic),
-             value(row.religion), value(row.add2), value(row.preSchool), value(row.dob), value(row.firstApp),
-             value(row.school)});
+        test::addTeacher(db, RegisterKind::Serving,
+                         {{"TeaNo", row.number},
+                          {"Title", value(row.title)},
+                          {"FName", value(row.name)},
+                          {"Sex", value(row.sex)},
+                          {"Ethnic", value(row.ethnic)},
+                          {"Religion", value(row.religion)},
+                          {"Add2", value(row.add2)},
+                          {"PreSchool", value(row.preSchool)},
+                          {"DOB", value(row.dob)},
+                          {"FApoDate", value(row.firstApp)},
+                          {"ADTSchool", value(row.school)}});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TabChain.h"
+#include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
 #include "ui/ReportPreview.h"
 
@@ -43,13 +44,18 @@ void addTeachers(Connection& db)
         {4, "Rev.", "D. Thero", "Children's Literature", "Buddhist", "UnMarried", "SLPS 3", "MA", "M.Ed."},
     };
     for (const Row& row : rows) {
-        db.execute(
-            QStringLiteral("INSERT INTO TeBio (TeaNo, Title, FName, PresSub, Religion, Civil, TGrade, EdQ, "
-                           "ProQ, DOB, FApoDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {row.number, QString::fromUtf8(row.title), QString::fromUtf8(row.name),
-             QString::fromUtf8(row.subject), QString::fromUtf8(row.religion), QString::fromUtf8(row.civil),
-             QString::fromUtf8(row.grade), QString::fromUtf8(row.edq), QString::fromUtf8(row.proq),
-             QStringLiteral("1970-0%1-15").arg(row.number), QStringLiteral("1995-02-01")});
+        test::addTeacher(db, RegisterKind::Serving,
+                         {{"TeaNo", row.number},
+                          {"Title", QString::fromUtf8(row.title)},
+                          {"FName", QString::fromUtf8(row.name)},
+                          {"PresSub", QString::fromUtf8(row.subject)},
+                          {"Religion", QString::fromUtf8(row.religion)},
+                          {"Civil", QString::fromUtf8(row.civil)},
+                          {"TGrade", QString::fromUtf8(row.grade)},
+                          {"EdQ", QString::fromUtf8(row.edq)},
+                          {"ProQ", QString::fromUtf8(row.proq)},
+                          {"DOB", QStringLiteral("1970-0%1-15").arg(row.number)},
+                          {"FApoDate", QStringLiteral("1995-02-01")}});
     }
 }
 
