@@ -330,14 +330,16 @@ void MainWindow::showSchool(const QString& name, const QString& logoPath)
 
 void MainWindow::onToolbarButton(const ToolbarEntry& entry)
 {
-    if (entry.name == QLatin1String("Command11"))
+    switch (entry.command) {
+    case ToolbarCommand::LogOff:
         return logOff();
-    if (entry.name == QLatin1String("Command7"))
+    case ToolbarCommand::Quit:
         return quit();
-    if (entry.name == QLatin1String("Command8"))
+    case ToolbarCommand::About:
         return showAbout();
-    if (!entry.create)
-        return;
+    default:
+        break;
+    }
 
     m_lastOpened = entry.name;
     QPointer<QWidget>& screen = m_openScreens[entry.name];
@@ -363,10 +365,10 @@ void MainWindow::onToolbarButton(const ToolbarEntry& entry)
     QTimer::singleShot(0, this, [this] { showFocusedControl(QApplication::focusWidget()); });
 }
 
-void MainWindow::openScreen(const QString& button)
+void MainWindow::openScreen(ToolbarCommand command)
 {
     for (const ToolbarEntry& entry : toolbarEntries())
-        if (entry.name == button)
+        if (entry.command == command)
             return onToolbarButton(entry);
 }
 

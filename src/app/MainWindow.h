@@ -36,7 +36,7 @@ public:
     void lockToolbar(const QString& leftEnabled = {}) override;
     void unlockToolbar() override;
     QWidget* screenArea() const override { return m_screenArea; }
-    void openScreen(const QString& button) override;
+    void openScreen(ToolbarCommand command) override;
     void replaceDatabase(QWidget* caller, const std::function<void()>& change) override;
 
     // Session: the login state, written by the login screen.

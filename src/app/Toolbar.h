@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/AppContext.h"
+
 #include <QString>
 #include <QToolButton>
 #include <functional>
@@ -13,6 +15,7 @@ class Session;
 // One button of the main toolbar, and the child screen it opens (if any).
 struct ToolbarEntry
 {
+    ToolbarCommand command;
     QString name;               // objectName, e.g. "Command1"
     QString caption;            // "Duradevs"
     QString icon;               // resource path

@@ -98,7 +98,7 @@ void NewFolderBox::create()
 void NewFolderBox::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    m_app.openScreen(QStringLiteral("Command6"));
+    m_app.openScreen(ToolbarCommand::Backup);
 }
 
 } // namespace rb

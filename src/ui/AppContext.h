@@ -9,6 +9,20 @@ class QWidget;
 
 namespace rb {
 
+// The main toolbar's commands, in the toolbar's order.
+enum class ToolbarCommand {
+    Duradevs,
+    BirthDay,
+    Transfer,
+    Print,
+    Operator,
+    Settings,
+    Backup,
+    About,
+    LogOff,
+    Quit
+};
+
 inline const QString AdministratorLogOn = QStringLiteral("Administrator Log On");
 inline const QString UserLogOn = QStringLiteral("User Log On");
 
@@ -29,9 +43,9 @@ public:
     virtual void unlockToolbar() = 0;
     // The widget child screens open inside (the main window's client area).
     virtual QWidget* screenArea() const = 0;
-    // Opens the screen of the toolbar button named (objectName) as pressing
-    // the button does: shown, placed, the toolbar locked.
-    virtual void openScreen(const QString& button) = 0;
+    // Opens the screen of a toolbar command as pressing its button does:
+    // shown, placed, the toolbar locked.
+    virtual void openScreen(ToolbarCommand command) = 0;
     // Closes every open screen and the program's connection, runs `change`
     // while nothing of the program holds the database open, then opens the
     // program's connection again and shows the login screen, as log off does.

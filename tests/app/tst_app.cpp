@@ -837,7 +837,7 @@ void TestApp::replacingTheDatabaseClosesEverythingFirst()
     QCOMPARE(main.loginStatus(), AdministratorLogOn);
     main.toolbarButton(QStringLiteral("Command6"))->click();
     QPointer<QWidget> backup = main.screenArea()->findChild<QWidget*>(QStringLiteral("FrmBackup"));
-    main.openScreen(QStringLiteral("Command12")); // a screen with a connection of its own
+    main.openScreen(ToolbarCommand::Print); // a screen with a connection of its own
     QPointer<QWidget> reports = main.screenArea()->findChild<QWidget*>(QStringLiteral("FrmReport2"));
     QVERIFY(backup && reports);
     const QString database = program.folder.folder().databaseFile();

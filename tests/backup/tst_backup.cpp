@@ -555,7 +555,7 @@ void TestBackup::newFolderBox()
     QTest::keyClick(text2, Qt::Key_Return);
     QTRY_VERIFY(watch.isNull());
     QVERIFY(QFileInfo(m_target->filePath(QStringLiteral("Term 2"))).isDir());
-    QCOMPARE(m_app->openedScreens, QStringList{"Command6"});
+    QVERIFY(m_app->openedScreens == QList<ToolbarCommand>{ToolbarCommand::Backup});
 
     // Cancel, Esc (with a name typed: it is Cancel) and the window's frame all
     // bring the screen back, and make no folder.

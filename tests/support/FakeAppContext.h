@@ -30,7 +30,7 @@ public:
     }
     void unlockToolbar() override { toolbarCalls.append(QStringLiteral("unlock")); }
     QWidget* screenArea() const override { return const_cast<QWidget*>(&m_area); }
-    void openScreen(const QString& button) override { openedScreens.append(button); }
+    void openScreen(ToolbarCommand command) override { openedScreens.append(command); }
     // Closes the caller and runs the change, as the main window does; the
     // program's connection and login screen are the main window's own.
     void replaceDatabase(QWidget* caller, const std::function<void()>& change) override
@@ -45,7 +45,7 @@ public:
     QString school = QStringLiteral("Test School");
     QString logo;
     QStringList toolbarCalls;
-    QStringList openedScreens; // buttons whose screens were asked for
+    QList<ToolbarCommand> openedScreens; // commands whose screens were asked for
     int databaseReplacements = 0;
 
 private:
