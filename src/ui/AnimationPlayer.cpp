@@ -68,9 +68,4 @@ void MediaAnimationPlayer::stop()
     m_player->setSource(QUrl());
 }
 
-QString MediaAnimationPlayer::playing() const
-{
-    return m_player ? m_player->source().toLocalFile() : QString();
-}
-
 } // namespace rb

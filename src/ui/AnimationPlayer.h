@@ -24,8 +24,6 @@ public:
 
     virtual void play(const QString& file) = 0;
     virtual void stop() = 0;
-    // The file playing now; empty when stopped or given up on.
-    virtual QString playing() const = 0;
 
     // The player for `view`: the real one, or what the current
     // AnimationPlayerHook makes. The owner deletes it before `view`.
@@ -43,17 +41,14 @@ public:
 
     void play(const QString& file) override;
     void stop() override;
-    QString playing() const override;
-
-    const QMediaPlayer* mediaPlayer() const { return m_player; }
 
 private:
     QVideoWidget* m_view;
     QMediaPlayer* m_player = nullptr;
 };
 
-// Keeps the view hidden and only remembers what it was asked to play: what
-// tests use, where the media framework would only cost time.
+// Keeps the view hidden and plays nothing: what tests use, where the media
+// framework would only cost time.
 class SilentAnimationPlayer : public AnimationPlayer
 {
     Q_OBJECT
@@ -61,12 +56,8 @@ class SilentAnimationPlayer : public AnimationPlayer
 public:
     using AnimationPlayer::AnimationPlayer;
 
-    void play(const QString& file) override { m_playing = file; }
-    void stop() override { m_playing.clear(); }
-    QString playing() const override { return m_playing; }
-
-private:
-    QString m_playing;
+    void play(const QString&) override {}
+    void stop() override {}
 };
 
 // While a hook exists, AnimationPlayer::create makes players with its
