@@ -1,6 +1,5 @@
 #include "LoginScreen.h"
 
-#include "data/Database.h"
 #include "data/Settings.h"
 #include "registers/Operators.h"
 #include "registers/SchoolSettings.h"
@@ -193,8 +192,7 @@ void LoginScreen::buildControls()
 void LoginScreen::load()
 {
     try {
-        m_connection.emplace(openDatabase(m_session.programFolder()));
-        const SchoolIdentity school = SchoolSettings(*m_connection).read();
+        const SchoolIdentity school = SchoolSettings(m_session.database()).read();
         if (school.key == 0) {
             // Only the administrator can log in from this screen.
             m_role->setEditText(Administrator);
@@ -320,9 +318,7 @@ void LoginScreen::apply()
         return;
     }
     try {
-        if (!m_connection)
-            m_connection.emplace(openDatabase(m_session.programFolder()));
-        SchoolSettings(*m_connection).writeSchool(name, m_logoPath->text());
+        SchoolSettings(m_session.database()).writeSchool(name, m_logoPath->text());
     } catch (const DbError& error) {
         showDataError(this, error);
         return;
@@ -369,8 +365,7 @@ bool LoginScreen::logInAsAdministrator()
     }
     bool matches = false;
     try {
-        matches =
-            m_connection && SchoolSettings(*m_connection).administratorPasswordMatches(m_password->text());
+        matches = SchoolSettings(m_session.database()).administratorPasswordMatches(m_password->text());
     } catch (const DbError& error) {
         showDataError(this, error);
         return false;
@@ -399,9 +394,8 @@ bool LoginScreen::logInAsOperator()
     }
     std::optional<QString> operatorName;
     try {
-        if (m_connection)
-            operatorName =
-                Operators(*m_connection).logIn(m_userName->text().trimmed(), m_password->text().trimmed());
+        operatorName =
+            Operators(m_session.database()).logIn(m_userName->text().trimmed(), m_password->text().trimmed());
     } catch (const DbError& error) {
         showDataError(this, error);
         return false;

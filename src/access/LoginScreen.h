@@ -1,9 +1,6 @@
 #pragma once
 
-#include "data/Connection.h"
-
 #include <QWidget>
-#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -50,7 +47,6 @@ private:
     void showLogoPreview();
 
     Session& m_session;
-    std::optional<Connection> m_connection;
 
     RoundedOutline* m_shape1 = nullptr;
     RoundedOutline* m_shape2 = nullptr;

@@ -1,6 +1,5 @@
 #include "OperatorScreen.h"
 
-#include "data/Database.h"
 #include "data/DbError.h"
 #include "ui/Accessible.h"
 #include "ui/AppContext.h"
@@ -68,7 +67,7 @@ QLineEdit* passwordBox(QWidget* frame, const char* name, const QString& caption,
 OperatorScreen::OperatorScreen(AppContext& app, QWidget* parent)
     : QWidget(parent)
     , m_app(app)
-    , m_connection(openDatabase(app.programFolder()))
+    , m_connection(app.database())
     , m_operators(m_connection)
 {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -65,7 +65,7 @@ private:
     QList<QWidget*> entryControls() const;
 
     AppContext& m_app;
-    Connection m_connection;
+    Connection& m_connection; // the program's, lent
     Operators m_operators;
     bool m_addingRecord = false;
     bool m_browsing = true; // the mode last set by SetBrowseButtons

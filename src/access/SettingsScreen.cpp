@@ -1,6 +1,5 @@
 #include "SettingsScreen.h"
 
-#include "data/Database.h"
 #include "data/Numbers.h"
 #include "data/Settings.h"
 #include "registers/SchoolSettings.h"
@@ -76,7 +75,7 @@ QRadioButton* option(QWidget* frame, const char* name, const QString& caption, i
 SettingsScreen::SettingsScreen(Session& session, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
-    , m_connection(openDatabase(session.programFolder()))
+    , m_connection(session.database())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Frm_settings"));

@@ -54,7 +54,7 @@ private:
     std::optional<qint64> checkedStayTime(QLineEdit* box, const QString& name);
 
     Session& m_session;
-    Connection m_connection;
+    Connection& m_connection; // the program's, lent
     bool m_changing = false;
 
     QLineEdit* m_password = nullptr;

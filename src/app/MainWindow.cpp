@@ -372,19 +372,30 @@ void MainWindow::openScreen(ToolbarCommand command)
             return onToolbarButton(entry);
 }
 
-void MainWindow::replaceDatabase(QWidget* caller, const std::function<void()>& change)
+Connection& MainWindow::database()
 {
-    // Every other screen goes at once, and its connection with it; the caller
-    // is still running its handler and goes when that has returned. Previews
-    // hold no connection but show the data that is being replaced.
+    if (!m_database.connection.isOpen())
+        m_database = openProgramDatabase(m_folder);
+    return m_database.connection;
+}
+
+void MainWindow::closeScreens(QWidget* caller)
+{
+    // Previews hold no record set but show data that may be going.
     closeDatabaseWindows();
-    for (const QPointer<QWidget>& screen : std::as_const(m_openScreens)) {
+    const QHash<QString, QPointer<QWidget>> screens = std::exchange(m_openScreens, {});
+    for (const QPointer<QWidget>& screen : screens) {
         if (screen && screen != caller)
             delete screen.data();
     }
     if (caller)
         caller->close();
-    // The login screen, hidden since the login, keeps a connection of its own.
+}
+
+void MainWindow::replaceDatabase(QWidget* caller, const std::function<void()>& change)
+{
+    // Every screen goes before the connection they borrow closes.
+    closeScreens(caller);
     delete m_login.data();
     {
         const Connection closing = std::move(m_database.connection);
@@ -466,7 +477,7 @@ void MainWindow::logOff()
 
 void MainWindow::relogin()
 {
-    closeDatabaseWindows();
+    closeScreens();
     m_lastOpened.clear();
     if (m_login)
         m_login->close();

@@ -30,6 +30,7 @@ public:
 
     // AppContext
     ProgramFolder programFolder() const override { return m_folder; }
+    Connection& database() override;
     QString loginStatus() const override;
     QString schoolName() const override;
     QString logoPath() const override;
@@ -75,6 +76,9 @@ private:
     void fitBanner(int width);
     void fitToolbar(int width);
     void showFocusedControl(QWidget* focused);
+    // Closes every screen and preview at once. `caller`, still running one of
+    // its handlers, is closed and goes when that has returned.
+    void closeScreens(QWidget* caller = nullptr);
     // Puts the focus on the first control of a screen just brought to the front.
     void focusFirstControl(QWidget* screen);
     void onToolbarButton(const ToolbarEntry& entry);

@@ -477,8 +477,7 @@ void BackupScreen::restore()
 
     QString teachersNow, transferredNow, operatorsNow;
     try {
-        Connection current = openDatabase(folder);
-        const DatabaseSummary now = summarise(current);
+        const DatabaseSummary now = summarise(m_app.database());
         teachersNow = QString::number(now.teachers);
         transferredNow = QString::number(now.transferred);
         operatorsNow = QString::number(now.operators);

@@ -3,7 +3,6 @@
 #include "GreetingCard.h"
 #include "TunePlayer.h"
 #include "data/Clock.h"
-#include "data/Database.h"
 #include "registers/Birthdays.h"
 #include "ui/Accessible.h"
 #include "ui/AppContext.h"
@@ -372,8 +371,7 @@ void BirthdayScreen::load()
     const QDate today = Clock::today();
     m_today->setText(QStringLiteral("Today %1-%2-%3").arg(today.day()).arg(today.month()).arg(today.year()));
 
-    m_db.emplace(openDatabase(m_app.programFolder()));
-    openBirthdays(*m_db, m_birthdays, today);
+    openBirthdays(m_app.database(), m_birthdays, today);
     const int count = m_birthdays.recordCount();
     m_rows->resize(twips(ListWidth), twips(RowStep * std::max(count, ListRows)));
     if (count > ListRows) {

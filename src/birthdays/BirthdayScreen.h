@@ -1,12 +1,10 @@
 #pragma once
 
-#include "data/Connection.h"
 #include "data/RecordSet.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -73,7 +71,6 @@ private:
 
     AppContext& m_app;
     TunePlayer* m_player;
-    std::optional<Connection> m_db;
     RecordSet m_birthdays;
     QPointer<ReportPreview> m_lastPreview;
 

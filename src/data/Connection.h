@@ -63,6 +63,8 @@ public:
     ~Connection();
 
     const QString& path() const { return m_path; }
+    // False once closed or moved from.
+    bool isOpen() const { return m_db != nullptr; }
     // Whether writes can succeed: the file opened for writing, and its folder
     // open for the journal that every write creates beside it.
     bool canWrite() const;

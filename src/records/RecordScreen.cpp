@@ -4,7 +4,6 @@
 #include "HistoryPanel.h"
 #include "RegisterModel.h"
 #include "SearchPanel.h"
-#include "data/Database.h"
 #include "data/Numbers.h"
 #include "ui/AppContext.h"
 #include "ui/EntryBoxes.h"
@@ -82,7 +81,7 @@ RecordScreen::~RecordScreen()
 
 void RecordScreen::loadScreen()
 {
-    m_connection.emplace(openDatabase(m_app.programFolder()));
+    m_connection = &m_app.database();
     m_model->beginReload();
     m_teachers.open(*m_connection);
     m_model->endReload();

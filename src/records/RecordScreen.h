@@ -181,7 +181,7 @@ private:
 
     AppContext& m_app;
     const RegisterConfig& m_config;
-    std::optional<Connection> m_connection;
+    Connection* m_connection = nullptr; // the program's, lent
     TeacherRegister m_teachers;
     RecordSet& m_register = m_teachers.view(); // the register view
     RegisterModel* m_model = nullptr;

@@ -1,7 +1,6 @@
 #include "ReportSelectionScreen.h"
 
 #include "data/Clock.h"
-#include "data/Database.h"
 #include "data/MonthRules.h"
 #include "registers/TeacherLists.h"
 #include "reports/IncrementListScreen.h"
@@ -314,13 +313,11 @@ void ReportSelectionScreen::buildExperienceFrame()
 void ReportSelectionScreen::load()
 {
     try {
-        m_db.emplace(openDatabase(m_app.programFolder()));
         // Read once on opening, so that a database that cannot give the lists is known at once.
-        openDetailList(*m_db, m_records, DetailOption::All, {});
+        openDetailList(m_app.database(), m_records, DetailOption::All, {});
     } catch (const DbError& error) {
         // The screen stays usable; a print tells the user what went wrong.
         qCWarning(lcReports) << "report screen could not open the database:" << error.description();
-        m_db.reset();
     }
 
     namespace offered = teacher_lists::selection;
@@ -465,9 +462,7 @@ void ReportSelectionScreen::previewList(const QString& title,
 
 Connection& ReportSelectionScreen::connection()
 {
-    if (!m_db)
-        m_db.emplace(openDatabase(m_app.programFolder()));
-    return *m_db;
+    return m_app.database();
 }
 
 SchoolFrame ReportSelectionScreen::school() const

@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <optional>
 
 class QButtonGroup;
 class QComboBox;
@@ -73,7 +72,6 @@ private:
     void exitScreen();     // Command1
 
     AppContext& m_app;
-    std::optional<Connection> m_db;
     RecordSet m_records;
     QString m_subjectHeading;
     int m_thisMonth = 0; // 1 to 12: the month in which the screen was opened

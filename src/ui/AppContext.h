@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Connection.h"
 #include "data/ProgramFolder.h"
 
 #include <QString>
@@ -26,8 +27,9 @@ enum class ToolbarCommand {
 inline const QString AdministratorLogOn = QStringLiteral("Administrator Log On");
 inline const QString UserLogOn = QStringLiteral("User Log On");
 
-// What child screens need of the main window: the program folder, the login
-// state shown in the banner, the toolbar lock and the area screens open in.
+// What child screens need of the main window: the program folder and its
+// connection, the login state shown in the banner, the toolbar lock and the
+// area screens open in.
 // The main window implements it; tests give screens a stand-in.
 class AppContext
 {
@@ -35,6 +37,9 @@ public:
     virtual ~AppContext() = default;
 
     virtual ProgramFolder programFolder() const = 0;
+    // The program's one connection, lent to every screen. Raises DbError when
+    // the database cannot be opened; the next call tries again.
+    virtual Connection& database() = 0;
     virtual QString loginStatus() const = 0; // lblLog: AdministratorLogOn, UserLogOn or empty
     virtual QString schoolName() const = 0;  // Label1
     virtual QString logoPath() const = 0;    // Label2
@@ -49,8 +54,8 @@ public:
     // Closes every open screen and the program's connection, runs `change`
     // while nothing of the program holds the database open, then opens the
     // program's connection again and shows the login screen, as log off does.
-    // `caller` is closed once its handler has returned, so it must hold no
-    // connection itself. What `change` raises is passed on after all that.
+    // `caller` is closed once its handler has returned, so it must keep no
+    // record set open. What `change` raises is passed on after all that.
     virtual void replaceDatabase(QWidget* caller, const std::function<void()>& change) = 0;
 
     bool isOperator() const { return loginStatus() == UserLogOn; }

@@ -837,11 +837,14 @@ void TestApp::replacingTheDatabaseClosesEverythingFirst()
     QCOMPARE(main.loginStatus(), AdministratorLogOn);
     main.toolbarButton(QStringLiteral("Command6"))->click();
     QPointer<QWidget> backup = main.screenArea()->findChild<QWidget*>(QStringLiteral("FrmBackup"));
-    main.openScreen(ToolbarCommand::Print); // a screen with a connection of its own
+    // Screens that read record sets when they load, over the program's connection.
+    main.openScreen(ToolbarCommand::Print);
+    main.openScreen(ToolbarCommand::Duradevs);
     QPointer<QWidget> reports = main.screenArea()->findChild<QWidget*>(QStringLiteral("FrmReport2"));
-    QVERIFY(backup && reports);
+    QPointer<QWidget> teachers = main.screenArea()->findChild<QWidget*>(QStringLiteral("frmMembers"));
+    QVERIFY(backup && reports && teachers);
     const QString database = program.folder.folder().databaseFile();
-    QVERIFY(openFilesAt(database).first > 0);
+    QCOMPARE(openFilesAt(database).first, 1); // one connection, lent to every screen
 
     std::pair<int, int> during{-1, -1};
     main.replaceDatabase(backup, [&] {
@@ -856,13 +859,14 @@ void TestApp::replacingTheDatabaseClosesEverythingFirst()
     });
     QCOMPARE(during, std::make_pair(0, 0));
     QVERIFY(reports.isNull());
+    QVERIFY(teachers.isNull());
     QTRY_VERIFY(backup.isNull());
     QCOMPARE(main.loginStatus(), QString());
     QCOMPARE(main.schoolName(), QString());
     QVERIFY(program.enabledButtons().isEmpty());
     QVERIFY(program.login().isVisible());
     const std::pair<int, int> after = openFilesAt(database);
-    QVERIFY(after.first > 0); // the program's connection, opened again on the new file
+    QCOMPARE(after.first, 1); // the program's connection, opened again on the new file
     QCOMPARE(after.second, 0);
 
     // A change that fails still ends at the login screen, and is told to the caller.

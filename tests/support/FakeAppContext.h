@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/Database.h"
 #include "ui/AppContext.h"
 #include "ui/Session.h"
 
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 namespace rb::test {
 
@@ -21,6 +23,14 @@ public:
     }
 
     ProgramFolder programFolder() const override { return m_folder; }
+    // Each context has a connection of its own, opened when first asked for,
+    // so two contexts stand for two copies of the program.
+    Connection& database() override
+    {
+        if (!m_connection)
+            m_connection.emplace(openDatabase(m_folder));
+        return *m_connection;
+    }
     QString loginStatus() const override { return status; }
     QString schoolName() const override { return school; }
     QString logoPath() const override { return logo; }
@@ -31,13 +41,14 @@ public:
     void unlockToolbar() override { toolbarCalls.append(QStringLiteral("unlock")); }
     QWidget* screenArea() const override { return const_cast<QWidget*>(&m_area); }
     void openScreen(ToolbarCommand command) override { openedScreens.append(command); }
-    // Closes the caller and runs the change, as the main window does; the
-    // program's connection and login screen are the main window's own.
+    // Closes the caller and the connection and runs the change, as the main
+    // window does; the login screen is the main window's own.
     void replaceDatabase(QWidget* caller, const std::function<void()>& change) override
     {
         ++databaseReplacements;
         if (caller)
             caller->close();
+        m_connection.reset();
         change();
     }
 
@@ -50,6 +61,7 @@ public:
 
 private:
     ProgramFolder m_folder;
+    std::optional<Connection> m_connection;
     QWidget m_area;
 };
 
