@@ -54,8 +54,8 @@ LoginScreen::~LoginScreen() = default;
 void LoginScreen::buildControls()
 {
     resize(twips(Width), twips(CollapsedHeight));
-    m_shape1 = new RoundedOutline(this, QStringLiteral("Shape1"), Qt::gray, 3);
-    m_shape1->setGeometry(twipsRect(120, 120, 5655, Shape1Collapsed));
+    m_outline = new RoundedOutline(this, QStringLiteral("Shape1"), Qt::gray, 3);
+    m_outline->setGeometry(twipsRect(120, 120, 5655, Shape1Collapsed));
 
     auto* emblem = makeImageBox(this, QStringLiteral("Image1"), twipsRect(720, 120, 720, 720));
     emblem->setPixmap(QPixmap(QStringLiteral(":/images/emblem.png")));
@@ -143,8 +143,8 @@ void LoginScreen::buildControls()
     // The school section, shown when expanded. Collapsed, it is hidden rather
     // than cut off, so that Tab never lands on a control nobody can see.
     const QObjectList aboveSchool = children();
-    m_shape2 = new RoundedOutline(this, QStringLiteral("Shape2"), Qt::gray, 1);
-    m_shape2->setGeometry(twipsRect(480, 3840, 4935, 2775));
+    m_schoolOutline = new RoundedOutline(this, QStringLiteral("Shape2"), Qt::gray, 1);
+    m_schoolOutline->setGeometry(twipsRect(480, 3840, 4935, 2775));
     QLabel* schoolCaption =
         placedLabel(this, QStringLiteral("School Name"), 720, 4080, 1150, QStringLiteral("Label6"));
     m_schoolName = new QLineEdit(this);
@@ -170,9 +170,9 @@ void LoginScreen::buildControls()
     logoFrame->setFrameShape(QFrame::Box);
     logoFrame->setGeometry(twipsRect(3720, 4560, 855, 855));
     m_logo = makeImageBox(this, QStringLiteral("Image4"), twipsRect(3735, 4575, 825, 825));
-    m_logoPath = new QLabel(this);
-    m_logoPath->setObjectName(QStringLiteral("lblPicture"));
-    m_logoPath->hide();
+    m_logoPathLabel = new QLabel(this);
+    m_logoPathLabel->setObjectName(QStringLiteral("lblPicture"));
+    m_logoPathLabel->hide();
 
     m_change = captionedPictureButton(this, QStringLiteral("cmd_Change"), twipsRect(2400, 5760, 615, 495),
                                       QStringLiteral(":/images/buttons/change.png"),
@@ -201,7 +201,7 @@ void LoginScreen::load()
         }
         m_apply->setEnabled(false);
         m_schoolName->setText(school.schoolName);
-        m_logoPath->setText(school.logoPath);
+        setLogoPath(school.logoPath);
     } catch (const DbError& error) {
         showDataError(this, error);
     }
@@ -226,7 +226,7 @@ void LoginScreen::activate()
 
 bool LoginScreen::isExpanded() const
 {
-    return !m_shape2->isHidden();
+    return !m_schoolOutline->isHidden();
 }
 
 void LoginScreen::chooseRole(int index)
@@ -243,7 +243,7 @@ void LoginScreen::chooseRole(int index)
 
 void LoginScreen::expand()
 {
-    m_shape1->resize(m_shape1->width(), twips(Shape1Expanded));
+    m_outline->resize(m_outline->width(), twips(Shape1Expanded));
     resize(width(), twips(ExpandedHeight));
     for (QWidget* shown : std::as_const(m_schoolSection))
         shown->show();
@@ -256,7 +256,7 @@ void LoginScreen::expand()
 
 void LoginScreen::collapse()
 {
-    m_shape1->resize(m_shape1->width(), twips(Shape1Collapsed));
+    m_outline->resize(m_outline->width(), twips(Shape1Collapsed));
     resize(width(), twips(CollapsedHeight));
     for (QWidget* hidden : std::as_const(m_schoolSection))
         hidden->hide();
@@ -268,7 +268,7 @@ void LoginScreen::collapse()
 
 void LoginScreen::showLogoPreview()
 {
-    const QString path = m_logoPath->text();
+    const QString& path = m_logoPath;
     m_logo->clear();
     if (path.isEmpty() || path == QLatin1String("N/A"))
         return;
@@ -290,6 +290,12 @@ void LoginScreen::change()
     m_clearLogo->setEnabled(true);
 }
 
+void LoginScreen::setLogoPath(const QString& path)
+{
+    m_logoPath = path;
+    m_logoPathLabel->setText(path);
+}
+
 void LoginScreen::selectLogo()
 {
     const QString path = chooseImageFile(this, LogoFilesFilter);
@@ -298,13 +304,13 @@ void LoginScreen::selectLogo()
     QLabel preview;
     if (loadPicture(&preview, path) != PictureLoad::Shown)
         return;
-    m_logoPath->setText(path);
+    setLogoPath(path);
     m_logo->setPixmap(preview.pixmap());
 }
 
 void LoginScreen::clearLogo()
 {
-    m_logoPath->clear();
+    setLogoPath({});
     m_logo->clear();
 }
 
@@ -318,7 +324,7 @@ void LoginScreen::apply()
         return;
     }
     try {
-        SchoolSettings(m_session.database()).writeSchool(name, m_logoPath->text());
+        SchoolSettings(m_session.database()).writeSchool(name, m_logoPath);
     } catch (const DbError& error) {
         showDataError(this, error);
         return;
@@ -426,7 +432,7 @@ void LoginScreen::enterProgram(const QString& userName, const QString& status)
 
 void LoginScreen::showSchoolInBanner()
 {
-    m_session.showSchool(m_schoolName->text(), m_logoPath->text());
+    m_session.showSchool(m_schoolName->text(), m_logoPath);
 }
 
 } // namespace rb

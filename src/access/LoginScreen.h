@@ -36,6 +36,7 @@ private:
     void expand();   // More
     void collapse(); // Less
     void change();
+    void setLogoPath(const QString& path);
     void selectLogo();
     void clearLogo();
     void apply();
@@ -48,8 +49,8 @@ private:
 
     Session& m_session;
 
-    RoundedOutline* m_shape1 = nullptr;
-    RoundedOutline* m_shape2 = nullptr;
+    RoundedOutline* m_outline = nullptr;
+    RoundedOutline* m_schoolOutline = nullptr;
     QList<QWidget*> m_schoolSection; // every control shown only when expanded
     QComboBox* m_role = nullptr;
     QLineEdit* m_userName = nullptr;
@@ -64,9 +65,10 @@ private:
     QPushButton* m_selectLogo = nullptr;
     QPushButton* m_clearLogo = nullptr;
     QLabel* m_logo = nullptr;
-    QLabel* m_logoPath = nullptr;
+    QLabel* m_logoPathLabel = nullptr; // lblPicture: hidden, mirrors m_logoPath
     QToolButton* m_change = nullptr;
     QToolButton* m_apply = nullptr;
+    QString m_logoPath; // the logo chosen or stored, written on Apply
 };
 
 } // namespace rb

@@ -91,15 +91,15 @@ MainWindow::MainWindow(ProgramFolder folder, ProgramDatabase database, QWidget* 
     m_focusFollower = connect(qApp, &QApplication::focusChanged, this,
                               [this](QWidget*, QWidget* now) { showFocusedControl(now); });
 
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(1000);
-    connect(m_timer1, &QTimer::timeout, this, &MainWindow::stepAnimation);
-    m_timer2 = new QTimer(this);
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer2->setInterval(1000);
-    connect(m_timer2, &QTimer::timeout, this, &MainWindow::showClock);
-    m_timer2->start();
+    m_animationTimer = new QTimer(this);
+    m_animationTimer->setObjectName(QStringLiteral("Timer1"));
+    m_animationTimer->setInterval(1000);
+    connect(m_animationTimer, &QTimer::timeout, this, &MainWindow::stepAnimation);
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("Timer2"));
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &MainWindow::showClock);
+    m_clockTimer->start();
 
     m_monthView->setSelectedDate(Clock::today());
     stopAnimation();
@@ -123,10 +123,10 @@ QWidget* MainWindow::buildBanner()
     dark.setColor(QPalette::Window, QColor(0x1f, 0x2f, 0x4f));
     banner->setPalette(dark);
 
-    m_ani = new QLineEdit(QStringLiteral("0"), banner);
-    m_ani->setObjectName(QStringLiteral("Ani"));
-    m_ani->setFocusPolicy(Qt::NoFocus); // hidden behind the calendar: never a Tab stop
-    m_ani->setGeometry(twipsRect(AniLeft, 840, 375, 285));
+    m_animationStepBox = new QLineEdit(QStringLiteral("0"), banner);
+    m_animationStepBox->setObjectName(QStringLiteral("Ani"));
+    m_animationStepBox->setFocusPolicy(Qt::NoFocus); // hidden behind the calendar: never a Tab stop
+    m_animationStepBox->setGeometry(twipsRect(AniLeft, 840, 375, 285));
 
     m_monthView = new QCalendarWidget(banner);
     m_monthView->setObjectName(QStringLiteral("MonthView1"));
@@ -151,28 +151,29 @@ QWidget* MainWindow::buildBanner()
     // A light red: plain red reads at only 3.3:1 on the navy banner.
     m_lblLog->setStyleSheet(QStringLiteral("color: #ff6f6f;"));
 
-    m_label1 = makeLabel(banner, QStringLiteral("Label1"), twipsRect(2640, 1800, SchoolNameWidth, 615));
-    m_label1->setAlignment(Qt::AlignCenter);
-    m_label1->setFont(namedFont(QStringLiteral("Palatino Linotype"), 18, true));
-    m_label1->setStyleSheet(QStringLiteral("color: rgb(192, 64, 0);"));
-    m_label1->setToolTip(QStringLiteral("See More details for Login window"));
+    m_schoolNameLabel =
+        makeLabel(banner, QStringLiteral("Label1"), twipsRect(2640, 1800, SchoolNameWidth, 615));
+    m_schoolNameLabel->setAlignment(Qt::AlignCenter);
+    m_schoolNameLabel->setFont(namedFont(QStringLiteral("Palatino Linotype"), 18, true));
+    m_schoolNameLabel->setStyleSheet(QStringLiteral("color: rgb(192, 64, 0);"));
+    m_schoolNameLabel->setToolTip(QStringLiteral("See More details for Login window"));
 
-    m_image3 = makeImageBox(banner, QStringLiteral("Image3"), twipsRect(LogoLeft, 240, 1935, 1935));
-    m_image3->setToolTip(QStringLiteral("See More details for Login window"));
+    m_logo = makeImageBox(banner, QStringLiteral("Image3"), twipsRect(LogoLeft, 240, 1935, 1935));
+    m_logo->setToolTip(QStringLiteral("See More details for Login window"));
 
     auto* image1 = makeImageBox(banner, QStringLiteral("Image1"), twipsRect(700, 700, 1800, 1230));
     image1->setPixmap(QPixmap(QStringLiteral(":/images/anim1.png")));
-    m_image2 = makeImageBox(banner, QStringLiteral("Image2"), twipsRect(-1560, 720, 1800, 1290));
-    m_image2->setPixmap(QPixmap(QStringLiteral(":/images/anim2.png")));
+    m_bannerPicture = makeImageBox(banner, QStringLiteral("Image2"), twipsRect(-1560, 720, 1800, 1290));
+    m_bannerPicture->setPixmap(QPixmap(QStringLiteral(":/images/anim2.png")));
 
     m_lblDate = makeLabel(banner, QStringLiteral("lblDate"), twipsRect(120, 2040, 3135, 255));
     m_lblDate->setFont(sansSerif(8.25, true));
     m_lblDate->setForegroundRole(QPalette::HighlightedText);
 
-    m_label2 = makeLabel(banner, QStringLiteral("Label2"), twipsRect(6720, 0, LogoPathWidth, 255));
-    m_label2->setStyleSheet(QStringLiteral("color: #c8d0e0;"));
+    m_logoPathLabel = makeLabel(banner, QStringLiteral("Label2"), twipsRect(6720, 0, LogoPathWidth, 255));
+    m_logoPathLabel->setStyleSheet(QStringLiteral("color: #c8d0e0;"));
 
-    m_ani->lower(); // behind the calendar
+    m_animationStepBox->lower(); // behind the calendar
     return banner;
 }
 
@@ -212,15 +213,15 @@ void MainWindow::fitBanner(int width)
     // left and the school's name and login status end where the logo begins.
     const int overflow = std::max(0, twips(CalendarLeft + CalendarWidth) - width);
     m_monthView->move(twips(CalendarLeft) - overflow, m_monthView->y());
-    m_ani->move(twips(AniLeft) - overflow, m_ani->y());
-    const int logoLeft = std::min(twips(LogoLeft), m_monthView->x() - twips(LogoGap) - m_image3->width());
-    m_image3->move(std::max(0, logoLeft), m_image3->y());
+    m_animationStepBox->move(twips(AniLeft) - overflow, m_animationStepBox->y());
+    const int logoLeft = std::min(twips(LogoLeft), m_monthView->x() - twips(LogoGap) - m_logo->width());
+    m_logo->move(std::max(0, logoLeft), m_logo->y());
     const auto endAt = [](QWidget* label, int designedWidth, int right) {
         label->resize(std::max(0, std::min(designedWidth, right - label->x())), label->height());
     };
-    endAt(m_label1, twips(SchoolNameWidth), m_image3->x());
-    endAt(m_lblLog, twips(LoginStatusWidth), m_image3->x());
-    endAt(m_label2, twips(LogoPathWidth), m_image3->x());
+    endAt(m_schoolNameLabel, twips(SchoolNameWidth), m_logo->x());
+    endAt(m_lblLog, twips(LoginStatusWidth), m_logo->x());
+    endAt(m_logoPathLabel, twips(LogoPathWidth), m_logo->x());
 }
 
 void MainWindow::fitToolbar(int width)
@@ -317,13 +318,13 @@ void MainWindow::showSchool(const QString& name, const QString& logoPath)
 {
     m_schoolName = name;
     m_logoPath = logoPath;
-    m_label1->setText(name);
-    m_label2->setText(logoPath);
+    m_schoolNameLabel->setText(name);
+    m_logoPathLabel->setText(logoPath);
     if (logoPath.isEmpty() || logoPath == QLatin1String("N/A")) {
-        m_image3->clear();
+        m_logo->clear();
         return;
     }
-    if (loadPicture(m_image3, logoPath) == PictureLoad::FolderMissing)
+    if (loadPicture(m_logo, logoPath) == PictureLoad::FolderMissing)
         showMessage(this, QStringLiteral("Select Picture path"), QStringLiteral("Path Error"), MsgButtons::Ok,
                     MsgIcon::Information);
 }
@@ -407,8 +408,8 @@ void MainWindow::replaceDatabase(QWidget* caller, const std::function<void()>& c
         failure = std::current_exception();
     }
     m_schoolName.clear();
-    m_label1->clear();
-    m_image3->clear();
+    m_schoolNameLabel->clear();
+    m_logo->clear();
     relogin();
     if (failure)
         std::rethrow_exception(failure);
@@ -447,8 +448,8 @@ void MainWindow::showClock()
 void MainWindow::stepAnimation()
 {
     m_bannerPictureOut = !m_bannerPictureOut;
-    m_image2->move(twips(m_bannerPictureOut ? 740 : -4200), m_image2->y());
-    m_ani->setText(m_bannerPictureOut ? QStringLiteral("1") : QStringLiteral("0"));
+    m_bannerPicture->move(twips(m_bannerPictureOut ? 740 : -4200), m_bannerPicture->y());
+    m_animationStepBox->setText(m_bannerPictureOut ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void MainWindow::loadLoginScreen()
@@ -469,8 +470,8 @@ void MainWindow::logOff()
                     MsgButtons::OkCancel, MsgIcon::Warning) != QMessageBox::Ok)
         return;
     m_schoolName.clear();
-    m_label1->clear();
-    m_image3->clear();
+    m_schoolNameLabel->clear();
+    m_logo->clear();
     relogin();
     QApplication::processEvents();
 }
@@ -503,8 +504,8 @@ void MainWindow::endProgram()
     if (m_ending)
         return;
     m_ending = true;
-    m_timer1->stop();
-    m_timer2->stop();
+    m_animationTimer->stop();
+    m_clockTimer->stop();
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this)
             window->close();

@@ -45,8 +45,8 @@ public:
     void setCurrentUserName(const QString& name) override { m_currentUserName = name; }
     void setLoginStatus(const QString& status) override;
     void showSchool(const QString& name, const QString& logoPath) override;
-    void startAnimation() override { m_timer1->start(); }
-    void stopAnimation() override { m_timer1->stop(); }
+    void startAnimation() override { m_animationTimer->start(); }
+    void stopAnimation() override { m_animationTimer->stop(); }
     const StartupSettings& startupSettings() const override { return m_database.settings; }
     void setStartupSettings(const StartupSettings& settings) override { m_database.settings = settings; }
     void welcome() override;
@@ -99,15 +99,15 @@ private:
     bool m_ending = false;
 
     QLabel* m_lblLog = nullptr;
-    QLabel* m_label1 = nullptr;
-    QLabel* m_label2 = nullptr;
-    QLabel* m_image3 = nullptr;
-    QLabel* m_image2 = nullptr;
+    QLabel* m_schoolNameLabel = nullptr;
+    QLabel* m_logoPathLabel = nullptr;
+    QLabel* m_logo = nullptr;
+    QLabel* m_bannerPicture = nullptr;
     QLabel* m_lblDate = nullptr;
-    QLineEdit* m_ani = nullptr;
+    QLineEdit* m_animationStepBox = nullptr;
     QCalendarWidget* m_monthView = nullptr;
-    QTimer* m_timer1 = nullptr;
-    QTimer* m_timer2 = nullptr;
+    QTimer* m_animationTimer = nullptr;
+    QTimer* m_clockTimer = nullptr;
     QWidget* m_banner = nullptr;
     QWidget* m_toolbar = nullptr;
     QScrollArea* m_screenScroll = nullptr;

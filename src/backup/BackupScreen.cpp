@@ -116,14 +116,15 @@ BackupScreen::BackupScreen(AppContext& app, QWidget* parent)
 
     buildChoices();
     buildLastBackup();
-    m_label5 = placedText(this, "Label5", {}, 4320, 5640, 3000);
-    m_label5->setFont(sansSerif(8.25, true));
+    m_progress = placedText(this, "Label5", {}, 4320, 5640, 3000);
+    m_progress->setFont(sansSerif(8.25, true));
 
     for (QWidget* control : findChildren<QWidget*>())
         control->setFont(control->font().bold() ? sansSerif(8.25, true) : sansSerif());
-    const QList<QWidget*> tabOrder = {m_cmdRestore, m_option1, m_option2,  m_text1,    m_cmdSave,
-                                      m_command1,   m_option4, m_text3,    m_option5,  m_text2,
-                                      m_drive1,     m_dir1,    m_cmdMKDir, m_cmdCancel};
+    const QList<QWidget*> tabOrder = {m_cmdRestore,     m_optDatabase,  m_optPictures,     m_fileName,
+                                      m_cmdSave,        m_copyPictures, m_optSourceFolder, m_sourceFolder,
+                                      m_optDestination, m_destination,  m_drives,          m_folders,
+                                      m_cmdMKDir,       m_cmdCancel};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     load();
@@ -133,79 +134,80 @@ void BackupScreen::buildChoices()
 {
     m_fraBack = placed<QGroupBox>(this, "fra_back", 120, 840, 8655, 3615);
 
-    m_option1 = option(m_fraBack, "Option1", QStringLiteral("&Data Base Backup"), 120, 480);
-    m_option2 = option(m_fraBack, "Option2", QStringLiteral("P&icture Backup"), 120, 1320);
+    m_optDatabase = option(m_fraBack, "Option1", QStringLiteral("&Data Base Backup"), 120, 480);
+    m_optPictures = option(m_fraBack, "Option2", QStringLiteral("P&icture Backup"), 120, 1320);
     // "No kind of copy chosen yet": part of the group, never seen.
-    m_option3 = option(m_fraBack, "Option3", {}, 4800, 600, 255);
-    m_option3->hide();
-    for (QRadioButton* bold : {m_option1, m_option2})
+    m_optNone = option(m_fraBack, "Option3", {}, 4800, 600, 255);
+    m_optNone->hide();
+    for (QRadioButton* bold : {m_optDatabase, m_optPictures})
         bold->setFont(sansSerif(8.25, true));
     auto* kinds = new QButtonGroup(m_fraBack);
-    for (QRadioButton* button : {m_option1, m_option2, m_option3})
+    for (QRadioButton* button : {m_optDatabase, m_optPictures, m_optNone})
         kinds->addButton(button);
-    connect(m_option1, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_optDatabase, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             databaseChosen();
     });
-    connect(m_option2, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_optPictures, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             pictureChosen();
     });
 
-    m_label6 = placedText(m_fraBack, "Label6", QStringLiteral("&File Name"), 360, 720, 1020, 285);
-    m_text1 = placed<QLineEdit>(m_fraBack, "Text1", 1440, 720, 2535, 285);
-    labelFor(m_label6, m_text1);
-    connect(m_text1, &QLineEdit::textChanged, this, &BackupScreen::nameTyped);
-    m_label7 = placedText(m_fraBack, "Label7", {}, 600, 1080, 5055);
-    colour(m_label7, LabelBlue);
-    m_label7->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_fileNameCaption = placedText(m_fraBack, "Label6", QStringLiteral("&File Name"), 360, 720, 1020, 285);
+    m_fileName = placed<QLineEdit>(m_fraBack, "Text1", 1440, 720, 2535, 285);
+    labelFor(m_fileNameCaption, m_fileName);
+    connect(m_fileName, &QLineEdit::textChanged, this, &BackupScreen::nameTyped);
+    m_backupPath = placedText(m_fraBack, "Label7", {}, 600, 1080, 5055);
+    colour(m_backupPath, LabelBlue);
+    m_backupPath->setTextInteractionFlags(Qt::NoTextInteraction);
 
     m_cmdSave = graphicalButton(m_fraBack, "cmdSave", QStringLiteral("Data&base Backup"),
                                 ":/images/toolbar/backup.png", 4200, 240, 1455, 855);
     m_cmdSave->setToolTip(BackupTitle);
     m_cmdSave->setAccessibleName(QStringLiteral("Copy the database"));
     connect(m_cmdSave, &QToolButton::clicked, this, &BackupScreen::databaseBackup);
-    m_command1 = graphicalButton(m_fraBack, "Command1", QStringLiteral("&Picture Backup"),
-                                 ":/images/toolbar/backup.png", 4200, 240, 1455, 855);
-    m_command1->setToolTip(BackupTitle);
-    m_command1->setAccessibleName(QStringLiteral("Copy the pictures"));
-    connect(m_command1, &QToolButton::clicked, this, &BackupScreen::pictureBackup);
+    m_copyPictures = graphicalButton(m_fraBack, "Command1", QStringLiteral("&Picture Backup"),
+                                     ":/images/toolbar/backup.png", 4200, 240, 1455, 855);
+    m_copyPictures->setToolTip(BackupTitle);
+    m_copyPictures->setAccessibleName(QStringLiteral("Copy the pictures"));
+    connect(m_copyPictures, &QToolButton::clicked, this, &BackupScreen::pictureBackup);
 
     auto* frame1 = placed<QGroupBox>(m_fraBack, "Frame1", 240, 1560, 5415, 1575);
-    m_option4 = option(frame1, "Option4", {}, 120, 390, 240);
-    m_option4->setAccessibleName(QStringLiteral("Choose the source picture folder, from the standard one"));
-    m_label9 = placedText(frame1, "Label9", QStringLiteral("&Source Picture Folder"), 600, 120, 2895);
-    m_text3 = placed<QLineEdit>(frame1, "Text3", 360, 360, 4935, 285);
-    labelFor(m_label9, m_text3);
-    m_option5 = option(frame1, "Option5", {}, 120, 1110, 240);
-    m_option5->setAccessibleName(QStringLiteral("Choose the destination folder"));
-    m_label1 = placedText(frame1, "Label1", QStringLiteral(" Des&tination Path"), 600, 840, 2895);
-    m_text2 = placed<QLineEdit>(frame1, "Text2", 360, 1080, 4935, 285);
-    labelFor(m_label1, m_text2);
+    m_optSourceFolder = option(frame1, "Option4", {}, 120, 390, 240);
+    m_optSourceFolder->setAccessibleName(
+        QStringLiteral("Choose the source picture folder, from the standard one"));
+    m_sourceCaption = placedText(frame1, "Label9", QStringLiteral("&Source Picture Folder"), 600, 120, 2895);
+    m_sourceFolder = placed<QLineEdit>(frame1, "Text3", 360, 360, 4935, 285);
+    labelFor(m_sourceCaption, m_sourceFolder);
+    m_optDestination = option(frame1, "Option5", {}, 120, 1110, 240);
+    m_optDestination->setAccessibleName(QStringLiteral("Choose the destination folder"));
+    m_destinationCaption = placedText(frame1, "Label1", QStringLiteral(" Des&tination Path"), 600, 840, 2895);
+    m_destination = placed<QLineEdit>(frame1, "Text2", 360, 1080, 4935, 285);
+    labelFor(m_destinationCaption, m_destination);
     // "Neither folder being chosen": part of the group, never seen.
-    m_option6 = option(frame1, "Option6", {}, 480, 480, 240);
-    m_option6->hide();
+    m_optNoFolder = option(frame1, "Option6", {}, 480, 480, 240);
+    m_optNoFolder->hide();
     auto* folders = new QButtonGroup(frame1);
-    for (QRadioButton* button : {m_option4, m_option5, m_option6})
+    for (QRadioButton* button : {m_optSourceFolder, m_optDestination, m_optNoFolder})
         folders->addButton(button);
-    connect(m_option4, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_optSourceFolder, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             standardPictureFolder();
     });
-    for (QLineEdit* box : {m_text1, m_text2, m_text3})
+    for (QLineEdit* box : {m_fileName, m_destination, m_sourceFolder})
         connect(box, &QLineEdit::textEdited, this, [this] { m_typed = true; });
 
-    m_drive1 = placed<DriveList>(m_fraBack, "Drive1", 5760, 360, 2775, 315);
-    hiddenCaptionFor(m_drive1, QStringLiteral("Drive"));
-    m_drive1->setDrives(mountedDrives());
-    connect(m_drive1, &DriveList::driveChosen, this, &BackupScreen::driveChosen);
-    m_dir1 = placed<FolderList>(m_fraBack, "Dir1", 5760, 720, 2775, 2340);
-    m_dir1->setAccessibleName(QStringLiteral("Folders"));
-    connect(m_dir1, &FolderList::folderClicked, this, &BackupScreen::folderClicked);
-    connect(m_dir1, &FolderList::pathChanged, this, &BackupScreen::folderChanged);
-    m_file1 = new FileList(m_fraBack);
-    m_file1->setObjectName(QStringLiteral("File1"));
-    m_file1->hide();
+    m_drives = placed<DriveList>(m_fraBack, "Drive1", 5760, 360, 2775, 315);
+    hiddenCaptionFor(m_drives, QStringLiteral("Drive"));
+    m_drives->setDrives(mountedDrives());
+    connect(m_drives, &DriveList::driveChosen, this, &BackupScreen::driveChosen);
+    m_folders = placed<FolderList>(m_fraBack, "Dir1", 5760, 720, 2775, 2340);
+    m_folders->setAccessibleName(QStringLiteral("Folders"));
+    connect(m_folders, &FolderList::folderClicked, this, &BackupScreen::folderClicked);
+    connect(m_folders, &FolderList::pathChanged, this, &BackupScreen::folderChanged);
+    m_files = new FileList(m_fraBack);
+    m_files->setObjectName(QStringLiteral("File1"));
+    m_files->hide();
 
     m_cmdMKDir = placed<QPushButton>(m_fraBack, "cmdMKDir", 6720, 3120, 1815, 375);
     m_cmdMKDir->setText(QStringLiteral("Make a &New Folder"));
@@ -249,70 +251,70 @@ void BackupScreen::load()
     }
     m_lblPath->setToolTip(last.path);
 
-    m_option3->setChecked(true);
-    m_option6->setChecked(true);
-    m_command1->setEnabled(false);
-    m_label1->setEnabled(false);
-    m_text2->setReadOnly(true);
+    m_optNone->setChecked(true);
+    m_optNoFolder->setChecked(true);
+    m_copyPictures->setEnabled(false);
+    m_destinationCaption->setEnabled(false);
+    m_destination->setReadOnly(true);
     m_cmdSave->hide();
     m_cmdSave->setEnabled(false);
-    m_command1->show();
-    m_option4->setEnabled(false);
-    m_option5->setEnabled(false);
-    m_text1->setEnabled(false);
-    for (QLineEdit* box : {m_text2, m_text3})
+    m_copyPictures->show();
+    m_optSourceFolder->setEnabled(false);
+    m_optDestination->setEnabled(false);
+    m_fileName->setEnabled(false);
+    for (QLineEdit* box : {m_destination, m_sourceFolder})
         setTabStop(box, false); // the picture section is not chosen yet
 
-    m_drive1->showDriveOf(QDir::rootPath());
-    m_dir1->setPath(QDir::rootPath());
+    m_drives->showDriveOf(QDir::rootPath());
+    m_folders->setPath(QDir::rootPath());
 }
 
 void BackupScreen::databaseChosen()
 {
-    m_command1->setEnabled(false);
-    m_label1->setEnabled(false);
-    m_label9->setEnabled(false);
-    for (QLineEdit* box : {m_text2, m_text3}) {
+    m_copyPictures->setEnabled(false);
+    m_destinationCaption->setEnabled(false);
+    m_sourceCaption->setEnabled(false);
+    for (QLineEdit* box : {m_destination, m_sourceFolder}) {
         box->setReadOnly(true);
         box->clear();
         setTabStop(box, false);
     }
-    m_label6->setEnabled(true);
-    m_text1->setEnabled(true);
+    m_fileNameCaption->setEnabled(true);
+    m_fileName->setEnabled(true);
     m_cmdSave->show();
-    m_cmdSave->setEnabled(!m_label7->text().isEmpty());
-    m_command1->hide();
-    m_option6->setChecked(true);
-    m_option4->setEnabled(false);
-    m_option5->setEnabled(false);
+    m_cmdSave->setEnabled(!m_backupPath->text().isEmpty());
+    m_copyPictures->hide();
+    m_optNoFolder->setChecked(true);
+    m_optSourceFolder->setEnabled(false);
+    m_optDestination->setEnabled(false);
 }
 
 void BackupScreen::pictureChosen()
 {
-    m_command1->setEnabled(true);
-    m_command1->show();
-    m_label1->setEnabled(true);
-    m_label9->setEnabled(true);
-    m_text2->setReadOnly(false);
-    for (QLineEdit* box : {m_text2, m_text3})
+    m_copyPictures->setEnabled(true);
+    m_copyPictures->show();
+    m_destinationCaption->setEnabled(true);
+    m_sourceCaption->setEnabled(true);
+    m_destination->setReadOnly(false);
+    for (QLineEdit* box : {m_destination, m_sourceFolder})
         setTabStop(box, true);
-    m_label6->setEnabled(false);
-    m_text1->setEnabled(false);
-    m_text1->clear();
-    m_label7->clear();
+    m_fileNameCaption->setEnabled(false);
+    m_fileName->setEnabled(false);
+    m_fileName->clear();
+    m_backupPath->clear();
     m_folderChosen = false;
     m_cmdSave->hide();
     m_cmdSave->setEnabled(false);
-    m_option4->setEnabled(true);
-    m_option5->setEnabled(true);
+    m_optSourceFolder->setEnabled(true);
+    m_optDestination->setEnabled(true);
 }
 
 void BackupScreen::standardPictureFolder()
 {
     const QString pictures = m_app.programFolder().picturesDir();
-    m_drive1->showDriveOf(QDir::rootPath());
-    m_text3->setText(native(pictures));
-    m_dir1->setPath(pictures);
+    m_drives->showDriveOf(QDir::rootPath());
+    m_sourceFolder->setText(native(pictures));
+    m_folders->setPath(pictures);
 }
 
 void BackupScreen::driveChosen(const Drive& drive)
@@ -320,72 +322,72 @@ void BackupScreen::driveChosen(const Drive& drive)
     if (!drive.ready) {
         showMessage(this, QStringLiteral("Please don't Select this Drive"), QStringLiteral("Drive Error"),
                     MsgButtons::Ok, MsgIcon::Information);
-        m_drive1->showDriveOf(m_dir1->path());
+        m_drives->showDriveOf(m_folders->path());
         return;
     }
-    m_dir1->setPath(drive.root);
+    m_folders->setPath(drive.root);
 }
 
 void BackupScreen::folderClicked()
 {
-    if (m_option3->isChecked())
+    if (m_optNone->isChecked())
         showMessage(this, QStringLiteral("Select Backup Type"));
 }
 
 void BackupScreen::folderChanged(const QString& folder)
 {
-    if (m_option1->isChecked()) {
-        if (m_text1->text().isEmpty()) {
+    if (m_optDatabase->isChecked()) {
+        if (m_fileName->text().isEmpty()) {
             showMessage(this, QStringLiteral("Enter File Name"));
-            m_text1->setFocus();
+            m_fileName->setFocus();
             return;
         }
-        m_label7->setText(native(QDir(folder).filePath(m_text1->text() + QStringLiteral(".db"))));
+        m_backupPath->setText(native(QDir(folder).filePath(m_fileName->text() + QStringLiteral(".db"))));
         m_folderChosen = true;
         m_cmdSave->setEnabled(true);
     }
-    if (m_option2->isChecked()) {
-        if (m_option6->isChecked())
+    if (m_optPictures->isChecked()) {
+        if (m_optNoFolder->isChecked())
             showMessage(this, QStringLiteral("Select Source Picture Folder"));
-        if (m_option4->isChecked())
-            m_text3->setText(native(folder));
-        if (m_option5->isChecked())
-            m_text2->setText(native(QDir(folder).filePath(PictureBackupFolder)));
+        if (m_optSourceFolder->isChecked())
+            m_sourceFolder->setText(native(folder));
+        if (m_optDestination->isChecked())
+            m_destination->setText(native(QDir(folder).filePath(PictureBackupFolder)));
     }
-    m_file1->setPath(folder);
+    m_files->setPath(folder);
 }
 
 void BackupScreen::nameTyped(const QString& name)
 {
     // Once a folder is chosen the target follows the name, so that it always
     // shows where the copy will go.
-    if (m_option1->isChecked() && m_folderChosen)
-        m_label7->setText(name.isEmpty()
-                              ? QString()
-                              : native(QDir(m_file1->path()).filePath(name + QStringLiteral(".db"))));
+    if (m_optDatabase->isChecked() && m_folderChosen)
+        m_backupPath->setText(name.isEmpty()
+                                  ? QString()
+                                  : native(QDir(m_files->path()).filePath(name + QStringLiteral(".db"))));
     m_cmdSave->setEnabled(!name.isEmpty());
 }
 
 void BackupScreen::databaseBackup()
 {
-    const QString name = m_text1->text().trimmed();
+    const QString name = m_fileName->text().trimmed();
     if (!isPlainFileName(name)) {
         showMessage(this,
                     QStringLiteral("A file name cannot contain \"/\" and cannot be \".\" or \"..\"; type "
                                    "another name."),
                     BackupTitle, MsgButtons::Ok, MsgIcon::Warning);
-        m_text1->setFocus();
+        m_fileName->setFocus();
         return;
     }
     m_cmdSave->setEnabled(false);
-    m_label5->setText(QStringLiteral("Please Wait, Backup in Progress..."));
-    m_label5->repaint();
+    m_progress->setText(QStringLiteral("Please Wait, Backup in Progress..."));
+    m_progress->repaint();
     const QDateTime now = Clock::now();
-    const QString target = QDir(m_file1->path()).filePath(name + QStringLiteral(".db"));
+    const QString target = QDir(m_files->path()).filePath(name + QStringLiteral(".db"));
     try {
         backupDatabase(m_app.programFolder(), target);
     } catch (const DbError& error) {
-        m_label5->clear();
+        m_progress->clear();
         m_cmdSave->setEnabled(true);
         showMessage(this,
                     QStringLiteral("The backup was not made; the last backup is still the one shown "
@@ -410,12 +412,13 @@ void BackupScreen::databaseBackup()
 
 void BackupScreen::pictureBackup()
 {
-    if (m_text3->text().isEmpty() || m_text2->text().isEmpty()) {
+    if (m_sourceFolder->text().isEmpty() || m_destination->text().isEmpty()) {
         showMessage(this, QStringLiteral("Select Path"));
         return;
     }
     const std::optional<FileCopyFailure> failure =
-        copyFiles(QDir::fromNativeSeparators(m_text3->text()), QDir::fromNativeSeparators(m_text2->text()));
+        copyFiles(QDir::fromNativeSeparators(m_sourceFolder->text()),
+                  QDir::fromNativeSeparators(m_destination->text()));
     if (!failure) {
         showMessage(this, QStringLiteral("Copying all files successfully "));
         return;
@@ -429,7 +432,7 @@ void BackupScreen::pictureBackup()
 
 void BackupScreen::newFolder()
 {
-    auto* box = new NewFolderBox(m_app, m_dir1->path(), window());
+    auto* box = new NewFolderBox(m_app, m_folders->path(), window());
     box->show();
     // The screen comes back freshly loaded when the box closes; the toolbar stays locked meanwhile.
     close();

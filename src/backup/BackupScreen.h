@@ -31,7 +31,7 @@ public:
     explicit BackupScreen(AppContext& app, QWidget* parent = nullptr);
 
     // The drive list, for a test to give drives of its own.
-    DriveList* driveList() const { return m_drive1; }
+    DriveList* driveList() const { return m_drives; }
 
 private:
     void buildChoices();
@@ -57,31 +57,31 @@ private:
     bool m_folderChosen = false; // the database copy's folder has been chosen
 
     QGroupBox* m_fraBack = nullptr;
-    QRadioButton* m_option1 = nullptr;
-    QRadioButton* m_option2 = nullptr;
-    QRadioButton* m_option3 = nullptr;
-    QLabel* m_label6 = nullptr;
-    QLineEdit* m_text1 = nullptr;
-    QLabel* m_label7 = nullptr;
+    QRadioButton* m_optDatabase = nullptr;
+    QRadioButton* m_optPictures = nullptr;
+    QRadioButton* m_optNone = nullptr;
+    QLabel* m_fileNameCaption = nullptr;
+    QLineEdit* m_fileName = nullptr;
+    QLabel* m_backupPath = nullptr;
     QToolButton* m_cmdSave = nullptr;
-    QToolButton* m_command1 = nullptr;
-    QRadioButton* m_option4 = nullptr;
-    QRadioButton* m_option5 = nullptr;
-    QRadioButton* m_option6 = nullptr;
-    QLabel* m_label9 = nullptr;
-    QLineEdit* m_text3 = nullptr;
-    QLabel* m_label1 = nullptr;
-    QLineEdit* m_text2 = nullptr;
-    DriveList* m_drive1 = nullptr;
-    FolderList* m_dir1 = nullptr;
-    FileList* m_file1 = nullptr;
+    QToolButton* m_copyPictures = nullptr;
+    QRadioButton* m_optSourceFolder = nullptr;
+    QRadioButton* m_optDestination = nullptr;
+    QRadioButton* m_optNoFolder = nullptr;
+    QLabel* m_sourceCaption = nullptr;
+    QLineEdit* m_sourceFolder = nullptr;
+    QLabel* m_destinationCaption = nullptr;
+    QLineEdit* m_destination = nullptr;
+    DriveList* m_drives = nullptr;
+    FolderList* m_folders = nullptr;
+    FileList* m_files = nullptr;
     QPushButton* m_cmdMKDir = nullptr;
     QLabel* m_lblLastDate = nullptr;
     QLabel* m_lblLastTime = nullptr;
     QLabel* m_lblPath = nullptr;
     QToolButton* m_cmdCancel = nullptr;
     QPushButton* m_cmdRestore = nullptr;
-    QLabel* m_label5 = nullptr;
+    QLabel* m_progress = nullptr;
 };
 
 } // namespace rb

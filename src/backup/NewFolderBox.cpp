@@ -23,6 +23,7 @@ NewFolderBox::NewFolderBox(AppContext& app, const QString& parentFolder, QWidget
     : QWidget(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_app(app)
+    , m_parentFolder(QDir::fromNativeSeparators(parentFolder))
 {
     setObjectName(QStringLiteral("frmMkDir"));
     setWindowTitle(QStringLiteral("New Folder"));
@@ -33,15 +34,15 @@ NewFolderBox::NewFolderBox(AppContext& app, const QString& parentFolder, QWidget
     auto* label = new QLabel(QStringLiteral("&Name"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(twipsRect(120, 150, 600, 285));
-    m_text1 = new QLineEdit(QDir::toNativeSeparators(parentFolder), this);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setGeometry(twipsRect(720, 120, 2940, 315));
-    m_text1->hide();
-    m_text2 = new QLineEdit(this);
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    m_text2->setGeometry(twipsRect(720, 120, 2940, 315));
-    labelFor(label, m_text2);
-    m_text2->setAccessibleName(QStringLiteral("Name of the new folder"));
+    auto* parentBox = new QLineEdit(QDir::toNativeSeparators(parentFolder), this);
+    parentBox->setObjectName(QStringLiteral("Text1"));
+    parentBox->setGeometry(twipsRect(720, 120, 2940, 315));
+    parentBox->hide();
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("Text2"));
+    m_name->setGeometry(twipsRect(720, 120, 2940, 315));
+    labelFor(label, m_name);
+    m_name->setAccessibleName(QStringLiteral("Name of the new folder"));
 
     auto* createButton = new QPushButton(QStringLiteral("C&reate"), this);
     createButton->setObjectName(QStringLiteral("Command1"));
@@ -51,7 +52,7 @@ NewFolderBox::NewFolderBox(AppContext& app, const QString& parentFolder, QWidget
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setGeometry(twipsRect(2280, 600, 1335, 375));
     connect(createButton, &QPushButton::clicked, this, &NewFolderBox::create);
-    connect(m_text2, &QLineEdit::returnPressed, this, &NewFolderBox::create);
+    connect(m_name, &QLineEdit::returnPressed, this, &NewFolderBox::create);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     pressOnEscape(this, cancel);
 
@@ -60,12 +61,12 @@ NewFolderBox::NewFolderBox(AppContext& app, const QString& parentFolder, QWidget
         place.moveCenter(screen->availableGeometry().center());
         move(place.topLeft());
     }
-    m_text2->setFocus();
+    m_name->setFocus();
 }
 
 void NewFolderBox::create()
 {
-    const QString name = m_text2->text().trimmed();
+    const QString name = m_name->text().trimmed();
     // The name is one folder under the parent, never a way out of it.
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QChar())) {
@@ -73,10 +74,10 @@ void NewFolderBox::create()
                     QStringLiteral("Type a name for the new folder. A folder name cannot contain \"/\" "
                                    "and cannot be \".\" or \"..\"."),
                     {}, MsgButtons::Ok, MsgIcon::Information);
-        m_text2->setFocus();
+        m_name->setFocus();
         return;
     }
-    const QString folder = QDir(QDir::fromNativeSeparators(m_text1->text())).filePath(name);
+    const QString folder = QDir(m_parentFolder).filePath(name);
     if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
         const int error = errno;
         if (error == EEXIST)
@@ -88,8 +89,8 @@ void NewFolderBox::create()
                 QStringLiteral("The folder \"%1\" could not be made: %2")
                     .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(error))),
                 {}, MsgButtons::Ok, MsgIcon::Warning);
-        m_text2->setFocus();
-        m_text2->selectAll();
+        m_name->setFocus();
+        m_name->selectAll();
         return;
     }
     close();

@@ -29,8 +29,8 @@ protected:
 
 private:
     AppContext& m_app;
-    QLineEdit* m_text1 = nullptr; // the parent folder, not seen
-    QLineEdit* m_text2 = nullptr; // the new folder's name
+    QString m_parentFolder;      // mirrored in Text1, which is never seen
+    QLineEdit* m_name = nullptr; // the new folder's name
 };
 
 } // namespace rb

@@ -245,24 +245,24 @@ void BirthdayScreen::buildCommands()
     // birthday opens the tune.
     m_mediaControl->setEnabled(false);
 
-    m_command2 = commandButton(this, "Command2", QStringLiteral("&BirthDay Message"), 4800, 1575);
-    m_command3 = commandButton(this, "Command3", QStringLiteral("&BirthDay card"), 4800, 1575);
-    m_command1 = commandButton(this, "Command1", QStringLiteral("&Close"), 6480, 855);
-    connect(m_command2, &QPushButton::clicked, this, &BirthdayScreen::openMessages);
-    connect(m_command3, &QPushButton::clicked, this, &BirthdayScreen::printCards);
-    connect(m_command1, &QPushButton::clicked, this, &BirthdayScreen::closeScreen);
+    m_openMessages = commandButton(this, "Command2", QStringLiteral("&BirthDay Message"), 4800, 1575);
+    m_printCards = commandButton(this, "Command3", QStringLiteral("&BirthDay card"), 4800, 1575);
+    m_close = commandButton(this, "Command1", QStringLiteral("&Close"), 6480, 855);
+    connect(m_openMessages, &QPushButton::clicked, this, &BirthdayScreen::openMessages);
+    connect(m_printCards, &QPushButton::clicked, this, &BirthdayScreen::printCards);
+    connect(m_close, &QPushButton::clicked, this, &BirthdayScreen::closeScreen);
 }
 
 void BirthdayScreen::buildCardFrame()
 {
-    m_frame1 = new QGroupBox(QStringLiteral("Card Design"), this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setGeometry(twipsRect(360, 1320, 6855, 5655));
-    setColours(m_frame1, Qt::black, FrameGrey);
+    m_cardDesign = new QGroupBox(QStringLiteral("Card Design"), this);
+    m_cardDesign->setObjectName(QStringLiteral("Frame1"));
+    m_cardDesign->setGeometry(twipsRect(360, 1320, 6855, 5655));
+    setColours(m_cardDesign, Qt::black, FrameGrey);
 
     QFont bold = font();
     bold.setBold(true);
-    auto* select = new QLabel(QStringLiteral("Select Message"), m_frame1);
+    auto* select = new QLabel(QStringLiteral("Select Message"), m_cardDesign);
     select->setGeometry(twipsRect(120, 240, 3000, 255));
     select->setFont(bold);
 
@@ -271,18 +271,18 @@ void BirthdayScreen::buildCardFrame()
         {{480, 480}, {1020, 480}, {1560, 720}, {2340, 480}, {2880, 480}}};
     m_group = new QButtonGroup(this);
     for (int i = 0; i < 7; ++i) {
-        auto* option = new QRadioButton(m_frame1);
+        auto* option = new QRadioButton(m_cardDesign);
         option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         m_group->addButton(option, i);
-        m_options[std::size_t(i)] = option;
+        m_messageOptions[std::size_t(i)] = option;
     }
     for (int i = 0; i < 5; ++i) {
         const auto [top, height] = boxes[std::size_t(i)];
-        QRadioButton* option = m_options[std::size_t(i)];
+        QRadioButton* option = m_messageOptions[std::size_t(i)];
         option->setGeometry(twipsRect(120, top + 30, 300, 255));
         option->setAccessibleName(QStringLiteral("Message %1").arg(i + 1));
         option->setAccessibleDescription(fixedGreetings()[i].trimmed());
-        auto* text = new QPlainTextEdit(m_frame1);
+        auto* text = new QPlainTextEdit(m_cardDesign);
         text->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         text->setGeometry(twipsRect(480, top, 6255, height));
         text->setPlainText(fixedGreetings()[i]);
@@ -291,35 +291,35 @@ void BirthdayScreen::buildCardFrame()
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         text->viewport()->installEventFilter(this);
         text->viewport()->setCursor(Qt::PointingHandCursor);
-        m_texts[std::size_t(i)] = text;
+        m_messageTexts[std::size_t(i)] = text;
     }
 
-    auto* typeHere = new QLabel(QStringLiteral("Message type here"), m_frame1);
+    auto* typeHere = new QLabel(QStringLiteral("Message type here"), m_cardDesign);
     typeHere->setGeometry(twipsRect(120, 3480, 3000, 255));
     typeHere->setFont(bold);
-    m_options[5]->setGeometry(twipsRect(120, 3810, 300, 255));
-    m_options[5]->setAccessibleName(QStringLiteral("Typed message"));
-    auto* text6 = new QPlainTextEdit(m_frame1);
+    m_messageOptions[5]->setGeometry(twipsRect(120, 3810, 300, 255));
+    m_messageOptions[5]->setAccessibleName(QStringLiteral("Typed message"));
+    auto* text6 = new QPlainTextEdit(m_cardDesign);
     text6->setObjectName(QStringLiteral("Text6"));
     text6->setGeometry(twipsRect(480, 3780, 6255, 1080));
     text6->setTabChangesFocus(true);
     labelFor(typeHere, text6);
-    m_texts[5] = text6;
+    m_messageTexts[5] = text6;
 
     // "No message chosen yet": part of the group, never seen.
-    m_options[6]->setGeometry(twipsRect(120, 5040, 300, 255));
-    m_options[6]->hide();
+    m_messageOptions[6]->setGeometry(twipsRect(120, 5040, 300, 255));
+    m_messageOptions[6]->hide();
 
-    m_command4 = new QPushButton(QStringLiteral("Cl&ose"), m_frame1);
-    m_command4->setObjectName(QStringLiteral("Command4"));
-    m_command4->setGeometry(twipsRect(5640, 5040, 1095, 375));
-    m_command4->setAccessibleName(QStringLiteral("Close Card Design"));
+    m_closeMessages = new QPushButton(QStringLiteral("Cl&ose"), m_cardDesign);
+    m_closeMessages->setObjectName(QStringLiteral("Command4"));
+    m_closeMessages->setGeometry(twipsRect(5640, 5040, 1095, 375));
+    m_closeMessages->setAccessibleName(QStringLiteral("Close Card Design"));
 
     connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on)
             messageChosen(id);
     });
-    connect(m_command4, &QPushButton::clicked, this, &BirthdayScreen::closeMessages);
+    connect(m_closeMessages, &QPushButton::clicked, this, &BirthdayScreen::closeMessages);
 }
 
 bool BirthdayScreen::eventFilter(QObject* watched, QEvent* event)
@@ -327,8 +327,8 @@ bool BirthdayScreen::eventFilter(QObject* watched, QEvent* event)
     // A click on a fixed message chooses it, as a click on its option does.
     if (event->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < 5; ++i) {
-            if (watched == m_texts[std::size_t(i)]->viewport()) {
-                m_options[std::size_t(i)]->click();
+            if (watched == m_messageTexts[std::size_t(i)]->viewport()) {
+                m_messageOptions[std::size_t(i)]->click();
                 return true;
             }
         }
@@ -342,17 +342,17 @@ void BirthdayScreen::setTabChain()
         m_mediaControl->findChild<QWidget*>(QStringLiteral("MMPlay")),
         m_mediaControl->findChild<QWidget*>(QStringLiteral("MMPause")),
         m_mediaControl->findChild<QWidget*>(QStringLiteral("MMStop")),
-        m_options[0],
-        m_options[1],
-        m_options[2],
-        m_options[3],
-        m_options[4],
-        m_options[5],
-        m_texts[5],
-        m_command4,
-        m_command2,
-        m_command3,
-        m_command1,
+        m_messageOptions[0],
+        m_messageOptions[1],
+        m_messageOptions[2],
+        m_messageOptions[3],
+        m_messageOptions[4],
+        m_messageOptions[5],
+        m_messageTexts[5],
+        m_closeMessages,
+        m_openMessages,
+        m_printCards,
+        m_close,
     };
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)
         setTabOrder(chain[i], chain[i + 1]);
@@ -360,12 +360,12 @@ void BirthdayScreen::setTabChain()
 
 void BirthdayScreen::load()
 {
-    m_frame1->hide();
-    m_command2->show();
-    m_options[6]->setChecked(true);
-    m_command3->hide();
+    m_cardDesign->hide();
+    m_openMessages->show();
+    m_messageOptions[6]->setChecked(true);
+    m_printCards->hide();
     for (int i = 0; i < 5; ++i)
-        m_texts[std::size_t(i)]->setReadOnly(true);
+        m_messageTexts[std::size_t(i)]->setReadOnly(true);
     messageChosen(6);
 
     const QDate today = Clock::today();
@@ -411,41 +411,41 @@ void BirthdayScreen::scrollDateLine()
 
 void BirthdayScreen::openMessages()
 {
-    m_frame1->show();
-    m_frame1->raise();
-    m_command3->show();
-    m_command2->hide();
+    m_cardDesign->show();
+    m_cardDesign->raise();
+    m_printCards->show();
+    m_openMessages->hide();
     // The keyboard starts on the chosen message, or on the first.
     QAbstractButton* chosen = m_group->checkedButton();
-    (chosen == m_options[6] ? m_options[0] : chosen)->setFocus(Qt::TabFocusReason);
+    (chosen == m_messageOptions[6] ? m_messageOptions[0] : chosen)->setFocus(Qt::TabFocusReason);
 }
 
 void BirthdayScreen::closeMessages()
 {
-    m_frame1->hide();
-    m_command3->hide();
-    m_command2->show();
-    m_command2->setFocus(Qt::TabFocusReason);
+    m_cardDesign->hide();
+    m_printCards->hide();
+    m_openMessages->show();
+    m_openMessages->setFocus(Qt::TabFocusReason);
 }
 
 void BirthdayScreen::messageChosen(int option)
 {
     // The chosen fixed message in black, the others in silver.
     for (int i = 0; i < 5; ++i)
-        setColours(m_texts[std::size_t(i)], i == option ? Qt::black : Silver);
+        setColours(m_messageTexts[std::size_t(i)], i == option ? Qt::black : Silver);
     if (option == 5)
-        m_texts[5]->setFocus(Qt::OtherFocusReason);
+        m_messageTexts[5]->setFocus(Qt::OtherFocusReason);
 }
 
 void BirthdayScreen::printCards()
 {
     const QString title = QStringLiteral("Text Error");
-    if (m_options[6]->isChecked()) {
+    if (m_messageOptions[6]->isChecked()) {
         showMessage(this, QStringLiteral("Seelect message"), title, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    const bool typed = m_options[5]->isChecked();
-    if (typed && m_texts[5]->toPlainText().isEmpty()) {
+    const bool typed = m_messageOptions[5]->isChecked();
+    if (typed && m_messageTexts[5]->toPlainText().isEmpty()) {
         showMessage(this, QStringLiteral("Type message here"), title, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
@@ -454,7 +454,8 @@ void BirthdayScreen::printCards()
                     QStringLiteral("BirthDay card"), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    const QString greeting = typed ? m_texts[5]->toPlainText() : fixedGreetings()[m_group->checkedId()];
+    const QString greeting =
+        typed ? m_messageTexts[5]->toPlainText() : fixedGreetings()[m_group->checkedId()];
     m_lastPreview = ReportPreview::open(
         makeGreetingCards(m_birthdays, greeting, m_app.schoolName(), m_app.logoPath()), window());
 }
@@ -471,10 +472,10 @@ void BirthdayScreen::pressEscape()
 {
     // Esc closes the frame, which keeps its choice, or the screen when no
     // typed message would be lost with it.
-    if (m_frame1->isVisible())
-        m_command4->click();
-    else if (m_texts[5]->toPlainText().isEmpty())
-        m_command1->click();
+    if (m_cardDesign->isVisible())
+        m_closeMessages->click();
+    else if (m_messageTexts[5]->toPlainText().isEmpty())
+        m_close->click();
 }
 
 } // namespace rb

@@ -82,15 +82,15 @@ private:
     QWidget* m_rows = nullptr;
 
     QWidget* m_mediaControl = nullptr;
-    QPushButton* m_command1 = nullptr;
-    QPushButton* m_command2 = nullptr;
-    QPushButton* m_command3 = nullptr;
+    QPushButton* m_close = nullptr;
+    QPushButton* m_openMessages = nullptr;
+    QPushButton* m_printCards = nullptr;
 
-    QGroupBox* m_frame1 = nullptr;
+    QGroupBox* m_cardDesign = nullptr;
     QButtonGroup* m_group = nullptr;
-    std::array<QRadioButton*, 7> m_options{}; // Option1..Option7
-    std::array<QPlainTextEdit*, 6> m_texts{}; // Text1..Text6
-    QPushButton* m_command4 = nullptr;
+    std::array<QRadioButton*, 7> m_messageOptions{}; // Option1..Option7
+    std::array<QPlainTextEdit*, 6> m_messageTexts{}; // Text1..Text6
+    QPushButton* m_closeMessages = nullptr;
 };
 
 } // namespace rb

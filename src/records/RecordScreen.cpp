@@ -66,7 +66,7 @@ RecordScreen::RecordScreen(AppContext& app, const RegisterConfig& config, QWidge
     connect(m_cmdDelete, &QAbstractButton::clicked, this, &RecordScreen::deleteRecord);
     connect(m_cmdBrowse, &QAbstractButton::clicked, this, &RecordScreen::browsePicture);
     connect(m_cmdPreview, &QAbstractButton::clicked, this, &RecordScreen::deletePicture);
-    connect(m_command2, &QAbstractButton::clicked, this, [this] { m_tabs->setCurrentIndex(DetailView); });
+    connect(m_searchButton, &QAbstractButton::clicked, this, [this] { m_tabs->setCurrentIndex(DetailView); });
     connect(m_tabs, &QTabWidget::currentChanged, this, &RecordScreen::onTabChanged);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &RecordScreen::onGridRowChosen);
@@ -89,7 +89,7 @@ void RecordScreen::loadScreen()
     LockFields(true);
     SetBrowseButtons(true);
     m_tabs->setCurrentIndex(IndividualView);
-    m_label37->setText(QString::number(m_register.recordCount()));
+    m_recordCount->setText(QString::number(m_register.recordCount()));
     m_history->reset();
     ShowPicture();
 }
@@ -203,7 +203,7 @@ void RecordScreen::setLeavingControlsEnabled(bool enabled)
         return;
     // "Transfer" (Command1) follows SetBrowseButtons.
     m_history->setPensionEnabled(enabled);
-    for (QAbstractButton* button : {m_command2, m_cmdClose})
+    for (QAbstractButton* button : {m_searchButton, m_cmdClose})
         button->setEnabled(enabled);
     // The grid would move the current row under the typed values.
     m_tabs->setTabEnabled(DetailView, enabled);

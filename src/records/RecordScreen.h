@@ -194,7 +194,7 @@ private:
     QTableView* m_grid = nullptr;
     QLabel* m_headerName = nullptr;
     QLabel* m_headerNumber = nullptr;
-    QLabel* m_label37 = nullptr;
+    QLabel* m_recordCount = nullptr;
     SearchPanel* m_search = nullptr;
     QLabel* m_image = nullptr;
     HistoryPanel* m_history = nullptr;      // the tools of the "History" frame
@@ -207,7 +207,7 @@ private:
     QAbstractButton* m_cmdClose = nullptr;
     QAbstractButton* m_cmdBrowse = nullptr;
     QAbstractButton* m_cmdPreview = nullptr;
-    QAbstractButton* m_command2 = nullptr;
+    QAbstractButton* m_searchButton = nullptr;
     QAbstractButton* m_cmdImportCsv = nullptr; // the administrator's, on the serving register only
 };
 

@@ -148,8 +148,8 @@ QWidget* RecordScreen::buildCommandRow()
         ShowPicture();
     });
 
-    m_command2 = commandButton("Command2", QStyle::SP_FileDialogContentsView, QStringLiteral("Sea&rch"),
-                               QStringLiteral("Search"));
+    m_searchButton = commandButton("Command2", QStyle::SP_FileDialogContentsView, QStringLiteral("Sea&rch"),
+                                   QStringLiteral("Search"));
 
     auto* commands = frame("frm_cmd");
     auto* commandLayout = new QHBoxLayout(commands);
@@ -162,7 +162,7 @@ QWidget* RecordScreen::buildCommandRow()
     m_cmdClose = buttons.close;
 
     layout->addWidget(m_navigator);
-    layout->addWidget(m_command2);
+    layout->addWidget(m_searchButton);
     layout->addStretch();
     layout->addWidget(commands);
     return row;
@@ -189,10 +189,10 @@ QWidget* RecordScreen::buildDetailView()
                            GridRowsShown * m_grid->verticalHeader()->defaultSectionSize() +
                            2 * m_grid->frameWidth());
 
-    m_label37 = new QLabel;
-    m_label37->setObjectName(QStringLiteral("Label37"));
+    m_recordCount = new QLabel;
+    m_recordCount->setObjectName(QStringLiteral("Label37"));
     auto* count = new QHBoxLayout;
-    count->addWidget(m_label37);
+    count->addWidget(m_recordCount);
     count->addWidget(caption(QStringLiteral("Record(s)")));
     count->addStretch();
     count->addWidget(buildSpreadsheetButtons());

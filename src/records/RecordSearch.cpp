@@ -38,7 +38,7 @@ void RecordScreen::runSearch()
             showFailure(error);
         }
     }
-    m_label37->setText(QString::number(m_register.recordCount()));
+    m_recordCount->setText(QString::number(m_register.recordCount()));
     m_search->showResultCount(m_register.recordCount());
     // The first match at the top of the grid, whatever was scrolled before.
     m_grid->scrollToTop();
@@ -74,7 +74,7 @@ void RecordScreen::pickGridRow(const QModelIndex& index)
     m_search->clearTextQuietly();
     // The teacher picked is shown: editing it is what comes next, or, for
     // an operator, another search.
-    (m_cmdEdit->isEnabled() ? m_cmdEdit : m_command2)->setFocus(Qt::OtherFocusReason);
+    (m_cmdEdit->isEnabled() ? m_cmdEdit : m_searchButton)->setFocus(Qt::OtherFocusReason);
 }
 
 void RecordScreen::goToKey(const QVariant& key)

@@ -74,7 +74,7 @@ void RecordScreen::importTeachers()
         showFailure(error);
     }
     m_search->clearTextQuietly();
-    m_label37->setText(QString::number(m_register.recordCount()));
+    m_recordCount->setText(QString::number(m_register.recordCount()));
     ShowRecord();
     ShowPicture();
 }

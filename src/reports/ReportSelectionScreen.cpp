@@ -156,11 +156,11 @@ void ReportSelectionScreen::buildDetailsFrame()
 
     m_optAll = option(frame, "optAll", detailCaption(DetailOption::All), 360, 600);
     m_optSub = option(frame, "optSub", detailCaption(DetailOption::Subject), 360, 1100);
-    m_label6 = label(frame, "Label6", QStringLiteral("Minimum 3 Characters"), 2520, 960, 1935, 255, LabelRed,
-                     Qt::AlignHCenter);
+    m_subjectHint = label(frame, "Label6", QStringLiteral("Minimum 3 Characters"), 2520, 960, 1935, 255,
+                          LabelRed, Qt::AlignHCenter);
     m_txtSub = placed<QLineEdit>(frame, "txtSub", 2640, 1200, 1455, 285);
     m_txtSub->setAccessibleName(QStringLiteral("Subject name"));
-    m_label2 =
+    m_subjectCaption =
         label(frame, "Label2", QStringLiteral("(Subject Name)"), 2520, 1485, 1695, 255, {}, Qt::AlignHCenter);
     m_optReligion = option(frame, "optReligion", detailCaption(DetailOption::Religion), 360, 1840);
     m_cmbReligion = typingList(frame, "cmbReligion", 2640, 1880);
@@ -173,8 +173,8 @@ void ReportSelectionScreen::buildDetailsFrame()
     m_optProQua = option(frame, "optProQua", detailCaption(DetailOption::ProQua), 360, 4200);
     m_cmbProQua = typingList(frame, "cmbProQua", 2640, 4220);
     // "No details option chosen yet": part of the group, never seen.
-    m_option3 = option(frame, "Option3", {}, 3480, 4920, 255);
-    m_option3->hide();
+    m_optNone = option(frame, "Option3", {}, 3480, 4920, 255);
+    m_optNone->hide();
     auto* command2 = printButton(frame, "Command2", 3120, 4800, QStringLiteral("details list"));
 
     auto* group = new QButtonGroup(frame);
@@ -194,8 +194,8 @@ void ReportSelectionScreen::buildDetailsFrame()
                 detailOptionChosen(chosen);
         });
     }
-    group->addButton(m_option3);
-    m_option3->setChecked(true);
+    group->addButton(m_optNone);
+    m_optNone->setChecked(true);
 
     connect(m_txtSub, &QLineEdit::textChanged, this, [this] { m_subjectHeading.clear(); });
     connect(command2, &QPushButton::clicked, this, &ReportSelectionScreen::printDetails);
@@ -206,10 +206,10 @@ void ReportSelectionScreen::buildFieldFrame()
     auto* frame = placed<QGroupBox>(this, "Frame4", 4920, 600, 4695, 5295);
     frame->setTitle(QStringLiteral("Field Select"));
 
-    m_option1 = option(frame, "Option1", QStringLiteral("Whole Selection"), 240, 600, 1935);
-    m_option2 = option(frame, "Option2", QStringLiteral("Individual Selection"), 2280, 600, 2295);
-    m_option12 = option(frame, "Option12", QStringLiteral("Signature Sheet"), 240, 960, 1935);
-    m_option13 = option(frame, "Option13", QStringLiteral("Duradev List"), 2280, 960, 2295);
+    m_optWhole = option(frame, "Option1", QStringLiteral("Whole Selection"), 240, 600, 1935);
+    m_optIndividual = option(frame, "Option2", QStringLiteral("Individual Selection"), 2280, 600, 2295);
+    m_optSignatureSheet = option(frame, "Option12", QStringLiteral("Signature Sheet"), 240, 960, 1935);
+    m_optTeacherList = option(frame, "Option13", QStringLiteral("Duradev List"), 2280, 960, 2295);
     label(frame, "Label3", QStringLiteral("Fields"), 360, 1560, 720, 315, LabelBlue);
 
     auto* combo1 = placed<QComboBox>(frame, "Combo1", 1200, 1560, 2055, 315);
@@ -226,9 +226,9 @@ void ReportSelectionScreen::buildFieldFrame()
     for (int i = 0; i < 3; ++i) {
         const int top = 2400 + 480 * i;
         // The column holders sit behind the combos and are never seen.
-        m_fieldColumns[std::size_t(i)] =
+        m_columnHolders[std::size_t(i)] =
             placed<QLineEdit>(frame, holderNames[std::size_t(i)], 1440, top, 1455, 285);
-        m_fieldColumns[std::size_t(i)]->hide();
+        m_columnHolders[std::size_t(i)]->hide();
         QComboBox* combo = typingList(frame, comboNames[std::size_t(i)], 1200, top, 2055, 315);
         m_fieldCombos[std::size_t(i)] = combo;
         hiddenCaptionFor(combo, QStringLiteral("Field %1").arg(i + 1));
@@ -236,22 +236,22 @@ void ReportSelectionScreen::buildFieldFrame()
         connect(combo, &QComboBox::activated, this, [this, i] { fieldComboChosen(i); });
     }
 
-    m_frame1 = placed<QGroupBox>(frame, "Frame1", 3360, 2115, 1080, 1140);
-    m_option7 = option(m_frame1, "Option7", QStringLiteral("Male"), 60, 120, 960);
-    m_option8 = option(m_frame1, "Option8", QStringLiteral("Female"), 60, 480, 960);
-    m_option9 = option(m_frame1, "Option9", QStringLiteral("All"), 60, 840, 960);
-    for (QRadioButton* sex : {m_option7, m_option8, m_option9})
+    m_sexFrame = placed<QGroupBox>(frame, "Frame1", 3360, 2115, 1080, 1140);
+    m_optMale = option(m_sexFrame, "Option7", QStringLiteral("Male"), 60, 120, 960);
+    m_optFemale = option(m_sexFrame, "Option8", QStringLiteral("Female"), 60, 480, 960);
+    m_optBothSexes = option(m_sexFrame, "Option9", QStringLiteral("All"), 60, 840, 960);
+    for (QRadioButton* sex : {m_optMale, m_optFemale, m_optBothSexes})
         sex->setToolTip(sex->text());
 
-    m_command3 = printButton(frame, "Command3", 3120, 4800, QStringLiteral("field list"));
-    m_command4 = printButton(frame, "Command4", 3120, 4800, QStringLiteral("field list"));
-    m_command5 = printButton(frame, "Command5", 3120, 4800, QStringLiteral("field list"));
-    connect(m_command3, &QPushButton::clicked, this, &ReportSelectionScreen::printWholeSelection);
-    connect(m_command4, &QPushButton::clicked, this, &ReportSelectionScreen::printTeacherSheet);
-    connect(m_command5, &QPushButton::clicked, this, &ReportSelectionScreen::printIndividualSelection);
+    m_printWhole = printButton(frame, "Command3", 3120, 4800, QStringLiteral("field list"));
+    m_printSheet = printButton(frame, "Command4", 3120, 4800, QStringLiteral("field list"));
+    m_printIndividual = printButton(frame, "Command5", 3120, 4800, QStringLiteral("field list"));
+    connect(m_printWhole, &QPushButton::clicked, this, &ReportSelectionScreen::printWholeSelection);
+    connect(m_printSheet, &QPushButton::clicked, this, &ReportSelectionScreen::printTeacherSheet);
+    connect(m_printIndividual, &QPushButton::clicked, this, &ReportSelectionScreen::printIndividualSelection);
 
     auto* group = new QButtonGroup(frame);
-    for (QRadioButton* button : {m_option1, m_option2, m_option12, m_option13}) {
+    for (QRadioButton* button : {m_optWhole, m_optIndividual, m_optSignatureSheet, m_optTeacherList}) {
         group->addButton(button);
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -267,22 +267,23 @@ void ReportSelectionScreen::buildExperienceFrame()
 
     auto* frame3 = placed<QGroupBox>(frame, "Frame3", 240, 480, 4215, 1215);
     frame3->setTitle(QStringLiteral("Salary Increment"));
-    m_option10 = option(frame3, "Option10", QStringLiteral("This Month"), 240, 240, 1290);
-    m_option11 = option(frame3, "Option11", QStringLiteral("Select Month"), 240, 600, 1410);
-    m_label9 = label(frame3, "Label9", {}, 1560, 300, 1695, 255, LabelDarkRed);
+    m_optThisMonth = option(frame3, "Option10", QStringLiteral("This Month"), 240, 240, 1290);
+    m_optSelectMonth = option(frame3, "Option11", QStringLiteral("Select Month"), 240, 600, 1410);
+    m_monthName = label(frame3, "Label9", {}, 1560, 300, 1695, 255, LabelDarkRed);
     m_cmbSalID = typingList(frame3, "cmbSalID", 1680, 600, 1335, 315);
     auto* command9 =
         graphicalButton(frame, "Command9", QStringLiteral("&Increment Date "), 3000, 1720, 1455, 375);
     connect(command9, &QPushButton::clicked, this, &ReportSelectionScreen::showIncrements);
 
-    m_label8 = label(frame, "Label8", {}, 960, 2400, 3135, 255, LabelBlue, Qt::AlignHCenter);
-    m_option4 = option(frame, "Option4", experienceCaption(ExperienceKind::Life), 360, 2760, 3000);
-    m_option5 = option(frame, "Option5", experienceCaption(ExperienceKind::Service), 360, 3120, 3000);
-    m_option6 = option(frame, "Option6", experienceCaption(ExperienceKind::CurrentSchool), 360, 3600, 3000);
+    m_experienceCaption = label(frame, "Label8", {}, 960, 2400, 3135, 255, LabelBlue, Qt::AlignHCenter);
+    m_optLife = option(frame, "Option4", experienceCaption(ExperienceKind::Life), 360, 2760, 3000);
+    m_optService = option(frame, "Option5", experienceCaption(ExperienceKind::Service), 360, 3120, 3000);
+    m_optCurrentSchool =
+        option(frame, "Option6", experienceCaption(ExperienceKind::CurrentSchool), 360, 3600, 3000);
     m_cmbExp = typingList(frame, "cmbExp", 360, 4080, 855, 315);
     hiddenCaptionFor(m_cmbExp, QStringLiteral("Experience from (years, at least)"));
     label(frame, "Label5", QStringLiteral(">="), 1230, 4080, 330, 315);
-    m_label1 = label(frame, "Label1", {}, 1560, 4080, 1455, 255, LabelBlue, Qt::AlignHCenter);
+    m_experienceShortName = label(frame, "Label1", {}, 1560, 4080, 1455, 255, LabelBlue, Qt::AlignHCenter);
     label(frame, "Label19", QStringLiteral(" <"), 3030, 4080, 450, 315);
     m_cmbExp1 = typingList(frame, "cmbExp1", 3480, 4080, 855, 315);
     hiddenCaptionFor(m_cmbExp1, QStringLiteral("Experience to (years, less than)"));
@@ -293,7 +294,7 @@ void ReportSelectionScreen::buildExperienceFrame()
     pressOnEscape(this, exit);
 
     auto* kinds = new QButtonGroup(frame);
-    for (QRadioButton* button : {m_option4, m_option5, m_option6}) {
+    for (QRadioButton* button : {m_optLife, m_optService, m_optCurrentSchool}) {
         kinds->addButton(button);
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -301,7 +302,7 @@ void ReportSelectionScreen::buildExperienceFrame()
         });
     }
     auto* months = new QButtonGroup(frame3);
-    for (QRadioButton* button : {m_option10, m_option11}) {
+    for (QRadioButton* button : {m_optThisMonth, m_optSelectMonth}) {
         months->addButton(button);
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -326,8 +327,9 @@ void ReportSelectionScreen::load()
     fill(m_cmbProQua, offered::proQualifications());
     fill(m_cmbReligion, offered::religions());
     fill(m_cmbCivil, offered::civilStatuses());
-    for (QWidget* hidden : std::initializer_list<QWidget*>{m_label6, m_txtSub, m_cmbReligion, m_cmbCivil,
-                                                           m_label2, m_cmbEduQua, m_cmbGrade, m_cmbProQua})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{m_subjectHint, m_txtSub, m_cmbReligion, m_cmbCivil, m_subjectCaption,
+                                         m_cmbEduQua, m_cmbGrade, m_cmbProQua})
         hidden->hide();
 
     for (int i = 0; i < 3; ++i)
@@ -344,9 +346,9 @@ void ReportSelectionScreen::load()
         fieldComboChosen(i);
     }
 
-    m_option1->setChecked(true); // Whole Selection: Command3 shown, the combos unlocked
+    m_optWhole->setChecked(true); // Whole Selection: Command3 shown, the combos unlocked
 
-    m_option4->setChecked(true);
+    m_optLife->setChecked(true);
     fill(m_cmbExp, [] {
         QStringList years;
         for (int i = 0; i <= 65; ++i)
@@ -363,8 +365,8 @@ void ReportSelectionScreen::load()
     // "This Month" keeps meaning the month the screen was opened in.
     const QDate today = Clock::today();
     m_thisMonth = today.month();
-    m_label9->setText(QLocale::system().toString(today, QStringLiteral("MMMM")));
-    m_option10->setChecked(true);
+    m_monthName->setText(QLocale::system().toString(today, QStringLiteral("MMMM")));
+    m_optThisMonth->setChecked(true);
 }
 
 DetailOption ReportSelectionScreen::detailOption() const
@@ -389,9 +391,9 @@ DetailOption ReportSelectionScreen::detailOption() const
 void ReportSelectionScreen::detailOptionChosen(DetailOption option)
 {
     const bool subject = option == DetailOption::Subject;
-    m_label6->setVisible(subject);
+    m_subjectHint->setVisible(subject);
     m_txtSub->setVisible(subject);
-    m_label2->setVisible(subject);
+    m_subjectCaption->setVisible(subject);
     m_cmbReligion->setVisible(option == DetailOption::Religion);
     m_cmbCivil->setVisible(option == DetailOption::Civil);
     m_cmbGrade->setVisible(option == DetailOption::Grade);
@@ -479,21 +481,21 @@ void ReportSelectionScreen::setComboLocked(QComboBox* combo, bool locked)
 
 void ReportSelectionScreen::fieldOptionChosen()
 {
-    const bool whole = m_option1->isChecked();
-    const bool individual = m_option2->isChecked();
-    m_command3->setVisible(whole);
-    m_command5->setVisible(individual);
-    m_command4->setVisible(!whole && !individual);
+    const bool whole = m_optWhole->isChecked();
+    const bool individual = m_optIndividual->isChecked();
+    m_printWhole->setVisible(whole);
+    m_printIndividual->setVisible(individual);
+    m_printSheet->setVisible(!whole && !individual);
     setComboLocked(m_fieldCombos[0], !whole && !individual);
     setComboLocked(m_fieldCombos[1], !whole);
     setComboLocked(m_fieldCombos[2], !whole);
     if (individual) {
         if (m_fieldCombos[0]->currentText() == QLatin1String("Sex")) {
-            m_frame1->show();
-            m_option9->setChecked(true);
+            m_sexFrame->show();
+            m_optBothSexes->setChecked(true);
         }
     } else {
-        m_frame1->hide();
+        m_sexFrame->hide();
     }
 }
 
@@ -501,19 +503,21 @@ void ReportSelectionScreen::fieldComboChosen(int index)
 {
     QComboBox* combo = m_fieldCombos[std::size_t(index)];
     const QString column = fieldColumn(combo->currentText());
-    if (!column.isEmpty())
-        m_fieldColumns[std::size_t(index)]->setText(column);
-    if (index == 0 && m_option2->isChecked() && combo->currentText() == QLatin1String("Sex")) {
-        m_frame1->show();
-        m_option9->setChecked(true);
+    if (!column.isEmpty()) {
+        m_fieldColumns[std::size_t(index)] = column;
+        m_columnHolders[std::size_t(index)]->setText(column);
+    }
+    if (index == 0 && m_optIndividual->isChecked() && combo->currentText() == QLatin1String("Sex")) {
+        m_sexFrame->show();
+        m_optBothSexes->setChecked(true);
     } else {
-        m_frame1->hide();
+        m_sexFrame->hide();
     }
 }
 
 ChosenField ReportSelectionScreen::chosenField(int index) const
 {
-    return {m_fieldCombos[std::size_t(index)]->currentText(), m_fieldColumns[std::size_t(index)]->text()};
+    return {m_fieldCombos[std::size_t(index)]->currentText(), m_fieldColumns[std::size_t(index)]};
 }
 
 void ReportSelectionScreen::printWholeSelection()
@@ -525,7 +529,7 @@ void ReportSelectionScreen::printWholeSelection()
         }
     }
     const std::array<ChosenField, 3> fields = {chosenField(0), chosenField(1), chosenField(2)};
-    previewList(m_option1->text(),
+    previewList(m_optWhole->text(),
                 [&](Connection& db) { return makeWholeSelection(db, m_records, fields, school()); });
 }
 
@@ -534,35 +538,35 @@ void ReportSelectionScreen::printIndividualSelection()
     const ChosenField field = chosenField(0);
     QString sex; // every teacher
     if (field.heading == QLatin1String("Sex")) {
-        if (m_option7->isChecked())
-            sex = m_option7->text();
-        else if (m_option8->isChecked())
-            sex = m_option8->text();
+        if (m_optMale->isChecked())
+            sex = m_optMale->text();
+        else if (m_optFemale->isChecked())
+            sex = m_optFemale->text();
     }
-    previewList(m_option2->text(),
+    previewList(m_optIndividual->text(),
                 [&](Connection& db) { return makeIndividualSelection(db, m_records, field, sex, school()); });
 }
 
 void ReportSelectionScreen::printTeacherSheet()
 {
-    const SheetKind kind = m_option13->isChecked() ? SheetKind::TeacherList : SheetKind::SignatureSheet;
-    previewList(m_option13->isChecked() ? m_option13->text() : m_option12->text(),
+    const SheetKind kind = m_optTeacherList->isChecked() ? SheetKind::TeacherList : SheetKind::SignatureSheet;
+    previewList(m_optTeacherList->isChecked() ? m_optTeacherList->text() : m_optSignatureSheet->text(),
                 [&](Connection& db) { return makeTeacherSheet(db, m_records, kind, school()); });
 }
 
 ExperienceKind ReportSelectionScreen::experienceKind() const
 {
-    if (m_option5->isChecked())
+    if (m_optService->isChecked())
         return ExperienceKind::Service;
-    if (m_option6->isChecked())
+    if (m_optCurrentSchool->isChecked())
         return ExperienceKind::CurrentSchool;
     return ExperienceKind::Life;
 }
 
 void ReportSelectionScreen::experienceOptionChosen()
 {
-    m_label8->setText(experienceCaption(experienceKind()));
-    m_label1->setText(experienceShortName(experienceKind()));
+    m_experienceCaption->setText(experienceCaption(experienceKind()));
+    m_experienceShortName->setText(experienceShortName(experienceKind()));
 }
 
 void ReportSelectionScreen::printExperience()
@@ -583,14 +587,14 @@ void ReportSelectionScreen::printExperience()
 
 void ReportSelectionScreen::monthOptionChosen()
 {
-    const bool select = m_option11->isChecked();
+    const bool select = m_optSelectMonth->isChecked();
     m_cmbSalID->setVisible(select);
-    m_label9->setVisible(!select);
+    m_monthName->setVisible(!select);
 }
 
 void ReportSelectionScreen::showIncrements()
 {
-    const bool selectMonth = m_option11->isChecked();
+    const bool selectMonth = m_optSelectMonth->isChecked();
     const QString asked = m_cmbSalID->currentText();
     if (selectMonth && asked == QLatin1String("Month")) {
         showMessage(this, QStringLiteral("Please select month"), QStringLiteral("Month Error"));

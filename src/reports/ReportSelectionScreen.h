@@ -85,9 +85,9 @@ private:
     QRadioButton* m_optGrade = nullptr;
     QRadioButton* m_optEduQua = nullptr;
     QRadioButton* m_optProQua = nullptr;
-    QRadioButton* m_option3 = nullptr;
-    QLabel* m_label6 = nullptr;
-    QLabel* m_label2 = nullptr;
+    QRadioButton* m_optNone = nullptr; // hidden; checked while no option is chosen
+    QLabel* m_subjectHint = nullptr;
+    QLabel* m_subjectCaption = nullptr;
     QLineEdit* m_txtSub = nullptr;
     QComboBox* m_cmbReligion = nullptr;
     QComboBox* m_cmbCivil = nullptr;
@@ -96,29 +96,30 @@ private:
     QComboBox* m_cmbProQua = nullptr;
 
     // Field Select
-    QRadioButton* m_option1 = nullptr;
-    QRadioButton* m_option2 = nullptr;
-    QRadioButton* m_option12 = nullptr;
-    QRadioButton* m_option13 = nullptr;
+    QRadioButton* m_optWhole = nullptr;
+    QRadioButton* m_optIndividual = nullptr;
+    QRadioButton* m_optSignatureSheet = nullptr;
+    QRadioButton* m_optTeacherList = nullptr;
     std::array<QComboBox*, 3> m_fieldCombos{};
-    std::array<QLineEdit*, 3> m_fieldColumns{}; // Text1..Text3
-    QGroupBox* m_frame1 = nullptr;
-    QRadioButton* m_option7 = nullptr; // "Male"
-    QRadioButton* m_option8 = nullptr; // "Female"
-    QRadioButton* m_option9 = nullptr; // "All"
-    QPushButton* m_command3 = nullptr;
-    QPushButton* m_command4 = nullptr;
-    QPushButton* m_command5 = nullptr;
+    std::array<QString, 3> m_fieldColumns;       // the column each field combo chose
+    std::array<QLineEdit*, 3> m_columnHolders{}; // Text1..Text3: hidden, mirror m_fieldColumns
+    QGroupBox* m_sexFrame = nullptr;
+    QRadioButton* m_optMale = nullptr;
+    QRadioButton* m_optFemale = nullptr;
+    QRadioButton* m_optBothSexes = nullptr; // "All"
+    QPushButton* m_printWhole = nullptr;
+    QPushButton* m_printSheet = nullptr;
+    QPushButton* m_printIndividual = nullptr;
 
     // Experience
-    QRadioButton* m_option4 = nullptr;
-    QRadioButton* m_option5 = nullptr;
-    QRadioButton* m_option6 = nullptr;
-    QRadioButton* m_option10 = nullptr;
-    QRadioButton* m_option11 = nullptr;
-    QLabel* m_label8 = nullptr;
-    QLabel* m_label1 = nullptr;
-    QLabel* m_label9 = nullptr;
+    QRadioButton* m_optLife = nullptr;
+    QRadioButton* m_optService = nullptr;
+    QRadioButton* m_optCurrentSchool = nullptr;
+    QRadioButton* m_optThisMonth = nullptr;
+    QRadioButton* m_optSelectMonth = nullptr;
+    QLabel* m_experienceCaption = nullptr;
+    QLabel* m_experienceShortName = nullptr;
+    QLabel* m_monthName = nullptr;
     QComboBox* m_cmbSalID = nullptr;
     QComboBox* m_cmbExp = nullptr;
     QComboBox* m_cmbExp1 = nullptr;
