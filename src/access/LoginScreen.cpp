@@ -74,8 +74,7 @@ void LoginScreen::buildControls()
     line->setGeometry(twips(840), twips(840), twips(5280 - 840), 1);
     line->setStyleSheet(QStringLiteral("background-color: rgb(192, 160, 64);"));
 
-    QLabel* roleCaption =
-        placedLabel(this, QStringLiteral("Enter as"), 1080, 990, 1200, QStringLiteral("Label1"));
+    QLabel* roleCaption = placedText(this, "Label1", QStringLiteral("Enter as"), 1080, 990, 1200, 285);
     m_role = new QComboBox(this);
     labelFor(roleCaption, m_role);
     m_role->setObjectName(QStringLiteral("cmb_as"));
@@ -89,7 +88,7 @@ void LoginScreen::buildControls()
     connect(m_role, &QComboBox::activated, this, &LoginScreen::chooseRole);
 
     QLabel* userCaption =
-        placedLabel(this, QStringLiteral("User Name:"), 1080, 1470, 1200, QStringLiteral("lblLabels(0)"));
+        placedText(this, "lblLabels(0)", QStringLiteral("User Name:"), 1080, 1470, 1200, 285);
     m_userName = new QLineEdit(this);
     labelFor(userCaption, m_userName);
     m_userName->setObjectName(QStringLiteral("txt_uname"));
@@ -99,7 +98,7 @@ void LoginScreen::buildControls()
     m_userName->setToolTip(QStringLiteral("User Name"));
 
     QLabel* passwordCaption =
-        placedLabel(this, QStringLiteral("Password:"), 1080, 1950, 1200, QStringLiteral("lblLabels(1)"));
+        placedText(this, "lblLabels(1)", QStringLiteral("Password:"), 1080, 1950, 1200, 285);
     m_password = new QLineEdit(this);
     labelFor(passwordCaption, m_password);
     m_password->setObjectName(QStringLiteral("txt_pass"));
@@ -145,8 +144,7 @@ void LoginScreen::buildControls()
     const QObjectList aboveSchool = children();
     m_schoolOutline = new RoundedOutline(this, QStringLiteral("Shape2"), Qt::gray, 1);
     m_schoolOutline->setGeometry(twipsRect(480, 3840, 4935, 2775));
-    QLabel* schoolCaption =
-        placedLabel(this, QStringLiteral("School Name"), 720, 4080, 1150, QStringLiteral("Label6"));
+    QLabel* schoolCaption = placedText(this, "Label6", QStringLiteral("School Name"), 720, 4080, 1150, 285);
     m_schoolName = new QLineEdit(this);
     labelFor(schoolCaption, m_schoolName);
     m_schoolName->setObjectName(QStringLiteral("txtSchoolName"));

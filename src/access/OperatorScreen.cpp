@@ -39,29 +39,6 @@ QGroupBox* placedFrame(QWidget* parent, const char* name, const QString& title, 
     return frame;
 }
 
-// A text box with its caption to the left, both placed in twips inside `frame`.
-QLineEdit* placedBox(QWidget* frame, const char* name, const QString& caption, int captionLeft, int left,
-                     int top, int width, int maxLength)
-{
-    QLabel* label = placedLabel(frame, caption, captionLeft, top + 30, left - captionLeft - 60);
-    auto* box = new QLineEdit(frame);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(twipsRect(left, top, width, BoxHeight));
-    box->setMaxLength(maxLength);
-    labelFor(label, box);
-    return box;
-}
-
-QLineEdit* passwordBox(QWidget* frame, const char* name, const QString& caption, int top)
-{
-    QLineEdit* box = placedBox(frame, name, caption, 3960, 5640, top, 2300, 20);
-    box->setEchoMode(QLineEdit::Password);
-    QFont bold = box->font();
-    bold.setBold(true);
-    box->setFont(bold);
-    return box;
-}
-
 } // namespace
 
 OperatorScreen::OperatorScreen(AppContext& app, QWidget* parent)
@@ -118,8 +95,9 @@ void OperatorScreen::buildControls()
     QGroupBox* login =
         placedFrame(this, "fra_log", QStringLiteral("Login info."), twipsRect(120, 1560, 8145, 1140));
     m_id = placedBox(login, "txt_empid", QStringLiteral("Operator ID"), 120, 1440, 360, 2300, 20);
-    m_password = passwordBox(login, "txt_pass1", QStringLiteral("Password"), 360);
-    m_passwordAgain = passwordBox(login, "txt_pass2", QStringLiteral("Password confirm"), 720);
+    m_password = placedPasswordBox(login, "txt_pass1", QStringLiteral("Password"), 3960, 5640, 360, 2300, 20);
+    m_passwordAgain =
+        placedPasswordBox(login, "txt_pass2", QStringLiteral("Password confirm"), 3960, 5640, 720, 2300, 20);
 
     QGroupBox* personal =
         placedFrame(this, "fra_personal", QStringLiteral("Personal info"), twipsRect(120, 2760, 8145, 2580));
@@ -127,7 +105,7 @@ void OperatorScreen::buildControls()
     m_lastName = placedBox(personal, "txt_lname", QStringLiteral("Last name"), 120, 1680, 720, 2700, 25);
     m_mail = placedBox(personal, "txt_mail", QStringLiteral("Email address"), 120, 1680, 1080, 2700, 30);
     m_phone = placedBox(personal, "txt_phone", QStringLiteral("Phone no."), 120, 1680, 1440, 2700, 25);
-    QLabel* sexCaption = placedLabel(personal, QStringLiteral("Sex"), 120, 1830, 1500);
+    QLabel* sexCaption = placedText(personal, "", QStringLiteral("Sex"), 120, 1830, 1500, 285);
     m_sex = new EntryCombo(personal);
     m_sex->setObjectName(QStringLiteral("cmb_sex"));
     m_sex->setGeometry(twipsRect(1680, 1800, 2700, BoxHeight));
@@ -135,7 +113,7 @@ void OperatorScreen::buildControls()
     m_sex->setCurrentIndex(-1);
     labelFor(sexCaption, m_sex);
     m_note = placedBox(personal, "txt_note", QStringLiteral("Special note"), 120, 1680, 2160, 6135, 70);
-    QLabel* addressCaption = placedLabel(personal, QStringLiteral("Address"), 4500, 390, 640);
+    QLabel* addressCaption = placedText(personal, "", QStringLiteral("Address"), 4500, 390, 640, 285);
     m_address = new QPlainTextEdit(personal);
     m_address->setObjectName(QStringLiteral("txt_add"));
     m_address->setGeometry(twipsRect(5160, 360, 2775, 1455));

@@ -27,47 +27,17 @@ namespace {
 
 constexpr int Width = 7485;
 constexpr int Height = 5145;
-constexpr int BoxHeight = 315;
 constexpr qint64 LongestStay = 32767; // ms; what the start-up settings can hold
 
 const QString FieldMissing = QStringLiteral("Field missing");
 const QString ImproperValue = QStringLiteral("Improper value");
 
-QLineEdit* placedBox(QWidget* parent, const char* name, const QString& caption, int captionLeft, int left,
-                     int top, int width)
-{
-    QLabel* label = placedLabel(parent, caption, captionLeft, top + 30, left - captionLeft - 60);
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(twipsRect(left, top, width, BoxHeight));
-    labelFor(label, box);
-    return box;
-}
-
-QLineEdit* passwordBox(QWidget* frame, const char* name, const QString& caption, int top)
-{
-    QLineEdit* box = placedBox(frame, name, caption, 120, 1920, top, 2400);
-    box->setEchoMode(QLineEdit::Password);
-    QFont bold = box->font();
-    bold.setBold(true);
-    box->setFont(bold);
-    return box;
-}
-
 QLineEdit* stayTimeBox(QWidget* parent, const char* name, const QString& caption, int top)
 {
     QLineEdit* box = placedBox(parent, name, caption, 600, 3000, top, 1200);
     box->setAlignment(Qt::AlignRight);
-    placedLabel(parent, QStringLiteral("in ms"), 4290, top + 30, 700);
+    placedText(parent, "", QStringLiteral("in ms"), 4290, top + 30, 700, 285);
     return box;
-}
-
-QRadioButton* option(QWidget* frame, const char* name, const QString& caption, int top)
-{
-    auto* button = new QRadioButton(caption, frame);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twipsRect(240, top, 1700, 285));
-    return button;
 }
 
 } // namespace
@@ -137,15 +107,16 @@ void SettingsScreen::buildControls()
     auto* passwords = new QGroupBox(QStringLiteral("Password settings"), this);
     passwords->setObjectName(QStringLiteral("fra_pass"));
     passwords->setGeometry(twipsRect(480, 1800, 4560, 1140));
-    m_password = passwordBox(passwords, "txt_pass1", QStringLiteral("Password"), 360);
-    m_passwordAgain = passwordBox(passwords, "txt_pass2", QStringLiteral("Password confirm"), 720);
+    m_password = placedPasswordBox(passwords, "txt_pass1", QStringLiteral("Password"), 120, 1920, 360, 2400);
+    m_passwordAgain =
+        placedPasswordBox(passwords, "txt_pass2", QStringLiteral("Password confirm"), 120, 1920, 720, 2400);
 
     auto* position = new QGroupBox(QStringLiteral("Open form"), this);
     position->setObjectName(QStringLiteral("fra_form"));
     position->setGeometry(twipsRect(5280, 1800, 2040, 1440));
-    m_topLeft = option(position, "opt_tl", QStringLiteral("Top left"), 360);
-    m_centre = option(position, "opt_ce", QStringLiteral("Screen center"), 720);
-    m_defaultPosition = option(position, "opt_def", QStringLiteral("Default"), 1080);
+    m_topLeft = placedOption(position, "opt_tl", QStringLiteral("Top left"), 240, 360, 1700, 285);
+    m_centre = placedOption(position, "opt_ce", QStringLiteral("Screen center"), 240, 720, 1700, 285);
+    m_defaultPosition = placedOption(position, "opt_def", QStringLiteral("Default"), 240, 1080, 1700, 285);
 
     m_splash = stayTimeBox(this, "txt_splash", QStringLiteral("Splash screen stay time"), 3120);
     m_welcome = stayTimeBox(this, "txt_welcome", QStringLiteral("Welcome screen stay time"), 3480);

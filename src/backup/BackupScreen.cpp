@@ -46,12 +46,6 @@ void colour(QWidget* widget, const QColor& text)
     widget->setPalette(palette);
 }
 
-QRadioButton* option(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                     int width = 2415)
-{
-    return placedOption(parent, name, caption, left, top, width);
-}
-
 // A button with its picture above its caption.
 QToolButton* graphicalButton(QWidget* parent, const char* name, const QString& caption, const char* icon,
                              int left, int top, int width, int height)
@@ -134,10 +128,10 @@ void BackupScreen::buildChoices()
 {
     m_fraBack = placed<QGroupBox>(this, "fra_back", 120, 840, 8655, 3615);
 
-    m_optDatabase = option(m_fraBack, "Option1", QStringLiteral("&Data Base Backup"), 120, 480);
-    m_optPictures = option(m_fraBack, "Option2", QStringLiteral("P&icture Backup"), 120, 1320);
+    m_optDatabase = placedOption(m_fraBack, "Option1", QStringLiteral("&Data Base Backup"), 120, 480, 2415);
+    m_optPictures = placedOption(m_fraBack, "Option2", QStringLiteral("P&icture Backup"), 120, 1320, 2415);
     // "No kind of copy chosen yet": part of the group, never seen.
-    m_optNone = option(m_fraBack, "Option3", {}, 4800, 600, 255);
+    m_optNone = placedOption(m_fraBack, "Option3", {}, 4800, 600, 255);
     m_optNone->hide();
     for (QRadioButton* bold : {m_optDatabase, m_optPictures})
         bold->setFont(sansSerif(8.25, true));
@@ -173,19 +167,19 @@ void BackupScreen::buildChoices()
     connect(m_copyPictures, &QToolButton::clicked, this, &BackupScreen::pictureBackup);
 
     auto* frame1 = placed<QGroupBox>(m_fraBack, "Frame1", 240, 1560, 5415, 1575);
-    m_optSourceFolder = option(frame1, "Option4", {}, 120, 390, 240);
+    m_optSourceFolder = placedOption(frame1, "Option4", {}, 120, 390, 240);
     m_optSourceFolder->setAccessibleName(
         QStringLiteral("Choose the source picture folder, from the standard one"));
     m_sourceCaption = placedText(frame1, "Label9", QStringLiteral("&Source Picture Folder"), 600, 120, 2895);
     m_sourceFolder = placed<QLineEdit>(frame1, "Text3", 360, 360, 4935, 285);
     labelFor(m_sourceCaption, m_sourceFolder);
-    m_optDestination = option(frame1, "Option5", {}, 120, 1110, 240);
+    m_optDestination = placedOption(frame1, "Option5", {}, 120, 1110, 240);
     m_optDestination->setAccessibleName(QStringLiteral("Choose the destination folder"));
     m_destinationCaption = placedText(frame1, "Label1", QStringLiteral(" Des&tination Path"), 600, 840, 2895);
     m_destination = placed<QLineEdit>(frame1, "Text2", 360, 1080, 4935, 285);
     labelFor(m_destinationCaption, m_destination);
     // "Neither folder being chosen": part of the group, never seen.
-    m_optNoFolder = option(frame1, "Option6", {}, 480, 480, 240);
+    m_optNoFolder = placedOption(frame1, "Option6", {}, 480, 480, 240);
     m_optNoFolder->hide();
     auto* folders = new QButtonGroup(frame1);
     for (QRadioButton* button : {m_optSourceFolder, m_optDestination, m_optNoFolder})

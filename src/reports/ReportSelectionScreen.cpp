@@ -38,12 +38,6 @@ const QColor LabelBlue(0, 0, 255);
 const QColor LabelRed(200, 0, 0);
 const QColor LabelDarkRed(192, 0, 0);
 
-QRadioButton* option(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                     int width = 2280)
-{
-    return placedOption(parent, name, caption, left, top, width);
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
               int height = 255, const QColor& colour = {}, Qt::Alignment align = Qt::AlignLeft)
 {
@@ -154,26 +148,27 @@ void ReportSelectionScreen::buildDetailsFrame()
     auto* frame = placed<QGroupBox>(this, "Frame2", 120, 600, 4695, 5295);
     frame->setTitle(QStringLiteral("Details Option"));
 
-    m_optAll = option(frame, "optAll", detailCaption(DetailOption::All), 360, 600);
-    m_optSub = option(frame, "optSub", detailCaption(DetailOption::Subject), 360, 1100);
+    m_optAll = placedOption(frame, "optAll", detailCaption(DetailOption::All), 360, 600, 2280);
+    m_optSub = placedOption(frame, "optSub", detailCaption(DetailOption::Subject), 360, 1100, 2280);
     m_subjectHint = label(frame, "Label6", QStringLiteral("Minimum 3 Characters"), 2520, 960, 1935, 255,
                           LabelRed, Qt::AlignHCenter);
     m_txtSub = placed<QLineEdit>(frame, "txtSub", 2640, 1200, 1455, 285);
     m_txtSub->setAccessibleName(QStringLiteral("Subject name"));
     m_subjectCaption =
         label(frame, "Label2", QStringLiteral("(Subject Name)"), 2520, 1485, 1695, 255, {}, Qt::AlignHCenter);
-    m_optReligion = option(frame, "optReligion", detailCaption(DetailOption::Religion), 360, 1840);
+    m_optReligion =
+        placedOption(frame, "optReligion", detailCaption(DetailOption::Religion), 360, 1840, 2280);
     m_cmbReligion = typingList(frame, "cmbReligion", 2640, 1880);
-    m_optCivil = option(frame, "optCivil", detailCaption(DetailOption::Civil), 360, 2460);
+    m_optCivil = placedOption(frame, "optCivil", detailCaption(DetailOption::Civil), 360, 2460, 2280);
     m_cmbCivil = typingList(frame, "cmbCivil", 2640, 2465);
-    m_optGrade = option(frame, "optGrade", detailCaption(DetailOption::Grade), 360, 3080);
+    m_optGrade = placedOption(frame, "optGrade", detailCaption(DetailOption::Grade), 360, 3080, 2280);
     m_cmbGrade = typingList(frame, "cmbGrade", 2640, 3050);
-    m_optEduQua = option(frame, "optEduQua", detailCaption(DetailOption::EduQua), 360, 3580);
+    m_optEduQua = placedOption(frame, "optEduQua", detailCaption(DetailOption::EduQua), 360, 3580, 2280);
     m_cmbEduQua = typingList(frame, "cmbEduQua", 2640, 3635);
-    m_optProQua = option(frame, "optProQua", detailCaption(DetailOption::ProQua), 360, 4200);
+    m_optProQua = placedOption(frame, "optProQua", detailCaption(DetailOption::ProQua), 360, 4200, 2280);
     m_cmbProQua = typingList(frame, "cmbProQua", 2640, 4220);
     // "No details option chosen yet": part of the group, never seen.
-    m_optNone = option(frame, "Option3", {}, 3480, 4920, 255);
+    m_optNone = placedOption(frame, "Option3", {}, 3480, 4920, 255);
     m_optNone->hide();
     auto* command2 = printButton(frame, "Command2", 3120, 4800, QStringLiteral("details list"));
 
@@ -206,10 +201,10 @@ void ReportSelectionScreen::buildFieldFrame()
     auto* frame = placed<QGroupBox>(this, "Frame4", 4920, 600, 4695, 5295);
     frame->setTitle(QStringLiteral("Field Select"));
 
-    m_optWhole = option(frame, "Option1", QStringLiteral("Whole Selection"), 240, 600, 1935);
-    m_optIndividual = option(frame, "Option2", QStringLiteral("Individual Selection"), 2280, 600, 2295);
-    m_optSignatureSheet = option(frame, "Option12", QStringLiteral("Signature Sheet"), 240, 960, 1935);
-    m_optTeacherList = option(frame, "Option13", QStringLiteral("Duradev List"), 2280, 960, 2295);
+    m_optWhole = placedOption(frame, "Option1", QStringLiteral("Whole Selection"), 240, 600, 1935);
+    m_optIndividual = placedOption(frame, "Option2", QStringLiteral("Individual Selection"), 2280, 600, 2295);
+    m_optSignatureSheet = placedOption(frame, "Option12", QStringLiteral("Signature Sheet"), 240, 960, 1935);
+    m_optTeacherList = placedOption(frame, "Option13", QStringLiteral("Duradev List"), 2280, 960, 2295);
     label(frame, "Label3", QStringLiteral("Fields"), 360, 1560, 720, 315, LabelBlue);
 
     auto* combo1 = placed<QComboBox>(frame, "Combo1", 1200, 1560, 2055, 315);
@@ -237,9 +232,9 @@ void ReportSelectionScreen::buildFieldFrame()
     }
 
     m_sexFrame = placed<QGroupBox>(frame, "Frame1", 3360, 2115, 1080, 1140);
-    m_optMale = option(m_sexFrame, "Option7", QStringLiteral("Male"), 60, 120, 960);
-    m_optFemale = option(m_sexFrame, "Option8", QStringLiteral("Female"), 60, 480, 960);
-    m_optBothSexes = option(m_sexFrame, "Option9", QStringLiteral("All"), 60, 840, 960);
+    m_optMale = placedOption(m_sexFrame, "Option7", QStringLiteral("Male"), 60, 120, 960);
+    m_optFemale = placedOption(m_sexFrame, "Option8", QStringLiteral("Female"), 60, 480, 960);
+    m_optBothSexes = placedOption(m_sexFrame, "Option9", QStringLiteral("All"), 60, 840, 960);
     for (QRadioButton* sex : {m_optMale, m_optFemale, m_optBothSexes})
         sex->setToolTip(sex->text());
 
@@ -267,8 +262,8 @@ void ReportSelectionScreen::buildExperienceFrame()
 
     auto* frame3 = placed<QGroupBox>(frame, "Frame3", 240, 480, 4215, 1215);
     frame3->setTitle(QStringLiteral("Salary Increment"));
-    m_optThisMonth = option(frame3, "Option10", QStringLiteral("This Month"), 240, 240, 1290);
-    m_optSelectMonth = option(frame3, "Option11", QStringLiteral("Select Month"), 240, 600, 1410);
+    m_optThisMonth = placedOption(frame3, "Option10", QStringLiteral("This Month"), 240, 240, 1290);
+    m_optSelectMonth = placedOption(frame3, "Option11", QStringLiteral("Select Month"), 240, 600, 1410);
     m_monthName = label(frame3, "Label9", {}, 1560, 300, 1695, 255, LabelDarkRed);
     m_cmbSalID = typingList(frame3, "cmbSalID", 1680, 600, 1335, 315);
     auto* command9 =
@@ -276,10 +271,11 @@ void ReportSelectionScreen::buildExperienceFrame()
     connect(command9, &QPushButton::clicked, this, &ReportSelectionScreen::showIncrements);
 
     m_experienceCaption = label(frame, "Label8", {}, 960, 2400, 3135, 255, LabelBlue, Qt::AlignHCenter);
-    m_optLife = option(frame, "Option4", experienceCaption(ExperienceKind::Life), 360, 2760, 3000);
-    m_optService = option(frame, "Option5", experienceCaption(ExperienceKind::Service), 360, 3120, 3000);
+    m_optLife = placedOption(frame, "Option4", experienceCaption(ExperienceKind::Life), 360, 2760, 3000);
+    m_optService =
+        placedOption(frame, "Option5", experienceCaption(ExperienceKind::Service), 360, 3120, 3000);
     m_optCurrentSchool =
-        option(frame, "Option6", experienceCaption(ExperienceKind::CurrentSchool), 360, 3600, 3000);
+        placedOption(frame, "Option6", experienceCaption(ExperienceKind::CurrentSchool), 360, 3600, 3000);
     m_cmbExp = typingList(frame, "cmbExp", 360, 4080, 855, 315);
     hiddenCaptionFor(m_cmbExp, QStringLiteral("Experience from (years, at least)"));
     label(frame, "Label5", QStringLiteral(">="), 1230, 4080, 330, 315);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/Accessible.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace rb {
@@ -29,21 +31,36 @@ inline QLabel* placedText(QWidget* parent, const char* name, const QString& text
 
 // An option button with its caption.
 inline QRadioButton* placedOption(QWidget* parent, const char* name, const QString& caption, int left,
-                                  int top, int width)
+                                  int top, int width, int height = 255)
 {
-    auto* button = placed<QRadioButton>(parent, name, left, top, width, 255);
+    auto* button = placed<QRadioButton>(parent, name, left, top, width, height);
     button->setText(caption);
     return button;
 }
 
-// A caption placed at a position in twips, one line high.
-inline QLabel* placedLabel(QWidget* parent, const QString& text, int left, int top, int width = 1200,
-                           const QString& name = {})
+// A text box with its caption to its left on the same line. The caption is
+// the box's buddy, so a screen reader names the box and the caption's
+// Alt+letter reaches it.
+inline QLineEdit* placedBox(QWidget* parent, const char* name, const QString& caption, int captionLeft,
+                            int left, int top, int width, int maxLength = 32767)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(twipsRect(left, top, width, 285));
-    return label;
+    QLabel* label = placedText(parent, "", caption, captionLeft, top + 30, left - captionLeft - 60, 285);
+    auto* box = placed<QLineEdit>(parent, name, left, top, width, 315);
+    box->setMaxLength(maxLength);
+    labelFor(label, box);
+    return box;
+}
+
+// The same for a password: hidden as it is typed, in bold.
+inline QLineEdit* placedPasswordBox(QWidget* parent, const char* name, const QString& caption,
+                                    int captionLeft, int left, int top, int width, int maxLength = 32767)
+{
+    QLineEdit* box = placedBox(parent, name, caption, captionLeft, left, top, width, maxLength);
+    box->setEchoMode(QLineEdit::Password);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    return box;
 }
 
 } // namespace rb
