@@ -175,6 +175,7 @@ private:
     void browsePicture();
     void deletePicture();
 
+    // The form's controls by objectName (RecordScreen.cpp).
     QWidget* control(const QString& name) const;
     QLineEdit* lineBox(const char* name) const;
     EntryCombo* comboBox(const char* name) const;
