@@ -40,7 +40,7 @@ public:
     // The list shows this many rows, and grows (scrolling) beyond it.
     static constexpr int ListRows = 24;
 
-    // `player` plays the tune (the screen takes it over); none: Qt Multimedia.
+    // `player` plays the tune (the screen takes it over); none: the media module.
     explicit BirthdayScreen(AppContext& app, QWidget* parent = nullptr, TunePlayer* player = nullptr);
     ~BirthdayScreen() override;
 

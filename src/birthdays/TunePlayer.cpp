@@ -1,10 +1,9 @@
 #include "TunePlayer.h"
 
-#include <QAudioOutput>
+#include "ui/MediaModule.h"
+
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QMediaPlayer>
-#include <QUrl>
 
 Q_LOGGING_CATEGORY(lcTune, "rollbook.birthdays.tune")
 
@@ -15,11 +14,7 @@ MediaTunePlayer::MediaTunePlayer(QObject* parent)
 {
 }
 
-MediaTunePlayer::~MediaTunePlayer()
-{
-    if (m_player)
-        m_player->stop();
-}
+MediaTunePlayer::~MediaTunePlayer() = default;
 
 void MediaTunePlayer::play(const QString& file)
 {
@@ -29,25 +24,17 @@ void MediaTunePlayer::play(const QString& file)
         return;
     }
     if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        // Without an audio output the player refuses to play; with one it
-        // plays silently where there is no sound device.
-        m_output = new QAudioOutput(this);
-        m_player->setAudioOutput(m_output);
-        connect(m_player, &QMediaPlayer::errorOccurred, this, [](QMediaPlayer::Error, const QString& reason) {
-            qCInfo(lcTune) << "tune not played:" << reason;
-        });
+        if (MediaBackend* media = mediaBackend())
+            m_player = media->soundPlayer();
     }
-    m_player->stop();
-    m_player->setSource(QUrl::fromLocalFile(file));
-    m_player->setPosition(0);
-    m_player->play();
+    if (m_player)
+        m_player->play(file);
 }
 
 void MediaTunePlayer::resume()
 {
-    if (m_player && !m_player->source().isEmpty())
-        m_player->play();
+    if (m_player)
+        m_player->resume();
 }
 
 void MediaTunePlayer::pause()

@@ -2,9 +2,7 @@
 
 #include <QObject>
 #include <QString>
-
-class QAudioOutput;
-class QMediaPlayer;
+#include <memory>
 
 namespace rb {
 
@@ -24,9 +22,11 @@ public:
     virtual void stop() = 0; // and back to the start
 };
 
-// The tune through Qt Multimedia. The player is made on the first play, so
-// that a day without birthdays never starts the media framework. Without a
-// sound device the tune plays silently.
+class SoundPlayer;
+
+// The tune through the media module. The module is loaded and the player made
+// on the first play, so that a day without birthdays never loads the media
+// framework. Without a sound device the tune plays silently.
 class MediaTunePlayer : public TunePlayer
 {
     Q_OBJECT
@@ -41,8 +41,7 @@ public:
     void stop() override;
 
 private:
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_output = nullptr;
+    std::unique_ptr<SoundPlayer> m_player;
 };
 
 } // namespace rb

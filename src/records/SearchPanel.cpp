@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 
 namespace rb {
 namespace {
@@ -51,11 +50,7 @@ SearchPanel::SearchPanel(const RegisterConfig& config, QString animationPath, QW
     auto* animationArea = new QWidget;
     animationArea->setObjectName(QStringLiteral("Animation1"));
     animationArea->setFixedSize(AnimationSize);
-    auto* video = new QVideoWidget(animationArea);
-    video->setObjectName(QStringLiteral("AnimationVideo"));
-    video->setGeometry(QRect(QPoint(0, 0), AnimationSize));
-    video->hide();
-    m_player = AnimationPlayer::create(video, this);
+    m_player = AnimationPlayer::create(animationArea, this);
 
     QPushButton* cancel = layout::button("cmdClose", QStringLiteral("Cancel"));
     if (m_config.searchCancelBold)

@@ -5,10 +5,9 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoWidget;
+class QWidget;
 
 namespace rb {
 
@@ -25,29 +24,32 @@ public:
     virtual void play(const QString& file) = 0;
     virtual void stop() = 0;
 
-    // The player for `view`: the real one, or what the current
-    // AnimationPlayerHook makes. The owner deletes it before `view`.
-    static AnimationPlayer* create(QVideoWidget* view, QObject* owner);
+    // The player for the animation area `area`: the real one, or what the
+    // current AnimationPlayerHook makes. The owner deletes it before `area`.
+    static AnimationPlayer* create(QWidget* area, QObject* owner);
 };
 
-// The animation through Qt Multimedia. The media framework starts on the first play.
+class VideoLoop;
+
+// The animation through the media module, loaded on the first play; until
+// then the area is empty and nothing of the media framework is loaded.
 class MediaAnimationPlayer : public AnimationPlayer
 {
     Q_OBJECT
 
 public:
-    MediaAnimationPlayer(QVideoWidget* view, QObject* owner);
+    MediaAnimationPlayer(QWidget* area, QObject* owner);
     ~MediaAnimationPlayer() override;
 
     void play(const QString& file) override;
     void stop() override;
 
 private:
-    QVideoWidget* m_view;
-    QMediaPlayer* m_player = nullptr;
+    QWidget* m_area;
+    std::unique_ptr<VideoLoop> m_loop;
 };
 
-// Keeps the view hidden and plays nothing: what tests use, where the media
+// Keeps the area empty and plays nothing: what tests use, where the media
 // framework would only cost time.
 class SilentAnimationPlayer : public AnimationPlayer
 {
@@ -65,12 +67,12 @@ public:
 class AnimationPlayerHook : public ScopedHook<AnimationPlayerHook>
 {
 public:
-    using Factory = std::function<AnimationPlayer*(QVideoWidget* view, QObject* owner)>;
+    using Factory = std::function<AnimationPlayer*(QWidget* area, QObject* owner)>;
     explicit AnimationPlayerHook(Factory factory = {})
         : m_factory(std::move(factory))
     {
     }
-    AnimationPlayer* create(QVideoWidget* view, QObject* owner) const;
+    AnimationPlayer* create(QWidget* area, QObject* owner) const;
 
 private:
     Factory m_factory;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/AnimationPlayer.h"
+#include "ui/MediaModule.h"
 #include "ui/ScreenDefaults.h"
 
 #include <QApplication>
@@ -15,8 +16,9 @@
     {                                                                                                        \
         QApplication app(argc, argv);                                                                        \
         rb::applyScreenDefaults();                                                                           \
+        rb::useMediaModuleFrom(QStringLiteral(ROLLBOOK_BUILD_PROGRAM_DIR));                                  \
         const rb::AnimationPlayerHook silentAnimation(                                                       \
-            [](QVideoWidget*, QObject* owner) { return new rb::SilentAnimationPlayer(owner); });             \
+            [](QWidget*, QObject* owner) { return new rb::SilentAnimationPlayer(owner); });                  \
         TestObject test;                                                                                     \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&test, argc, argv);                                                              \
