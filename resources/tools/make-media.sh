@@ -16,6 +16,9 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
 if command -v magick >/dev/null 2>&1; then IM="magick"; else IM="convert"; fi
+# The pictures decoded before the login screen shows: one filter for every row
+# decodes about twice as fast as the adaptive choice, for a few more bytes.
+FAST_PNG="-define png:compression-filter=1 -define png:compression-level=9"
 BOLD=DejaVu-Sans-Bold
 BOOK=DejaVu-Sans
 
@@ -149,7 +152,7 @@ artwork() {
            -stroke '#2a8c8c40' -strokewidth 3 -draw "circle 1540,-40 1540,130" \) -composite \
         \( -size 1920x160 gradient:'#00000000'-'#00000066' \) -composite \
         -fill "$TEAL" -draw "rectangle 0,156 1919,159" -fill "$ORANGE" -draw "rectangle 0,156 240,159" \
-        -strip -depth 8 "PNG24:$img/banner.png"
+        -strip -depth 8 $FAST_PNG "PNG24:$img/banner.png"
 
     # banner animation, frame 1: open book
     $IM -size 480x328 xc:none \
@@ -193,7 +196,7 @@ artwork() {
         -fill white -annotate +181+144 'Rollbook' \
         -fill "$ORANGE" -draw "rectangle 184,162 300,166" \
         -font "$BOOK" -pointsize 24 -fill '#cfeeee' -annotate +184+200 'Staff records for schools' \
-        -strip -depth 8 "PNG24:$img/splash.png"
+        -strip -depth 8 $FAST_PNG "PNG24:$img/splash.png"
 
     # welcome card background (148x173)
     $IM -size 148x173 gradient:'#26405f'-'#122033' \

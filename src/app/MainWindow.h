@@ -62,6 +62,9 @@ public:
     QToolButton* toolbarButton(const QString& name) const { return m_buttons.value(name); }
 
 Q_SIGNALS:
+    // Start-up is over: the login screen shows and takes input. Work that
+    // start-up puts off until after the first paint is done before this.
+    void started();
     void programEnded();
 
 protected:

@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace rb {
 
@@ -44,6 +45,7 @@ std::unique_ptr<MainWindow> startProgram(const ProgramFolder& folder)
     // Said now rather than at the first Save, after a clerk has typed a whole record.
     if (!writable)
         showMessage(nullptr, readOnlyDatabaseMessage(folder), {}, MsgButtons::Ok, MsgIcon::Warning);
+    QTimer::singleShot(0, main.get(), &MainWindow::started);
     return main;
 }
 
