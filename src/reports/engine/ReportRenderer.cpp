@@ -5,12 +5,14 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace rb::report {
 namespace {
@@ -18,12 +20,27 @@ namespace {
 constexpr double TwipsPerPoint = 20.0;
 constexpr int LineWidthTwips = 15; // one pixel on a 96 DPI screen
 
+// A font of one page, resolved for the page's device: a painter given this
+// font keeps the font engine it already found, where a font made for another
+// resolution would make it look the engine up again for every text.
 struct FontEntry
 {
     FontSpec spec;
     QFont font;
     QFontMetricsF metrics;
     double lineStep; // distance between the baselines of wrapped lines
+    // Widths of one-line texts measured so far: a list repeats titles,
+    // grades and subjects on every page.
+    QHash<QString, double> advances;
+
+    double advance(const QString& text)
+    {
+        if (const auto it = advances.constFind(text); it != advances.constEnd())
+            return *it;
+        const double width = metrics.horizontalAdvance(text);
+        advances.insert(text, width);
+        return width;
+    }
 };
 
 Qt::Alignment toQt(Align align)
@@ -43,22 +60,28 @@ Qt::Alignment toQt(Align align)
 // when the word alone is wider than the box), and cut after the last line
 // that fits the box's height. Lines that do not fit are not drawn at all, so
 // they appear neither on paper nor in an exported file's text.
-void drawTextBox(QPainter& painter, const QRectF& box, const QString& text, Align align,
-                 const FontEntry& font)
+// `paintersFont` is the entry whose font the painter holds (null: unknown);
+// the font is set only when it changes, as each setting makes the painter
+// look up the font's engine again.
+void drawTextBox(QPainter& painter, const QRectF& box, const QString& text, Align align, FontEntry& font,
+                 const FontEntry*& paintersFont)
 {
     if (text.isEmpty() || box.width() <= 0)
         return;
     const QFontMetricsF& metrics = font.metrics;
     const bool oneLine = !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
     if (oneLine) {
-        const double advance = metrics.horizontalAdvance(text);
+        const double advance = font.advance(text);
         if (advance <= box.width()) {
             double x = box.left();
             if (align == Align::Centre)
                 x += (box.width() - advance) / 2;
             else if (align == Align::Right)
                 x += box.width() - advance;
-            painter.setFont(font.font);
+            if (paintersFont != &font) {
+                painter.setFont(font.font);
+                paintersFont = &font;
+            }
             painter.drawText(QPointF(x, box.top() + metrics.ascent()), text);
             return;
         }
@@ -244,22 +267,24 @@ struct ReportRenderer::Context
     int pageNumber;
     const PagePlan& page;
     QLocale locale;
-    std::vector<FontEntry> fonts;
+    std::deque<FontEntry> fonts; // entries stay where they are as others are added
+    const FontEntry* paintersFont = nullptr;
 
-    const FontEntry& font(const FontSpec& spec)
+    FontEntry& font(const FontSpec& spec)
     {
-        for (const FontEntry& entry : fonts) {
+        for (FontEntry& entry : fonts) {
             if (entry.spec == spec)
                 return entry;
         }
-        QFont font = designedFont(spec.family, spec.pointSize * fontScale, spec.bold);
-        font.setItalic(spec.italic);
+        QFont designed = designedFont(spec.family, spec.pointSize * fontScale, spec.bold);
+        designed.setItalic(spec.italic);
+        const QFont font(designed, painter.device());
         const QFontMetricsF metrics(font, painter.device());
         // Some fonts declare a line height far above their glyphs (1.4 em and
         // more); wrapped lines are set at 1.15 em so that a heading box of
         // two or three lines holds its lines.
         const double em = font.pointSizeF() * painter.device()->logicalDpiY() / 72.0;
-        fonts.push_back(FontEntry{spec, font, metrics, std::min(metrics.lineSpacing(), em * 1.15)});
+        fonts.push_back(FontEntry{spec, font, metrics, std::min(metrics.lineSpacing(), em * 1.15), {}});
         return fonts.back();
     }
 
@@ -283,9 +308,8 @@ void ReportRenderer::paintPage(QPainter& painter, int index, const QPointF& orig
 {
     const PagePlan& page = m_pages.at(std::size_t(index));
     const double dpi = painter.device()->logicalDpiY();
-    Context context{painter,   origin, devicePerTwip,     devicePerTwip * 1440.0 / dpi,
-                    index + 1, page,   QLocale::system(), {}};
-    context.fonts.reserve(16);
+    Context context{painter,           origin, devicePerTwip, devicePerTwip * 1440.0 / dpi, index + 1, page,
+                    QLocale::system(), {},     nullptr};
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -343,12 +367,12 @@ void ReportRenderer::paintBand(Context& context, Section section, int row, int t
                 text = withoutTrailingBlanks(text);
                 const double ascent = context.font(font).metrics.ascent();
                 font = shrunkToFit(font, box.width(), [&](const FontSpec& candidate) {
-                    return context.font(candidate).metrics.horizontalAdvance(text);
+                    return context.font(candidate).advance(text);
                 });
                 // The smaller text stands on the baseline of the full size.
                 textBox.translate(0, ascent - context.font(font).metrics.ascent());
             }
-            drawTextBox(painter, textBox, text, control.align, context.font(font));
+            drawTextBox(painter, textBox, text, control.align, context.font(font), context.paintersFont);
             break;
         }
         case ControlKind::Line: {
