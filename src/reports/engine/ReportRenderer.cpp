@@ -21,9 +21,9 @@ namespace {
 constexpr double TwipsPerPoint = 20.0;
 constexpr int LineWidthTwips = 15; // one pixel on a 96 DPI screen
 
-// A font of one page, resolved for the page's device: a painter given this
-// font keeps the font engine it already found, where a font made for another
-// resolution would make it look the engine up again for every text.
+// A font of one page, resolved for the page's device: the text layouts made
+// with it share the font engine it found, where a font made for another
+// resolution is copied for each of them and its engine looked up again.
 struct FontEntry
 {
     FontSpec spec;
