@@ -400,6 +400,8 @@ private Q_SLOTS:
     void longestPrintDateFitsItsBox();
     void wrappedTextKeepsItsBaseline_data();
     void wrappedTextKeepsItsBaseline();
+    void repeatedTextStandsWhereItFirstStood_data();
+    void repeatedTextStandsWhereItFirstStood();
     void reportFooterWithNothingToPrintAddsNoPage_data();
     void reportFooterWithNothingToPrintAddsNoPage();
     void vowelSignsShowOnScreen_data() { vowelSignCases(); }
@@ -1108,6 +1110,70 @@ void TestEngine::wrappedTextKeepsItsBaseline()
                             .arg(first.bottom())
                             .arg(alone.top())
                             .arg(alone.bottom())));
+}
+
+void TestEngine::repeatedTextStandsWhereItFirstStood_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("align");
+
+    QTest::newRow("Latin, left") << "K.M. Perera" << int(Align::Left);
+    QTest::newRow("Latin, centred") << "K.M. Perera" << int(Align::Centre);
+    QTest::newRow("digits, right") << "700000001V" << int(Align::Right);
+    QTest::newRow("Sinhala, centred")
+        << "ප්‍රියන්ත කුමාරසිංහ" << int(Align::Centre);
+    QTest::newRow("Tamil, right") << "செல்வராஜா கணேசலிங்கம்" << int(Align::Right);
+    QTest::newRow("wider than its box")
+        << "Wickramasinghe Arachchige Dona Kusumawathie Seneviratne" << int(Align::Left);
+}
+
+// A text met again on a page is drawn from the width found when it was first
+// laid out: in every row it stands in its box where it stood in the first,
+// run for run, and a text too wide for one line wraps alike in every row.
+void TestEngine::repeatedTextStandsWhereItFirstStood()
+{
+    QFETCH(QString, text);
+    QFETCH(int, align);
+
+    constexpr int Rows = 3;
+    constexpr int BandHeight = 600; // two lines of a wrapped text
+    Layout layout = bandProbe(0, 0, BandHeight, 0, 0);
+    for (Band& band : layout.bands)
+        band.controls.clear();
+    Control field;
+    field.kind = ControlKind::Field;
+    field.name = field.column = "FName";
+    field.left = 1000;
+    field.width = 2400;
+    field.height = BandHeight;
+    field.align = Align(align);
+    layout.band(Section::Detail).controls = {field};
+    std::vector<QVariantList> rows(Rows, QVariantList{text});
+    const Report report = makeReport(layout, ReportRows({"FName"}, std::move(rows)));
+
+    const double perTwip = 1200.0 / 1440.0;
+    const ReportRenderer renderer(report, 15000);
+    TextRecorder recorder;
+    QPainter painter(&recorder);
+    renderer.paintPage(painter, 0, QPointF(0, 0), perTwip);
+    painter.end();
+
+    // The runs drawn in each row's band, their origins taken from the band's top.
+    const double band = BandHeight * perTwip;
+    std::array<std::vector<TextRecorder::Item>, Rows> shown;
+    for (const TextRecorder::Item& item : recorder.items()) {
+        const int row = int(item.origin.y() / band);
+        QVERIFY2(row >= 0 && row < Rows, qPrintable(item.text));
+        shown[std::size_t(row)].push_back({item.origin - QPointF(0, row * band), item.text});
+    }
+    QVERIFY(!shown[0].empty());
+    for (std::size_t row = 1; row < Rows; ++row) {
+        QCOMPARE(shown[row].size(), shown[0].size());
+        for (std::size_t i = 0; i < shown[0].size(); ++i) {
+            QCOMPARE(shown[row][i].text, shown[0][i].text);
+            QCOMPARE(shown[row][i].origin, shown[0][i].origin);
+        }
+    }
 }
 
 void TestEngine::reportFooterWithNothingToPrintAddsNoPage_data()

@@ -5,12 +5,15 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <optional>
 
 namespace rb::report {
 namespace {
@@ -18,12 +21,28 @@ namespace {
 constexpr double TwipsPerPoint = 20.0;
 constexpr int LineWidthTwips = 15; // one pixel on a 96 DPI screen
 
+// A font of one page, resolved for the page's device: the text layouts made
+// with it share the font engine it found, where a font made for another
+// resolution is copied for each of them and its engine looked up again.
 struct FontEntry
 {
     FontSpec spec;
     QFont font;
     QFontMetricsF metrics;
     double lineStep; // distance between the baselines of wrapped lines
+    // Widths of one-line texts measured so far on the page.
+    QHash<QString, double> advances;
+
+    // The width of a one-line text: what QFontMetricsF measures is what
+    // drawOnOneLine() finds by laying the text out.
+    double advance(const QString& text)
+    {
+        if (const auto it = advances.constFind(text); it != advances.constEnd())
+            return *it;
+        const double width = metrics.horizontalAdvance(text);
+        advances.insert(text, width);
+        return width;
+    }
 };
 
 Qt::Alignment toQt(Align align)
@@ -39,30 +58,65 @@ Qt::Alignment toQt(Align align)
     return Qt::AlignLeft;
 }
 
+// Draws a text without line breaks on one line of its box, aligned, when it
+// fits the box's width; returns false, having drawn nothing, when it does not.
+// A text met for the first time on the page is laid out once, for both its
+// width and its drawing; a text met again (a list repeats titles, grades and
+// subjects) is drawn from its known width.
+bool drawOnOneLine(QPainter& painter, const QRectF& box, const QString& text, Align align, FontEntry& font,
+                   const FontEntry*& paintersFont)
+{
+    auto left = [&](double advance) {
+        if (align == Align::Centre)
+            return box.left() + (box.width() - advance) / 2;
+        if (align == Align::Right)
+            return box.left() + box.width() - advance;
+        return box.left();
+    };
+    if (const auto known = font.advances.constFind(text); known != font.advances.constEnd()) {
+        if (*known > box.width())
+            return false;
+        if (paintersFont != &font) {
+            painter.setFont(font.font);
+            paintersFont = &font;
+        }
+        painter.drawText(QPointF(left(*known), box.top() + font.metrics.ascent()), text);
+        return true;
+    }
+    QTextLayout layout(text, font.font, painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true); // keeps the shaped glyphs for draw()
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const double advance = line.horizontalAdvance();
+    font.advances.insert(text, advance);
+    if (advance > box.width())
+        return false;
+    // The baseline stands where drawText() puts it, one ascent below the top.
+    line.setPosition(QPointF(0, font.metrics.ascent() - line.ascent()));
+    line.draw(&painter, QPointF(left(advance), box.top()));
+    return true;
+}
+
 // Draws a text inside its box: wrapped at word boundaries (inside a word only
 // when the word alone is wider than the box), and cut after the last line
 // that fits the box's height. Lines that do not fit are not drawn at all, so
 // they appear neither on paper nor in an exported file's text.
-void drawTextBox(QPainter& painter, const QRectF& box, const QString& text, Align align,
-                 const FontEntry& font)
+// `paintersFont` is the entry whose font the painter holds (null: unknown);
+// the font is set only when it changes, as each setting makes the painter
+// look up the font's engine again.
+void drawTextBox(QPainter& painter, const QRectF& box, const QString& text, Align align, FontEntry& font,
+                 const FontEntry*& paintersFont)
 {
     if (text.isEmpty() || box.width() <= 0)
         return;
     const QFontMetricsF& metrics = font.metrics;
     const bool oneLine = !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
-    if (oneLine) {
-        const double advance = metrics.horizontalAdvance(text);
-        if (advance <= box.width()) {
-            double x = box.left();
-            if (align == Align::Centre)
-                x += (box.width() - advance) / 2;
-            else if (align == Align::Right)
-                x += box.width() - advance;
-            painter.setFont(font.font);
-            painter.drawText(QPointF(x, box.top() + metrics.ascent()), text);
-            return;
-        }
-    }
+    if (oneLine && drawOnOneLine(painter, box, text, align, font, paintersFont))
+        return;
 
     QString prepared = text;
     prepared.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -244,22 +298,35 @@ struct ReportRenderer::Context
     int pageNumber;
     const PagePlan& page;
     QLocale locale;
-    std::vector<FontEntry> fonts;
+    std::deque<FontEntry> fonts; // entries stay where they are as others are added
+    const FontEntry* paintersFont = nullptr;
+    // The colour of the painter's pen when it is a text pen: setting a pen
+    // makes and compares a new one, so texts set it only when it changes.
+    std::optional<QColor> textColour;
 
-    const FontEntry& font(const FontSpec& spec)
+    void useTextColour(const QColor& colour)
     {
-        for (const FontEntry& entry : fonts) {
+        if (textColour != colour) {
+            painter.setPen(colour);
+            textColour = colour;
+        }
+    }
+
+    FontEntry& font(const FontSpec& spec)
+    {
+        for (FontEntry& entry : fonts) {
             if (entry.spec == spec)
                 return entry;
         }
-        QFont font = designedFont(spec.family, spec.pointSize * fontScale, spec.bold);
-        font.setItalic(spec.italic);
+        QFont designed = designedFont(spec.family, spec.pointSize * fontScale, spec.bold);
+        designed.setItalic(spec.italic);
+        const QFont font(designed, painter.device());
         const QFontMetricsF metrics(font, painter.device());
         // Some fonts declare a line height far above their glyphs (1.4 em and
         // more); wrapped lines are set at 1.15 em so that a heading box of
         // two or three lines holds its lines.
         const double em = font.pointSizeF() * painter.device()->logicalDpiY() / 72.0;
-        fonts.push_back(FontEntry{spec, font, metrics, std::min(metrics.lineSpacing(), em * 1.15)});
+        fonts.push_back(FontEntry{spec, font, metrics, std::min(metrics.lineSpacing(), em * 1.15), {}});
         return fonts.back();
     }
 
@@ -276,6 +343,12 @@ ReportRenderer::ReportRenderer(const Report& report, int pageHeight)
     , m_pageHeight(pageHeight)
     , m_pages(paginate(report.layout, report.rows.count(), pageHeight))
 {
+    for (int section = 0; section < SectionCount; ++section) {
+        for (const Control& control : report.layout.bands[std::size_t(section)].controls) {
+            m_columns[std::size_t(section)].push_back(
+                control.kind == ControlKind::Field ? report.rows.columnIndex(control.column) : -1);
+        }
+    }
 }
 
 void ReportRenderer::paintPage(QPainter& painter, int index, const QPointF& origin,
@@ -284,8 +357,8 @@ void ReportRenderer::paintPage(QPainter& painter, int index, const QPointF& orig
     const PagePlan& page = m_pages.at(std::size_t(index));
     const double dpi = painter.device()->logicalDpiY();
     Context context{painter,   origin, devicePerTwip,     devicePerTwip * 1440.0 / dpi,
-                    index + 1, page,   QLocale::system(), {}};
-    context.fonts.reserve(16);
+                    index + 1, page,   QLocale::system(), {},
+                    nullptr,   {}};
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -315,7 +388,10 @@ void ReportRenderer::paintBand(Context& context, Section section, int row, int t
 {
     QPainter& painter = context.painter;
     const ReportRows& rows = m_report.rows;
-    for (const Control& control : m_report.layout.band(section).controls) {
+    const std::vector<Control>& controls = m_report.layout.band(section).controls;
+    const std::vector<int>& columns = m_columns[std::size_t(section)];
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& control = controls[i];
         if (!control.visible)
             continue;
         const QRectF box = context.box(control, top);
@@ -330,37 +406,39 @@ void ReportRenderer::paintBand(Context& context, Section section, int row, int t
                            ? expandCodes(control.text, m_report.printDate, context.pageNumber, context.locale)
                            : control.text;
             } else if (row >= 0 && row < rows.count()) {
-                const int column = rows.columnIndex(control.column);
+                const int column = columns[i];
                 if (column >= 0)
                     text = rows.text(row, column, context.locale);
             }
             if (text.isEmpty())
                 break;
-            painter.setPen(control.foreColor);
+            context.useTextColour(control.foreColor);
             FontSpec font = control.font;
             QRectF textBox = box;
             if (control.shrinkToFit) {
                 text = withoutTrailingBlanks(text);
                 const double ascent = context.font(font).metrics.ascent();
                 font = shrunkToFit(font, box.width(), [&](const FontSpec& candidate) {
-                    return context.font(candidate).metrics.horizontalAdvance(text);
+                    return context.font(candidate).advance(text);
                 });
                 // The smaller text stands on the baseline of the full size.
                 textBox.translate(0, ascent - context.font(font).metrics.ascent());
             }
-            drawTextBox(painter, textBox, text, control.align, context.font(font));
+            drawTextBox(painter, textBox, text, control.align, context.font(font), context.paintersFont);
             break;
         }
         case ControlKind::Line: {
             QPen pen(control.foreColor, std::max(1.0, LineWidthTwips * context.devicePerTwip));
             pen.setCapStyle(Qt::FlatCap);
             painter.setPen(pen);
+            context.textColour.reset();
             painter.drawLine(box.topLeft(), box.bottomRight());
             break;
         }
         case ControlKind::Shape: {
             QPen pen(control.foreColor, std::max(1.0, LineWidthTwips * context.devicePerTwip));
             painter.setPen(pen);
+            context.textColour.reset();
             painter.setBrush(control.backColor.isValid() ? QBrush(control.backColor) : QBrush());
             painter.drawRect(box);
             painter.setBrush(QBrush());

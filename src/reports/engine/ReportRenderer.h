@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPointF>
+#include <array>
 #include <vector>
 
 class QPainter;
@@ -76,6 +77,8 @@ private:
     const Report& m_report;
     int m_pageHeight;
     std::vector<PagePlan> m_pages;
+    // Per band, the row column each control shows (-1: none), looked up once.
+    std::array<std::vector<int>, SectionCount> m_columns;
 };
 
 // Prints every page onto a PDF writer or printer, laid out by `format`.
