@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QVarLengthArray>
-#include <QtAlgorithms>
-#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
@@ -259,7 +257,7 @@ void Reader::seek(qint64 offset)
 }
 
 // Makes sure a byte is at m_at; false at the end of what is read.
-bool Reader::fill()
+inline bool Reader::fill()
 {
     return m_at < m_buffer.size() || refill();
 }
@@ -281,29 +279,17 @@ bool Reader::refill()
     return got > 0;
 }
 
-// How many of `size` bytes come before the separator or a line's end. Most
-// fields are looked through eight bytes at a time: a word's bytes that equal
-// one of those three are found at once (the lowest flag found is exact).
-qsizetype Reader::unquotedLength(const char* bytes, qsizetype size) const
+// How many of `size` bytes come before the separator or a line's end.
+inline qsizetype Reader::unquotedLength(const char* bytes, qsizetype size) const
 {
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highs = 0x8080808080808080ULL;
-    const auto zeroBytes = [](quint64 v) { return (v - ones) & ~v & highs; };
     qsizetype length = 0;
-    for (; length + 8 <= size; length += 8) {
-        const quint64 word = qFromLittleEndian<quint64>(bytes + length);
-        const quint64 found = zeroBytes(word ^ (ones * uchar(m_separator))) |
-                              zeroBytes(word ^ (ones * '\n')) | zeroBytes(word ^ (ones * '\r'));
-        if (found)
-            return length + qCountTrailingZeroBits(found) / 8;
-    }
     while (length < size && !m_endsField[uchar(bytes[length])])
         ++length;
     return length;
 }
 
 // Adds bytes to the field being read, up to LongestField.
-void Reader::keep(const char* bytes, qsizetype size)
+inline void Reader::keep(const char* bytes, qsizetype size)
 {
     if (!m_fieldCut && m_used - m_fieldStart + size <= LongestField &&
         m_used + size <= qsizetype(m_fields.size())) {

@@ -128,11 +128,12 @@ public:
     void seek(qint64 offset);
 
 private:
-    bool fill();
+    // Those inline are defined in Csv.cpp, where alone they are used.
+    inline bool fill();
     bool refill();
     bool readLine(bool& empty);
-    qsizetype unquotedLength(const char* bytes, qsizetype size) const;
-    void keep(const char* bytes, qsizetype size);
+    inline qsizetype unquotedLength(const char* bytes, qsizetype size) const;
+    inline void keep(const char* bytes, qsizetype size);
     void keepCut(const char* bytes, qsizetype size);
     void checkUtf8() const;
     char detectSeparator();
