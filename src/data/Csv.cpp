@@ -344,7 +344,7 @@ bool Reader::readLine(bool& empty)
             ++m_at;
             for (;;) {
                 if (!fill()) {
-                    checkUtf8(); // of the fields before it, which were read first
+                    checkText(); // of the fields before it, which were read first
                     throw Error(QStringLiteral("A quote opened on line %1 of the file is never closed.")
                                     .arg(quoteLine));
                 }
@@ -389,28 +389,38 @@ bool Reader::readLine(bool& empty)
             ++m_at;
         ++m_line;
     }
-    checkUtf8();
+    checkText();
     empty = m_fieldEnds.size() == 1 && !quotedSeen && m_used == 0;
     return true;
 }
 
-// Raises csv::Error unless every field read of the row is UTF-8. A row of
-// ASCII alone, the most common, is told by its bytes, eight at a time;
-// otherwise each field is decoded on its own (a character never spans two).
-void Reader::checkUtf8() const
+// Raises csv::Error unless every field read of the row is UTF-8, and tells
+// whether they are printable ASCII alone. Their bytes are looked at eight at
+// a time; a row of ASCII, the most common, is told so, and only otherwise is
+// each field decoded on its own (a character never spans two).
+void Reader::checkText()
 {
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
     const qsizetype size = m_fieldEnds.empty() ? 0 : m_fieldEnds.back();
     const char* bytes = m_fields.data();
-    quint64 high = 0;
+    quint64 high = 0;    // the high bit of each byte
+    quint64 outside = 0; // flags bytes below 0x20, from 0x7F, or with the high bit
     qsizetype at = 0;
     for (; at + 8 <= size; at += 8) {
         quint64 word;
         std::memcpy(&word, bytes + at, sizeof word);
         high |= word;
+        outside |= ((word - ones * 0x20) & ~word) | word | (word + ones);
     }
-    for (; at < size; ++at)
-        high |= uchar(bytes[at]);
-    if ((high & 0x8080808080808080ULL) == 0)
+    for (; at < size; ++at) {
+        const uchar byte = uchar(bytes[at]);
+        high |= byte;
+        if (byte < 0x20 || byte >= 0x7F)
+            outside |= highs;
+    }
+    m_printable = (outside & highs) == 0;
+    if ((high & highs) == 0)
         return;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QVarLengthArray<QChar, 256> text;

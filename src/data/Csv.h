@@ -122,6 +122,9 @@ public:
         const qsizetype start = i == 0 ? 0 : m_fieldEnds[std::size_t(i - 1)];
         return QByteArrayView(m_fields.data() + start, m_fieldEnds[std::size_t(i)] - start);
     }
+    // Whether every byte of the row's fields is printable ASCII (0x20 to
+    // 0x7E): no control character, no character of several bytes.
+    bool printableAscii() const { return m_printable; }
     // Where the row last read starts in the device.
     qint64 rowOffset() const { return m_rowOffset; }
     // Reads on from a row's start that rowOffset() gave.
@@ -135,7 +138,7 @@ private:
     inline qsizetype unquotedLength(const char* bytes, qsizetype size) const;
     inline void keep(const char* bytes, qsizetype size);
     void keepCut(const char* bytes, qsizetype size);
-    void checkUtf8() const;
+    void checkText();
     char detectSeparator();
 
     QIODevice& m_device;
@@ -155,6 +158,7 @@ private:
     std::vector<qsizetype> m_fieldEnds;
     qsizetype m_fieldStart = 0; // of the field being read
     bool m_fieldCut = false;
+    bool m_printable = true;
 };
 
 // Reads a whole table from `bytes` (see Reader).

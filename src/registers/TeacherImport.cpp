@@ -546,6 +546,8 @@ void TeacherImport::checkRow(const csv::Reader& reader, int fileRow, Checked& ro
             text = rules.notGivenText;
     }
 
+    // A row of printable ASCII alone holds no control character.
+    const bool printable = reader.printableAscii();
     for (qsizetype column = 0; column < columnCount; ++column) {
         QByteArrayView& text = row.values[column];
         if (column == 0) {
@@ -575,7 +577,8 @@ void TeacherImport::checkRow(const csv::Reader& reader, int fileRow, Checked& ro
             }
             continue;
         }
-        if (const int control = controlCharacterIn(text, rules.takesLineBreaks[column]); control >= 0)
+        if (const int control = printable ? -1 : controlCharacterIn(text, rules.takesLineBreaks[column]);
+            control >= 0)
             row.problems.append(QStringLiteral("%1 holds a control character (U+%2)")
                                     .arg(names[column].caption)
                                     .arg(QString::number(control, 16).toUpper().rightJustified(4, u'0')));
