@@ -14,7 +14,7 @@
 //           chooser, the preview painted, Import pressed behind the progress
 //           dialog, its last message answered;
 //   ImportPeakMemory/200000: the clerk's whole flow through the dialog over a
-//           file of 200,000 teachers (about 60 MB; the numbers beyond 32767
+//           file of 200,000 teachers (about 80 MB; the numbers beyond 32767
 //           are refused).
 //   The import benchmarks' counters give the peak memory of one flow above
 //   the size before it, in MB and per byte of the file.
