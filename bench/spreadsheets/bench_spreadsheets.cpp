@@ -1,14 +1,23 @@
 // Spreadsheet import and export of 10,000 teachers beside the bare statements
 // they stand on, measured in the same run:
-//   BareInsert: one prepared INSERT per row in one transaction, values at hand;
-//   Import: what a clerk runs: the file chosen (opened from disk), previewed
-//           (every row read and checked: Save's rules, the numbers stored and
-//           in the file; the first page of the preview read again) and
-//           imported (read again, the same inserts); its counters give the
-//           peak memory above the size before it, in MB and per byte of the
-//           file;
-//   ImportPeakMemory/200000: the same flow over a file of 200,000 teachers
-//           (about 60 MB; the numbers beyond 32767 are refused).
+//   BareInsert: the rows inserted with the insert the import prepares, in one
+//           transaction, their values at hand as the database takes them
+//           (numbers, UTF-8 texts);
+//   Import: the import as the import dialog runs it, without its windows: the
+//           file chosen (opened from disk) and previewed (every row read and
+//           checked: Save's rules, the numbers stored and in the file; the
+//           preview's first page read again through its model), then
+//           imported (the file read again, the same inserts, progress
+//           reported);
+//   ImportDialog: the clerk's whole flow through the import dialog as the
+//           program shows it: the dialog opened, the file chosen in its file
+//           chooser, the preview painted, Import pressed behind the progress
+//           dialog, its last message answered;
+//   ImportPeakMemory/200000: the clerk's whole flow through the dialog over a
+//           file of 200,000 teachers (about 80 MB; the numbers beyond 32767
+//           are refused).
+//   The import benchmarks' counters give the peak memory of one flow above
+//   the size before it, in MB and per byte of the file.
 //   BareSelect: SELECT * of the register, every column of every row read;
 //   Export: the register view read as the screen reads it and written out as
 //           a CSV file (ExportOfView: the writing alone).
@@ -16,18 +25,24 @@
 #include "data/Connection.h"
 #include "data/Csv.h"
 #include "data/Schema.h"
+#include "data/Transaction.h"
+#include "records/ImportDialog.h"
+#include "records/ImportPreviewModel.h"
 #include "registers/TeacherImport.h"
 #include "registers/TeacherRegister.h"
 #include "support/BenchTeachers.h"
 #include "support/PeakMemory.h"
+#include "ui/FileDialogs.h"
+#include "ui/MessageBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <optional>
 
 using namespace rb;
 using rb::bench::benchTeacher;
@@ -43,6 +58,12 @@ struct World
         schema::create(db);
         for (int number = 1; number <= Rows; ++number)
             rows.append(benchTeacher(number));
+        for (const QVariantList& row : rows) {
+            QList<QByteArray> values;
+            for (const QVariant& value : row)
+                values.append(value.isNull() ? QByteArray() : value.toString().toUtf8());
+            storedRows.append({row.constFirst().toLongLong(), values});
+        }
         // The file the import reads: the register as Export writes it.
         csv::Writer writer;
         writer.writeHeadings(schema::columnNames(schema::teBioColumns()));
@@ -66,6 +87,14 @@ struct World
     QTemporaryDir dir;
     Connection db = Connection::create(dir.filePath(QStringLiteral("bench.db")), QStringLiteral("BENCH-KEY"));
     QList<QVariantList> rows;
+    // The same rows as the database takes them: the number, then every
+    // column's UTF-8 text (the number's unused; a null array for NULL).
+    struct StoredRow
+    {
+        qint64 number;
+        QList<QByteArray> values;
+    };
+    QList<StoredRow> storedRows;
     QByteArray file;
 };
 
@@ -78,63 +107,100 @@ World& world()
 void BM_BareInsert(benchmark::State& state)
 {
     World& w = world();
-    const QStringList columns = schema::columnNames(schema::teBioColumns());
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    const QString sql =
-        QStringLiteral("INSERT INTO TeBio (%1) VALUES (%2)").arg(columns.join(','), marks.join(','));
+    const int columns = int(schema::teBioColumns().size());
     for (auto _ : state) {
         state.PauseTiming();
         w.empty();
         state.ResumeTiming();
-        w.db.executeScript(QStringLiteral("BEGIN IMMEDIATE;"));
-        Statement insert(w.db, sql);
-        for (const QVariantList& row : w.rows) {
+        Transaction transaction(w.db);
+        Statement insert(w.db, TeacherRegister::insertStatement(RegisterKind::Serving, columns));
+        for (const World::StoredRow& row : w.storedRows) {
             insert.reset();
-            insert.bindAll(row);
+            insert.bindInteger(1, row.number);
+            for (int column = 1; column < columns; ++column) {
+                if (row.values[column].isNull())
+                    insert.bindNull(column + 1);
+                else
+                    insert.bindText(column + 1, row.values[column]);
+            }
             insert.step();
         }
-        w.db.executeScript(QStringLiteral("COMMIT;"));
+        transaction.commit();
     }
     state.SetItemsProcessed(state.iterations() * Rows);
 }
 
-// The clerk's flow over the file at `path`: choose, preview, import.
-int importFile(Connection& db, const QString& path)
+// The import as the dialog runs it, without its windows: the file chosen and
+// checked, the preview's first page read through the preview's model, the
+// rows stored with progress reported. Returns the teachers stored.
+int importRows(Connection& db, const QString& path)
 {
     TeacherImport import = TeacherImport::fromFile(path);
     import.check(db);
-    benchmark::DoNotOptimize(import.rows(0, 100));
-    return import.store(db);
+    ImportPreviewModel preview;
+    preview.show(&import);
+    benchmark::DoNotOptimize(preview.index(0, 0).data());
+    int shown = 0;
+    return import.store(db, [&shown](int done, int) {
+        benchmark::DoNotOptimize(shown = done);
+        return true;
+    });
 }
 
-// Runs the flow once per iteration, the database emptied between them, and
-// reports the largest rise of memory above the size before the flow.
-void runImports(benchmark::State& state, World& w, const QString& path, int expected)
+// The clerk's whole flow over the file at `path`, through the import dialog:
+// opened, the file chosen, the preview painted, Import pressed, the message
+// that tells what was added answered. Returns the teachers stored.
+int importThroughDialog(Connection& db, const QString& path)
 {
-    const qint64 fileSize = QFileInfo(path).size();
-    qint64 peak = 0;
+    FileDialogHook files;
+    files.setNextChoice(path);
+    MessageBoxHook answers;
+    answers.setAnswerAll(true);
+    ImportDialog dialog(db);
+    dialog.show();
+    dialog.findChild<QPushButton*>(QStringLiteral("ChooseFile"))->click();
+    // The preview is painted: the rows in view are read from the file again.
+    QCoreApplication::processEvents();
+    dialog.findChild<QPushButton*>(QStringLiteral("ImportButton"))->click();
+    return dialog.storedCount();
+}
+
+using Flow = int (*)(Connection& db, const QString& path);
+
+// Runs `flow` once for its peak memory above the size before it (memory
+// freed earlier is given back first, so that a rise is seen; that is not
+// done before the timed runs, which would pay for it), then once per
+// iteration for its time; the database is emptied before each run.
+void runImports(benchmark::State& state, World& w, const QString& path, int expected, Flow flow)
+{
+    w.empty();
+    bench::resetPeak();
+    const qint64 before = bench::residentNow();
+    if (flow(w.db, path) != expected)
+        state.SkipWithError("not every row was stored");
+    const qint64 peak = bench::residentPeak() - before;
     for (auto _ : state) {
         state.PauseTiming();
         w.empty();
-        bench::resetPeak();
-        const qint64 before = bench::residentNow();
         state.ResumeTiming();
-        if (importFile(w.db, path) != expected)
+        if (flow(w.db, path) != expected)
             state.SkipWithError("not every row was stored");
-        state.PauseTiming();
-        peak = std::max(peak, bench::residentPeak() - before);
-        state.ResumeTiming();
     }
     state.counters["peak_MB"] = double(peak) / (1024 * 1024);
-    state.counters["peak_per_file_byte"] = double(peak) / double(fileSize);
+    state.counters["peak_per_file_byte"] = double(peak) / double(QFileInfo(path).size());
 }
 
 void BM_Import(benchmark::State& state)
 {
     World& w = world();
-    runImports(state, w, w.path(), Rows);
+    runImports(state, w, w.path(), Rows, importRows);
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+void BM_ImportDialog(benchmark::State& state)
+{
+    World& w = world();
+    runImports(state, w, w.path(), Rows, importThroughDialog);
     state.SetItemsProcessed(state.iterations() * Rows);
 }
 
@@ -157,17 +223,26 @@ void BM_ImportPeakMemory(benchmark::State& state)
             file.write(writer.bytes().mid(first == 1 ? 0 : 3)); // one byte-order mark
         }
     }
-    runImports(state, w, path, std::min(rows, int(HighestTeacherNumber)));
+    runImports(state, w, path, std::min(rows, int(HighestTeacherNumber)), importThroughDialog);
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
-// The parts of Import, from memory: reading the file, then checking its rows
-// (which reads them again as it goes).
+// The parts of Import, from memory: reading the file's rows as the import
+// reads them (their fields as UTF-8), then checking its rows (which reads
+// them again as it goes).
 void BM_ImportRead(benchmark::State& state)
 {
     World& w = world();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(csv::read(w.file));
+    for (auto _ : state) {
+        QByteArray bytes = w.file;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        csv::Reader reader(buffer);
+        qsizetype fields = 0;
+        while (reader.nextRow())
+            fields += reader.fieldCount();
+        benchmark::DoNotOptimize(fields);
+    }
 }
 
 void BM_ImportCheck(benchmark::State& state)
@@ -232,6 +307,7 @@ void BM_ExportOfView(benchmark::State& state)
 
 BENCHMARK(BM_BareInsert)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportPeakMemory)->Arg(200000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCheck)->Unit(benchmark::kMillisecond);
@@ -241,7 +317,9 @@ BENCHMARK(BM_ExportOfView)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

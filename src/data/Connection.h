@@ -2,6 +2,7 @@
 
 #include "DbError.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -25,6 +26,12 @@ public:
 
     void bind(int index, const QVariant& value); // 1-based, as in SQL
     void bindAll(const QVariantList& values);
+    // Values already in the form the database stores, bound without making a
+    // QVariant: a whole number, a text as UTF-8 bytes (copied; an empty view
+    // binds the empty text, not NULL), NULL.
+    void bindInteger(int index, qint64 value);
+    void bindText(int index, QByteArrayView utf8);
+    void bindNull(int index);
     // Advances to the next row; false when the statement is done.
     bool step();
     void reset();

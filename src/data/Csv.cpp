@@ -6,23 +6,28 @@
 #include <QBuffer>
 #include <QFile>
 #include <QStringDecoder>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace rb::csv {
 namespace {
 
 const QByteArray ByteOrderMark("\xEF\xBB\xBF");
 
-bool startsFormula(QChar c)
+template <typename Char> bool startsFormula(Char c)
 {
-    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@');
+    return c == Char('=') || c == Char('+') || c == Char('-') || c == Char('@');
 }
 
 // The number of apostrophes before a formula character at the start, or -1.
-qsizetype guardDepth(const QString& text)
+// The characters looked at are ASCII, so UTF-8 bytes are read alike.
+template <typename Text> qsizetype guardDepth(const Text& text)
 {
+    using Char = std::decay_t<decltype(text[0])>;
     qsizetype quotes = 0;
-    while (quotes < text.size() && text[quotes] == QLatin1Char('\''))
+    while (quotes < text.size() && text[quotes] == Char('\''))
         ++quotes;
     return quotes < text.size() && startsFormula(text[quotes]) ? quotes : -1;
 }
@@ -74,6 +79,11 @@ QString guardedText(const QString& text)
 QString plainText(const QString& cell)
 {
     return guardDepth(cell) > 0 ? cell.mid(1) : cell;
+}
+
+QByteArrayView plainText(QByteArrayView cell)
+{
+    return guardDepth(cell) > 0 ? cell.sliced(1) : cell;
 }
 
 Writer::Writer()
@@ -199,6 +209,10 @@ Reader::Reader(QIODevice& device, qint64 end)
     , m_end(end)
 {
     m_separator = detectSeparator();
+    m_endsField[uchar(m_separator)] = true;
+    m_endsField['\n'] = true;
+    m_endsField['\r'] = true;
+    m_fields.resize(4096); // room for most rows, never none
     if (fill() && QByteArrayView(m_buffer).startsWith(ByteOrderMark))
         m_at = ByteOrderMark.size();
     if (!next(m_headings))
@@ -243,10 +257,13 @@ void Reader::seek(qint64 offset)
 }
 
 // Makes sure a byte is at m_at; false at the end of what is read.
-bool Reader::fill()
+inline bool Reader::fill()
 {
-    if (m_at < m_buffer.size())
-        return true;
+    return m_at < m_buffer.size() || refill();
+}
+
+bool Reader::refill()
+{
     m_bufferStart += m_buffer.size();
     m_at = 0;
     const qint64 want = m_end < 0 ? Chunk : std::min(Chunk, m_end - m_bufferStart);
@@ -262,50 +279,75 @@ bool Reader::fill()
     return got > 0;
 }
 
-// Adds bytes to the field being read, up to LongestField; a field cut there
-// ends on a whole character.
-void Reader::keep(const char* bytes, qsizetype size)
+// How many of `size` bytes come before the separator or a line's end.
+inline qsizetype Reader::unquotedLength(const char* bytes, qsizetype size) const
+{
+    qsizetype length = 0;
+    while (length < size && !m_endsField[uchar(bytes[length])])
+        ++length;
+    return length;
+}
+
+// Adds bytes to the field being read, up to LongestField.
+inline void Reader::keep(const char* bytes, qsizetype size)
+{
+    if (!m_fieldCut && m_used - m_fieldStart + size <= LongestField &&
+        m_used + size <= qsizetype(m_fields.size())) {
+        std::memcpy(m_fields.data() + m_used, bytes, std::size_t(size));
+        m_used += size;
+        return;
+    }
+    keepCut(bytes, size);
+}
+
+// As keep, making room first; a field cut at LongestField ends on a whole
+// character.
+void Reader::keepCut(const char* bytes, qsizetype size)
 {
     if (m_fieldCut)
         return;
-    const qsizetype room = LongestField - m_field.size();
-    if (size <= room) {
-        m_field.append(bytes, size);
+    const qsizetype room = LongestField - (m_used - m_fieldStart);
+    const qsizetype taken = std::min(size, room);
+    if (m_used + taken > qsizetype(m_fields.size()))
+        m_fields.resize(std::size_t(std::max(m_used + taken, 2 * qsizetype(m_fields.size()))));
+    std::memcpy(m_fields.data() + m_used, bytes, std::size_t(taken));
+    m_used += taken;
+    if (size <= room)
         return;
-    }
-    m_field.append(bytes, room);
     m_fieldCut = true;
     // Drop a character whose bytes were cut apart.
-    qsizetype lead = m_field.size() - 1;
-    while (lead > 0 && m_field.size() - lead < 4 && (uchar(m_field[lead]) & 0xC0) == 0x80)
+    qsizetype lead = m_used - 1;
+    while (lead > m_fieldStart && m_used - lead < 4 && (uchar(m_fields[std::size_t(lead)]) & 0xC0) == 0x80)
         --lead;
-    const uchar first = uchar(m_field[lead]);
+    const uchar first = uchar(m_fields[std::size_t(lead)]);
     const qsizetype length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
-    if (lead + length > m_field.size())
-        m_field.truncate(lead);
+    if (lead + length > m_used)
+        m_used = lead;
 }
 
 // One line's fields (a quoted field may hold line breaks); false when nothing
 // is left. `empty` tells a line with nothing on it.
-bool Reader::readLine(QStringList& cells, bool& empty)
+bool Reader::readLine(bool& empty)
 {
-    cells.clear();
+    m_used = 0;
+    m_fieldEnds.clear();
     if (!fill())
         return false;
     m_rowOffset = m_bufferStart + m_at;
     bool quotedSeen = false;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     for (;;) {
-        m_field.clear();
+        m_fieldStart = m_used;
         m_fieldCut = false;
         if (fill() && m_buffer[m_at] == '"') {
             quotedSeen = true;
             const int quoteLine = m_line;
             ++m_at;
             for (;;) {
-                if (!fill())
+                if (!fill()) {
+                    checkText(); // of the fields before it, which were read first
                     throw Error(QStringLiteral("A quote opened on line %1 of the file is never closed.")
                                     .arg(quoteLine));
+                }
                 const char* begin = m_buffer.constData() + m_at;
                 const qsizetype left = m_buffer.size() - m_at;
                 const auto* close = static_cast<const char*>(std::memchr(begin, '"', std::size_t(left)));
@@ -329,19 +371,13 @@ bool Reader::readLine(QStringList& cells, bool& empty)
         while (fill()) {
             const char* begin = m_buffer.constData() + m_at;
             const qsizetype left = m_buffer.size() - m_at;
-            qsizetype length = 0;
-            while (length < left && begin[length] != m_separator && begin[length] != '\n' &&
-                   begin[length] != '\r')
-                ++length;
+            const qsizetype length = unquotedLength(begin, left);
             keep(begin, length);
             m_at += length;
             if (length < left)
                 break;
         }
-        QString text = decoder(m_field);
-        if (decoder.hasError())
-            throw notUtf8();
-        cells.append(std::move(text));
+        m_fieldEnds.push_back(m_used);
         if (fill() && m_buffer[m_at] == m_separator) {
             ++m_at;
             continue;
@@ -353,17 +389,68 @@ bool Reader::readLine(QStringList& cells, bool& empty)
             ++m_at;
         ++m_line;
     }
-    empty = cells.size() == 1 && !quotedSeen && cells.constFirst().isEmpty();
+    checkText();
+    empty = m_fieldEnds.size() == 1 && !quotedSeen && m_used == 0;
     return true;
+}
+
+// Raises csv::Error unless every field read of the row is UTF-8, and tells
+// whether they are printable ASCII alone. Their bytes are looked at eight at
+// a time; a row of ASCII, the most common, is told so, and only otherwise is
+// each field decoded on its own (a character never spans two).
+void Reader::checkText()
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    const qsizetype size = m_fieldEnds.empty() ? 0 : m_fieldEnds.back();
+    const char* bytes = m_fields.data();
+    quint64 high = 0;    // the high bit of each byte
+    quint64 outside = 0; // flags bytes below 0x20, from 0x7F, or with the high bit
+    qsizetype at = 0;
+    for (; at + 8 <= size; at += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + at, sizeof word);
+        high |= word;
+        outside |= ((word - ones * 0x20) & ~word) | word | (word + ones);
+    }
+    for (; at < size; ++at) {
+        const uchar byte = uchar(bytes[at]);
+        high |= byte;
+        if (byte < 0x20 || byte >= 0x7F)
+            outside |= highs;
+    }
+    m_printable = (outside & highs) == 0;
+    if ((high & highs) == 0)
+        return;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QVarLengthArray<QChar, 256> text;
+    for (qsizetype i = 0; i < fieldCount(); ++i) {
+        const QByteArrayView bytesOfField = field(i);
+        text.resize(bytesOfField.size());
+        decoder.appendToBuffer(text.data(), bytesOfField);
+        if (decoder.hasError())
+            throw notUtf8();
+    }
+}
+
+bool Reader::nextRow()
+{
+    bool empty = false;
+    while (readLine(empty))
+        if (!empty)
+            return true;
+    return false;
 }
 
 bool Reader::next(QStringList& cells)
 {
-    bool empty = false;
-    while (readLine(cells, empty))
-        if (!empty)
-            return true;
-    return false;
+    cells.clear();
+    if (!nextRow())
+        return false;
+    cells.reserve(fieldCount());
+    for (qsizetype i = 0; i < fieldCount(); ++i)
+        cells.append(QString::fromUtf8(field(i)));
+    return true;
 }
 
 Table read(const QByteArray& bytes)

@@ -3,12 +3,15 @@
 #include "RegularFile.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace rb {
 
@@ -25,8 +28,10 @@ namespace csv {
 // A text that already starts with apostrophes before such a character gets
 // one more, so that reading it back (plainText) always gives what was written.
 QString guardedText(const QString& text);
-// The stored text of a cell written by guardedText.
+// The stored text of a cell written by guardedText; the second form reads
+// the cell's UTF-8 bytes as they stand in the file.
 QString plainText(const QString& cell);
+QByteArrayView plainText(QByteArrayView cell);
 
 // Builds a file's contents row by row.
 class Writer
@@ -106,15 +111,34 @@ public:
     const QStringList& headings() const { return m_headings; }
     // The next row that is not empty into `cells`; false at the end.
     bool next(QStringList& cells);
+    // The next row that is not empty, its fields left as they stand in the
+    // file: fieldCount() of them, each field(i) the UTF-8 bytes of its text
+    // (checked to be UTF-8), valid until the next row is read. False at the
+    // end. Reads as next() does without making a string of any field.
+    bool nextRow();
+    qsizetype fieldCount() const { return qsizetype(m_fieldEnds.size()); }
+    QByteArrayView field(qsizetype i) const
+    {
+        const qsizetype start = i == 0 ? 0 : m_fieldEnds[std::size_t(i - 1)];
+        return QByteArrayView(m_fields.data() + start, m_fieldEnds[std::size_t(i)] - start);
+    }
+    // Whether every byte of the row's fields is printable ASCII (0x20 to
+    // 0x7E): no control character, no character of several bytes.
+    bool printableAscii() const { return m_printable; }
     // Where the row last read starts in the device.
     qint64 rowOffset() const { return m_rowOffset; }
     // Reads on from a row's start that rowOffset() gave.
     void seek(qint64 offset);
 
 private:
-    bool fill();
-    bool readLine(QStringList& cells, bool& empty);
-    void keep(const char* bytes, qsizetype size);
+    // Those inline are defined in Csv.cpp, where alone they are used.
+    inline bool fill();
+    bool refill();
+    bool readLine(bool& empty);
+    inline qsizetype unquotedLength(const char* bytes, qsizetype size) const;
+    inline void keep(const char* bytes, qsizetype size);
+    void keepCut(const char* bytes, qsizetype size);
+    void checkText();
     char detectSeparator();
 
     QIODevice& m_device;
@@ -123,11 +147,18 @@ private:
     qsizetype m_at = 0;
     qint64 m_bufferStart = 0; // the device's offset of m_buffer[0]
     char m_separator = ',';
+    std::array<bool, 256> m_endsField = {}; // the bytes that end a field not quoted
     int m_line = 1;
     qint64 m_rowOffset = 0;
     QStringList m_headings;
-    QByteArray m_field;
+    // The fields of the row last read, one after the other (the first
+    // m_used bytes), and where each ends; their room is kept from row to row.
+    std::vector<char> m_fields;
+    qsizetype m_used = 0;
+    std::vector<qsizetype> m_fieldEnds;
+    qsizetype m_fieldStart = 0; // of the field being read
     bool m_fieldCut = false;
+    bool m_printable = true;
 };
 
 // Reads a whole table from `bytes` (see Reader).

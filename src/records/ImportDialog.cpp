@@ -11,6 +11,7 @@
 #include "ui/MessageBox.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStringListModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -53,12 +55,55 @@ QLineEdit* pathBox(const char* name)
 
 } // namespace
 
+// The boxes that map the file's columns all offer the same choices, from one
+// list: they all take the size the first works out, rather than each
+// measuring every choice's text again (a file of many columns has as many
+// boxes).
+class ImportDialog::MappingBox : public QComboBox
+{
+public:
+    MappingBox(QAbstractItemModel* choices, MappingSizes& sizes)
+        : m_sizes(sizes)
+    {
+        setModel(choices);
+    }
+
+    QSize sizeHint() const override
+    {
+        if (!m_sizes.hint.isValid())
+            m_sizes.hint = QComboBox::sizeHint();
+        return m_sizes.hint;
+    }
+    QSize minimumSizeHint() const override
+    {
+        if (!m_sizes.minimum.isValid())
+            m_sizes.minimum = QComboBox::minimumSizeHint();
+        return m_sizes.minimum;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_sizes = {};
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    MappingSizes& m_sizes;
+};
+
 ImportDialog::ImportDialog(Connection& connection, QWidget* parent)
     : QDialog(parent)
     , m_connection(connection)
 {
     setObjectName(QStringLiteral("ImportDialog"));
     setWindowTitle(Title);
+
+    QStringList choices = {QStringLiteral("(not imported)")};
+    for (const TeacherImport::Column& column : TeacherImport::columns())
+        choices.append(QStringLiteral("%1 (%2)").arg(column.caption, column.name));
+    m_choices = new QStringListModel(choices, this);
 
     m_file = pathBox("CsvFile");
     auto* fileCaption = new QLabel(QStringLiteral("Spreadsheet &file (CSV):"));
@@ -228,9 +273,6 @@ void ImportDialog::buildMapping()
     m_mappingBoxes.clear();
     const QStringList& headings = m_import->headings();
     const QStringList& firstRow = m_import->firstRow();
-    QStringList choices = {QStringLiteral("(not imported)")};
-    for (const TeacherImport::Column& column : TeacherImport::columns())
-        choices.append(QStringLiteral("%1 (%2)").arg(column.caption, column.name));
     for (int i = 0; i < headings.size(); ++i) {
         const QString heading = shortened(headings[i]);
         const QString shown = heading.isEmpty() ? QStringLiteral("(column %1)").arg(i + 1) : heading;
@@ -240,9 +282,8 @@ void ImportDialog::buildMapping()
         auto* example = new QLabel(sample.isEmpty() ? QString() : QStringLiteral("e.g. %1").arg(sample));
         example->setTextFormat(Qt::PlainText);
         example->setStyleSheet(QStringLiteral("color: #606060;"));
-        auto* box = new QComboBox;
+        auto* box = new MappingBox(m_choices, m_mappingSizes);
         box->setObjectName(QStringLiteral("MapColumn%1").arg(i + 1));
-        box->addItems(choices);
         box->setCurrentIndex(m_import->mapping().at(i) + 1);
         // The heading labels the box (screen readers on Linux name a combo box
         // by its label and read its choice as the value).
@@ -331,10 +372,18 @@ void ImportDialog::importRows()
     progress.setWindowTitle(Title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(200);
+    // Each step shown repaints the progress dialog (and, once it shows, runs
+    // the events that bring Cancel): twenty times a second is enough.
+    constexpr qint64 ShowEveryMs = 50;
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     int stored = 0;
     try {
-        stored = m_import->store(m_connection, [&progress](int done, int) {
-            progress.setValue(done);
+        stored = m_import->store(m_connection, [&](int done, int all) {
+            if (done == all || sinceShown.hasExpired(ShowEveryMs)) {
+                progress.setValue(done);
+                sinceShown.restart();
+            }
             return !progress.wasCanceled();
         });
     } catch (const csv::Error& error) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSize>
 #include <memory>
 
 class QComboBox;
@@ -10,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QStringListModel;
 class QTableView;
 
 namespace rb {
@@ -52,6 +54,14 @@ private:
     void clearImport();
     void importRows();
 
+    class MappingBox;
+    // The sizes every mapping box takes, worked out by the first.
+    struct MappingSizes
+    {
+        QSize hint;
+        QSize minimum;
+    };
+
     Connection& m_connection;
     std::unique_ptr<TeacherImport> m_import;
     QString m_photographFolder;
@@ -63,6 +73,8 @@ private:
     QWidget* m_mappingArea = nullptr;
     QGridLayout* m_mappingGrid = nullptr;
     QList<QComboBox*> m_mappingBoxes;
+    QStringListModel* m_choices = nullptr; // what every mapping box offers
+    MappingSizes m_mappingSizes;
     QLabel* m_unmapped = nullptr;
     ImportPreviewModel* m_model = nullptr;
     QTableView* m_preview = nullptr;

@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
 
 namespace rb {
@@ -103,18 +105,23 @@ int indexOfColumn(const char* name)
     qFatal("not a teacher column");
 }
 
-// Save's rules by column position, worked out once.
+// Save's rules by column position, worked out once; the texts they fill in
+// as UTF-8, as the rows are read.
 struct RowRules
 {
     struct Step
     {
         int column;
         bool fill;
-        QString text;
+        QByteArray text;
     };
     QList<Step> mandatory;
     QList<int> notGiven;
+    QByteArray notGivenText;
     QList<bool> isDate;
+    QList<bool> takesLineBreaks; // an address line holds several lines
+    QList<int> limits;
+    int pictureColumn = 0;
 };
 
 const RowRules& rowRules()
@@ -122,45 +129,113 @@ const RowRules& rowRules()
     static const RowRules rules = [] {
         RowRules r;
         for (const teacher_rules::MandatoryStep& step : teacher_rules::mandatorySteps(Target))
-            r.mandatory.append({indexOfColumn(step.column), step.fill, QString::fromLatin1(step.text)});
+            r.mandatory.append({indexOfColumn(step.column), step.fill, QByteArray(step.text)});
         for (const QString& column : teacher_rules::notGivenFillers(Target))
             r.notGiven.append(indexOfColumn(column.toLatin1().constData()));
-        for (const schema::Column& column : TeacherRegister::columnsOf(Target))
+        r.notGivenText = teacher_rules::NotGiven.toUtf8();
+        for (const schema::Column& column : TeacherRegister::columnsOf(Target)) {
             r.isDate.append(column.kind == schema::ColumnKind::Date);
+            r.takesLineBreaks.append(QByteArray(column.name).startsWith("Add"));
+        }
+        r.limits = teacher_rules::lengthLimits(Target);
+        r.pictureColumn = indexOfColumn("Picture");
         return r;
     }();
     return rules;
 }
 
-// YYYY-MM-DD, as the date columns hold it.
-QString isoText(int year, int month, int day)
+// The rows' texts are UTF-8 as they stand in the file (checked to be UTF-8
+// as they are read): the checks below read them so, and make a QString only
+// of what a refused row shows.
+
+// The character that starts at `at`, `length` bytes long.
+char32_t characterAt(QByteArrayView text, qsizetype at, qsizetype length)
 {
-    char text[11];
-    const int parts[3] = {year, month, day};
-    const int widths[3] = {4, 2, 2};
-    int at = 0;
-    for (int part = 0; part < 3; ++part) {
-        if (part > 0)
-            text[at++] = '-';
-        for (int digit = widths[part] - 1, value = parts[part]; digit >= 0; --digit, value /= 10)
-            text[at + digit] = char('0' + value % 10);
-        at += widths[part];
+    static constexpr uchar leadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
+    char32_t code = uchar(text[at]) & leadBits[length - 1];
+    for (qsizetype k = 1; k < length; ++k)
+        code = (code << 6) | (uchar(text[at + k]) & 0x3F);
+    return code;
+}
+
+qsizetype lengthOfCharacter(uchar lead)
+{
+    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+}
+
+// The text without the blanks around it, as QString::trimmed takes them off
+// (every character QChar::isSpace calls a blank).
+QByteArrayView trimmedByCharacters(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end) {
+        const qsizetype length = lengthOfCharacter(uchar(text[begin]));
+        if (!QChar::isSpace(characterAt(text, begin, length)))
+            break;
+        begin += length;
     }
-    return QString::fromLatin1(text, at);
+    while (end > begin) {
+        qsizetype lead = end - 1;
+        while (lead > begin && (uchar(text[lead]) & 0xC0) == 0x80)
+            --lead;
+        if (!QChar::isSpace(characterAt(text, lead, end - lead)))
+            break;
+        end = lead;
+    }
+    return text.sliced(begin, end - begin);
+}
+
+// As trimmedByCharacters; most texts start and end with a character of ASCII
+// that is no blank, and are passed on as they are.
+inline QByteArrayView trimmed(QByteArrayView text)
+{
+    const auto plain = [](char c) { return uchar(c) > 0x20 && uchar(c) < 0x80; };
+    if (text.isEmpty() || (plain(text.front()) && plain(text.back())))
+        return text;
+    return trimmedByCharacters(text);
+}
+
+// How many characters a text has as a QString counts them (a character
+// beyond the first 65,536 counts two).
+qsizetype stringLength(QByteArrayView text)
+{
+    qsizetype length = 0;
+    for (const char byte : text) {
+        if ((uchar(byte) & 0xC0) != 0x80)
+            ++length;
+        if (uchar(byte) >= 0xF0)
+            ++length;
+    }
+    return length;
+}
+
+// YYYY-MM-DD, as the date columns hold it.
+void writeIsoDate(int year, int month, int day, std::array<char, 10>& text)
+{
+    text = {char('0' + year / 1000),
+            char('0' + year / 100 % 10),
+            char('0' + year / 10 % 10),
+            char('0' + year % 10),
+            '-',
+            char('0' + month / 10),
+            char('0' + month % 10),
+            '-',
+            char('0' + day / 10),
+            char('0' + day % 10)};
 }
 
 // A date as spreadsheets write it year first (2024-03-01, 2024/3/1, with or
-// without a time after it); day-first forms are refused, since 03/04 could be
-// either month.
-std::optional<QString> readDate(QStringView text)
+// without a time after it), written into `iso`; day-first forms are refused,
+// since 03/04 could be either month. Returns the year, or nothing.
+std::optional<int> readDate(QByteArrayView text, std::array<char, 10>& iso)
 {
     qsizetype at = 0;
     const auto number = [&](qsizetype least, qsizetype most) -> int {
         int value = 0;
         qsizetype digits = 0;
-        while (at < text.size() && digits < most && text[at] >= QLatin1Char('0') &&
-               text[at] <= QLatin1Char('9')) {
-            value = value * 10 + (text[at].unicode() - '0');
+        while (at < text.size() && digits < most && text[at] >= '0' && text[at] <= '9') {
+            value = value * 10 + (text[at] - '0');
             ++at;
             ++digits;
         }
@@ -169,8 +244,8 @@ std::optional<QString> readDate(QStringView text)
     const int year = number(4, 4);
     if (year < 0 || at >= text.size())
         return std::nullopt;
-    const QChar separator = text[at++];
-    if (separator != QLatin1Char('-') && separator != QLatin1Char('/') && separator != QLatin1Char('.'))
+    const char separator = text[at++];
+    if (separator != '-' && separator != '/' && separator != '.')
         return std::nullopt;
     const int month = number(1, 2);
     if (month < 0 || at >= text.size() || text[at++] != separator)
@@ -181,20 +256,31 @@ std::optional<QString> readDate(QStringView text)
     if (at < text.size()) {
         static const QRegularExpression time(
             QStringLiteral("^[ T][0-9]{1,2}:[0-9]{2}(?::[0-9]{2}(?:\\.[0-9]+)?)?$"));
-        if (!time.match(text.sliced(at).toString()).hasMatch())
+        if (!time.match(QString::fromUtf8(text.sliced(at))).hasMatch())
             return std::nullopt;
     }
     if (!QDate::isValid(year, month, day))
         return std::nullopt;
-    return isoText(year, month, day);
+    writeIsoDate(year, month, day, iso);
+    return year;
 }
 
-// Most cells have no blanks around them: those are passed on as they are.
-QString trimmed(QString text)
+// The teacher number a text gives, or nothing: most are plain digits, read
+// here; anything else is read by wholeNumberIn.
+std::optional<qint64> teacherNumber(QByteArrayView text)
 {
-    if (!text.isEmpty() && (text.at(0).isSpace() || text.at(text.size() - 1).isSpace()))
-        return std::move(text).trimmed();
-    return text;
+    if (text.isEmpty())
+        return std::nullopt;
+    if (text.size() <= 9 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        qint64 value = 0;
+        for (const char c : text)
+            value = value * 10 + (c - '0');
+        if (value > HighestTeacherNumber)
+            return std::nullopt;
+        return value;
+    }
+    return wholeNumberIn(QString::fromUtf8(text), LowestTeacherNumber, HighestTeacherNumber);
 }
 
 // A long text shortened for showing.
@@ -205,18 +291,58 @@ QString shown(const QString& text)
                : text;
 }
 
+QString shown(QByteArrayView text)
+{
+    return shown(QString::fromUtf8(text));
+}
+
+// Whether a word of eight bytes holds a byte below 0x20, 0x7F or 0xC2 (the
+// first byte of U+0080 to U+00BF).
+bool mayHoldControl(quint64 word)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    const auto hasZero = [](quint64 v) { return ((v - ones) & ~v & highs) != 0; };
+    const bool below = ((word - ones * 0x20) & ~word & highs) != 0;
+    return below || hasZero(word ^ (ones * 0x7F)) || hasZero(word ^ (ones * 0xC2));
+}
+
 // The code of the first control character of a text (NUL, escape and the
-// like), or -1.
+// like: U+0000 to U+001F and U+007F to U+009F), or -1.
 // Line breaks are taken where `lineBreaks` is true: a spreadsheet cell holds
 // an address of several lines that way.
-int controlCharacterIn(const QString& text, bool lineBreaks)
+int controlCharacterIn(QByteArrayView text, bool lineBreaks)
 {
-    for (QChar c : text) {
-        if (c.category() != QChar::Other_Control)
+    qsizetype i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        quint64 word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (mayHoldControl(word))
+            break;
+    }
+    // The bytes that may start a control character, for the last few.
+    static constexpr auto mayStart = [] {
+        std::array<bool, 256> table = {};
+        for (int byte = 0; byte < 0x20; ++byte)
+            table[byte] = true;
+        table[0x7F] = true;
+        table[0xC2] = true;
+        return table;
+    }();
+    for (; i < text.size(); ++i) {
+        const uchar byte = uchar(text[i]);
+        if (!mayStart[byte])
             continue;
-        if (lineBreaks && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
+        int code = -1;
+        if (byte < 0x20 || byte == 0x7F)
+            code = byte;
+        else if (byte == 0xC2 && i + 1 < text.size() && uchar(text[i + 1]) <= 0x9F) // U+0080 to U+009F
+            code = uchar(text[i + 1]);
+        else
             continue;
-        return c.unicode();
+        if (lineBreaks && (code == '\n' || code == '\r'))
+            continue;
+        return code;
     }
     return -1;
 }
@@ -283,16 +409,16 @@ public:
 
     csv::Reader& reader() { return *m_reader; }
 
-    // The cells of the row that `mark` marked, read on from where the pass
-    // is (earlier rows are passed over).
-    QStringList cellsAt(const Mark& mark)
+    // Reads on from where the pass is to the row that `mark` marked (earlier
+    // rows are passed over); its fields are then the reader's.
+    const csv::Reader& rowAt(const Mark& mark)
     {
-        while (m_reader->next(m_cells))
+        while (m_reader->nextRow())
             if (m_reader->rowOffset() >= mark.offset)
                 break;
         if (m_reader->rowOffset() != mark.offset)
             throw changedFile(m_import.m_path);
-        return m_cells;
+        return *m_reader;
     }
 
     // Makes sure the file was not written while it was read.
@@ -307,7 +433,21 @@ private:
     QFile m_file;
     QBuffer m_buffer;
     std::optional<csv::Reader> m_reader;
-    QStringList m_cells;
+};
+
+// One row of the file checked with Save's rules: the values as they will be
+// stored, or why the row will not be. Texts are UTF-8, seen where they stand
+// (the reader's row, the fillers, `dates`), valid until the next row is
+// read; a date column without a date holds a null view (stored as NULL).
+// Kept from row to row, so that checking a row that passes makes no string.
+struct TeacherImport::Checked
+{
+    int fileRow = 0;
+    std::optional<qint64> number;
+    QVarLengthArray<QByteArrayView, 48> values; // by teacher column; the number's is unused
+    QVarLengthArray<std::array<char, 10>, 48> dates;
+    QStringList problems;
+    bool accepted() const { return problems.isEmpty(); }
 };
 
 TeacherImport TeacherImport::fromFile(const QString& path)
@@ -368,21 +508,31 @@ QStringList TeacherImport::unmappedMandatory() const
     return missing;
 }
 
-TeacherImport::Row TeacherImport::checkRow(const QStringList& cells, int fileRow) const
+void TeacherImport::checkRow(const csv::Reader& reader, int fileRow, Checked& row) const
 {
-    const QList<schema::Column>& schemaColumns = TeacherRegister::columnsOf(Target);
     const QList<Column>& names = columns();
-    QVarLengthArray<QString, 48> texts(schemaColumns.size());
-    const qsizetype given = std::min(m_mapping.size(), cells.size());
-    for (qsizetype fileColumn = 0; fileColumn < given; ++fileColumn)
-        if (const int column = m_mapping[fileColumn]; column >= 0)
-            texts[column] = trimmed(csv::plainText(cells[fileColumn]));
-
-    Row row;
-    row.fileRow = fileRow;
     const RowRules& rules = rowRules();
+    const qsizetype columnCount = names.size();
+    row.fileRow = fileRow;
+    row.number.reset();
+    row.problems.clear();
+    row.values.resize(columnCount);
+    row.dates.resize(columnCount);
+    // A text column is never NULL: an empty text is the empty view.
+    static constexpr char emptyText[] = "";
+    for (QByteArrayView& value : row.values)
+        value = QByteArrayView(emptyText, 0);
+    const qsizetype given = std::min(m_mapping.size(), reader.fieldCount());
+    for (qsizetype fileColumn = 0; fileColumn < given; ++fileColumn) {
+        const int column = m_mapping[fileColumn];
+        if (column < 0)
+            continue;
+        if (const QByteArrayView text = trimmed(csv::plainText(reader.field(fileColumn))); !text.isEmpty())
+            row.values[column] = text;
+    }
+
     for (const RowRules::Step& step : rules.mandatory) {
-        QString& text = texts[step.column];
+        QByteArrayView& text = row.values[step.column];
         if (!text.isEmpty())
             continue;
         if (step.fill)
@@ -391,64 +541,83 @@ TeacherImport::Row TeacherImport::checkRow(const QStringList& cells, int fileRow
             row.problems.append(QStringLiteral("%1 is missing").arg(names[step.column].caption));
     }
     for (int column : rules.notGiven) {
-        QString& text = texts[column];
+        QByteArrayView& text = row.values[column];
         if (text.isEmpty())
-            text = teacher_rules::NotGiven;
+            text = rules.notGivenText;
     }
 
-    const QList<int>& limits = teacher_rules::lengthLimits(Target);
-    static const QList<bool> takesLineBreaks = [] {
-        QList<bool> address;
-        for (const schema::Column& column : TeacherRegister::columnsOf(Target))
-            address.append(QByteArray(column.name).startsWith("Add"));
-        return address;
-    }();
-    row.values.reserve(schemaColumns.size());
-    for (int column = 0; column < schemaColumns.size(); ++column) {
-        QString& text = texts[column];
+    // A row of printable ASCII alone holds no control character.
+    const bool printable = reader.printableAscii();
+    for (qsizetype column = 0; column < columnCount; ++column) {
+        QByteArrayView& text = row.values[column];
         if (column == 0) {
-            const std::optional<qint64> number =
-                wholeNumberIn(text, LowestTeacherNumber, HighestTeacherNumber);
-            if (!text.isEmpty() && !number)
+            row.number = teacherNumber(text);
+            if (!text.isEmpty() && !row.number)
                 row.problems.append(QStringLiteral("%1 \"%2\" is not a whole number from %3 to %4")
                                         .arg(names[column].caption, shown(text))
                                         .arg(LowestTeacherNumber)
                                         .arg(HighestTeacherNumber));
-            row.values.append(number ? QVariant(*number) : QVariant());
             continue;
         }
         if (rules.isDate[column]) {
             if (text.isEmpty()) {
-                row.values.append(QVariant());
-            } else if (std::optional<QString> date = readDate(text)) {
-                const int year = date->left(4).toInt();
-                if (year < FirstYear || year > LastYear)
+                text = {};
+            } else if (const std::optional<int> year = readDate(text, row.dates[column])) {
+                text = QByteArrayView(row.dates[column].data(), row.dates[column].size());
+                if (*year < FirstYear || *year > LastYear)
                     row.problems.append(QStringLiteral("%1 %2 is not within the years %3 to %4")
-                                            .arg(names[column].caption, *date)
+                                            .arg(names[column].caption, QString::fromLatin1(text))
                                             .arg(FirstYear)
                                             .arg(LastYear));
-                row.values.append(std::move(*date));
             } else {
                 row.problems.append(
                     QStringLiteral("%1 \"%2\" cannot be read as a date (write it as YYYY-MM-DD)")
                         .arg(names[column].caption, shown(text)));
-                row.values.append(QVariant());
+                text = {};
             }
             continue;
         }
-        if (const int control = controlCharacterIn(text, takesLineBreaks[column]); control >= 0)
+        if (const int control = printable ? -1 : controlCharacterIn(text, rules.takesLineBreaks[column]);
+            control >= 0)
             row.problems.append(QStringLiteral("%1 holds a control character (U+%2)")
                                     .arg(names[column].caption)
                                     .arg(QString::number(control, 16).toUpper().rightJustified(4, u'0')));
-        if (limits[column] > 0 && text.size() > limits[column]) {
-            row.problems.append(QStringLiteral("%1 is longer than %2 characters")
-                                    .arg(names[column].caption)
-                                    .arg(limits[column]));
-            text = shown(text); // only shown: the row is refused
+        // A character takes at least one byte: only a text of more bytes
+        // than the limit can be longer.
+        if (const int limit = rules.limits[column];
+            limit > 0 && text.size() > limit && stringLength(text) > limit)
+            row.problems.append(
+                QStringLiteral("%1 is longer than %2 characters").arg(names[column].caption).arg(limit));
+    }
+}
+
+// The row as the preview shows it: a long text shortened (only a refused
+// row has one).
+TeacherImport::Row TeacherImport::rowOf(const Checked& checked) const
+{
+    const RowRules& rules = rowRules();
+    Row row;
+    row.fileRow = checked.fileRow;
+    row.problems = checked.problems;
+    row.values.reserve(checked.values.size());
+    row.values.append(checked.number ? QVariant(*checked.number) : QVariant());
+    for (qsizetype column = 1; column < checked.values.size(); ++column) {
+        const QByteArrayView value = checked.values[column];
+        if (value.data() == nullptr) {
+            row.values.append(QVariant());
+            continue;
         }
-        row.values.append(QVariant(std::move(text)));
+        QString text = QString::fromUtf8(value);
+        if (const int limit = rules.limits[column]; limit > 0 && text.size() > limit)
+            text = shown(text);
+        row.values.append(std::move(text));
     }
     return row;
+}
+
+bool TeacherImport::takenElsewhere(qint64 number) const
+{
+    return m_stored.contains(number) || m_fileRowsOf.contains(number);
 }
 
 void TeacherImport::check(Connection& connection, const QString& photographFolder)
@@ -463,35 +632,47 @@ void TeacherImport::check(Connection& connection, const QString& photographFolde
         stored.insert(numbers.columnInteger(0));
 
     QList<Mark> marks;
+    // The first row of each number, by number (they are 16-bit); the rows of
+    // a number found more than once.
+    QList<int> firstRowOf(HighestTeacherNumber - LowestTeacherNumber + 1, 0);
     QHash<qint64, QList<int>> fileRowsOf;
     Pass pass(*this);
-    QStringList cells;
-    for (int fileRow = 2; pass.reader().next(cells); ++fileRow) {
-        const bool blank = std::all_of(cells.begin(), cells.end(),
-                                       [](const QString& cell) { return cell.trimmed().isEmpty(); });
+    csv::Reader& reader = pass.reader();
+    Checked row;
+    for (int fileRow = 2; reader.nextRow(); ++fileRow) {
+        bool blank = true;
+        for (qsizetype i = 0; i < reader.fieldCount() && blank; ++i)
+            blank = trimmed(reader.field(i)).isEmpty();
         if (blank)
             continue;
-        const Row row = checkRow(cells, fileRow);
+        checkRow(reader, fileRow, row);
         Mark mark;
-        mark.offset = pass.reader().rowOffset();
+        mark.offset = reader.rowOffset();
         mark.fileRow = fileRow;
         mark.accepted = row.accepted();
-        if (const QVariant& number = row.values.constFirst(); !number.isNull()) {
+        if (row.number) {
             mark.hasNumber = true;
-            mark.number = number.toInt();
-            fileRowsOf[mark.number].append(fileRow);
+            mark.number = int(*row.number);
+            int& first = firstRowOf[qsizetype(mark.number - LowestTeacherNumber)];
+            if (first == 0) {
+                first = fileRow;
+            } else {
+                QList<int>& rows = fileRowsOf[mark.number];
+                if (rows.isEmpty())
+                    rows.append(first);
+                rows.append(fileRow);
+            }
         }
         marks.append(mark);
     }
     pass.finish();
-    fileRowsOf.removeIf([](const auto& rows) { return rows.value().size() < 2; });
+    m_stored = std::move(stored);
+    m_fileRowsOf = std::move(fileRowsOf);
     for (Mark& mark : marks)
-        if (mark.hasNumber && (stored.contains(mark.number) || fileRowsOf.contains(mark.number)))
+        if (mark.hasNumber && takenElsewhere(mark.number))
             mark.accepted = false;
 
     m_marks = std::move(marks);
-    m_stored = std::move(stored);
-    m_fileRowsOf = std::move(fileRowsOf);
     matchPhotographs(photographFolder);
     m_accepted =
         int(std::count_if(m_marks.begin(), m_marks.end(), [](const Mark& mark) { return mark.accepted; }));
@@ -533,9 +714,11 @@ QList<TeacherImport::Row> TeacherImport::rows(int first, int count) const
     result.reserve(end - first);
     Pass pass(*this);
     pass.reader().seek(m_marks[first].offset);
+    Checked checked;
     for (int i = first; i < end; ++i) {
         const Mark& mark = m_marks[i];
-        Row row = checkRow(pass.cellsAt(mark), mark.fileRow);
+        checkRow(pass.rowAt(mark), mark.fileRow, checked);
+        Row row = rowOf(checked);
         addFileProblems(row);
         if (row.accepted() != mark.accepted)
             throw changedFile(m_path);
@@ -607,25 +790,42 @@ int TeacherImport::store(Connection& connection, const Progress& progress) const
     const int total = m_accepted;
     if (total == 0)
         return 0;
+    const RowRules& rules = rowRules();
     Pass pass(*this);
+    Checked row;
+    QByteArray picture;
     qsizetype next = 0;
-    const auto nextRow = [&](QVariantList& values) {
+    const auto bindNext = [&](Statement& insert) {
         while (next < m_marks.size()) {
             const Mark& mark = m_marks[next++];
             if (!mark.accepted)
                 continue;
-            Row row = checkRow(pass.cellsAt(mark), mark.fileRow);
-            addFileProblems(row);
-            if (!row.accepted())
+            checkRow(pass.rowAt(mark), mark.fileRow, row);
+            if (!row.accepted() || (row.number && takenElsewhere(*row.number)))
                 throw changedFile(m_path);
-            values = std::move(row.values);
+            if (row.number) {
+                insert.bindInteger(1, *row.number);
+                if (const auto photograph = m_photographs.byNumber.constFind(*row.number);
+                    photograph != m_photographs.byNumber.cend()) {
+                    picture = photograph->toUtf8();
+                    row.values[rules.pictureColumn] = picture;
+                }
+            } else {
+                insert.bindNull(1);
+            }
+            for (qsizetype column = 1; column < row.values.size(); ++column) {
+                if (row.values[column].data() == nullptr)
+                    insert.bindNull(int(column) + 1);
+                else
+                    insert.bindText(int(column) + 1, row.values[column]);
+            }
             return true;
         }
         pass.finish();
         return false;
     };
     const auto report = [&](int stored) { return !progress || progress(stored, total); };
-    if (!TeacherRegister::insertEach(connection, Target, nextRow, report))
+    if (!TeacherRegister::insertEach(connection, Target, int(columns().size()), bindNext, report))
         return -1;
     return total;
 }

@@ -113,8 +113,14 @@ private:
     TeacherImport() = default;
     // The rows of the file from its start, or from a row that check() marked.
     class Pass;
+    // One row checked, its values as they will be stored.
+    struct Checked;
     void readHeadings();
-    Row checkRow(const QStringList& cells, int fileRow) const;
+    // Checks the row `reader` read last into `row`.
+    void checkRow(const csv::Reader& reader, int fileRow, Checked& row) const;
+    Row rowOf(const Checked& row) const;
+    // Whether `number` is stored already or in more than one row of the file.
+    bool takenElsewhere(qint64 number) const;
     void addFileProblems(Row& row) const;
     void matchPhotographs(const QString& folder);
 

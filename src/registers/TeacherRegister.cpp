@@ -23,23 +23,6 @@ QString quoted(const QString& name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-// INSERT of the leading `count` columns of a register, every value a bound
-// parameter; the names come from the schema's column tables.
-QString insertStatement(RegisterKind kind, qsizetype count)
-{
-    const QList<schema::Column>& columns = TeacherRegister::columnsOf(kind);
-    if (count < 1 || count > columns.size())
-        throw std::invalid_argument("more values than the register has columns");
-    QStringList names;
-    QStringList marks;
-    for (qsizetype column = 0; column < count; ++column) {
-        names.append(quoted(QString::fromLatin1(columns[column].name)));
-        marks.append(QStringLiteral("?"));
-    }
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(quoted(tableOf(kind)), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-}
-
 // The search text as the LIKE pattern of the match: its own wildcards keep
 // their meaning, ours go before and/or after it.
 QString searchPattern(SearchMatch match, const QString& text)
@@ -56,6 +39,21 @@ QString searchPattern(SearchMatch match, const QString& text)
 }
 
 } // namespace
+
+QString TeacherRegister::insertStatement(RegisterKind kind, qsizetype count)
+{
+    const QList<schema::Column>& columns = columnsOf(kind);
+    if (count < 1 || count > columns.size())
+        throw std::invalid_argument("more values than the register has columns");
+    QStringList names;
+    QStringList marks;
+    for (qsizetype column = 0; column < count; ++column) {
+        names.append(quoted(QString::fromLatin1(columns[column].name)));
+        marks.append(QStringLiteral("?"));
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(quoted(tableOf(kind)), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
 
 TeacherRegister::TeacherRegister(RegisterKind kind)
     : m_kind(kind)
@@ -154,31 +152,29 @@ bool TeacherRegister::insertAll(Connection& connection, RegisterKind kind, const
         return true;
     qsizetype next = 0;
     return insertEach(
-        connection, kind,
-        [&](QVariantList& row) {
+        connection, kind, int(rows.constFirst().size()),
+        [&](Statement& insert) {
             if (next == rows.size())
                 return false;
-            row = rows[next++];
+            insert.bindAll(rows[next++]);
             return true;
         },
         progress);
 }
 
-bool TeacherRegister::insertEach(Connection& connection, RegisterKind kind,
-                                 const std::function<bool(QVariantList& row)>& next,
+bool TeacherRegister::insertEach(Connection& connection, RegisterKind kind, int count,
+                                 const std::function<bool(Statement& insert)>& bindNext,
                                  const std::function<bool(int stored)>& progress)
 {
     constexpr int ProgressEvery = 200; // rows between reports
     Transaction transaction(connection);
-    std::optional<Statement> insert;
-    QVariantList row;
+    Statement insert(connection, insertStatement(kind, count));
     int stored = 0;
-    while (next(row)) {
-        if (!insert) // prepared for the number of values the rows give
-            insert.emplace(connection, insertStatement(kind, row.size()));
-        insert->reset();
-        insert->bindAll(row);
-        insert->step();
+    for (;;) {
+        insert.reset();
+        if (!bindNext(insert))
+            break;
+        insert.step();
         ++stored;
         if (progress && stored % ProgressEvery == 0 && !progress(stored))
             return false;

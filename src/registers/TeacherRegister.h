@@ -11,6 +11,7 @@
 namespace rb {
 
 class Connection;
+class Statement;
 
 // The two registers of teachers: those serving at the school and those who
 // left it. Both hold the same teacher columns in the same order; the
@@ -76,13 +77,18 @@ public:
     // and nothing is stored.
     static bool insertAll(Connection& connection, RegisterKind kind, const QList<QVariantList>& rows,
                           const std::function<bool(int stored)>& progress = {});
-    // As insertAll, the rows given one at a time by `next` (it fills its
-    // argument and returns true, or returns false when there are no more), so
-    // that they need not all be held at once. What `next` raises leaves
-    // nothing stored.
-    static bool insertEach(Connection& connection, RegisterKind kind,
-                           const std::function<bool(QVariantList& row)>& next,
+    // As insertAll, the rows given one at a time by `bindNext`: it binds the
+    // values of the next row to `insert` (the INSERT of the leading `count`
+    // columns, see insertStatement) and returns true, or returns false when
+    // there are no more. So the rows need not all be held at once, nor be
+    // made into QVariants. What `bindNext` raises leaves nothing stored.
+    static bool insertEach(Connection& connection, RegisterKind kind, int count,
+                           const std::function<bool(Statement& insert)>& bindNext,
                            const std::function<bool(int stored)>& progress = {});
+    // The INSERT of the leading `count` columns of a register: one bound
+    // parameter per column, in stored order; the names come from the
+    // schema's column tables.
+    static QString insertStatement(RegisterKind kind, qsizetype count);
     // Writes `values` (the leading columns in stored order) into the current
     // row of the view, while it is stored as read (RowChanged / RowGone).
     void update(const QVariantList& values);

@@ -96,6 +96,12 @@ void TestImport::checksAndStoresRows_data()
         << csvFile({h + ",NIC,Phone,Mobile,Email", row(1).replace("Kandy", "  Kandy ") + ", , , ,"}) << 1 << 0
         << ""
         << "Phone" << QVariant("00");
+    QTest::newRow("blanks of other scripts trimmed, kept inside")
+        << csvFile({h, row(1).replace("Kandy", QStringLiteral("\u00A0Kan\u00A0dy\u3000"))}) << 1 << 0 << ""
+        << "Add2" << QVariant(QStringLiteral("Kan\u00A0dy"));
+    QTest::newRow("number with leading zeros")
+        << csvFile({h, row(1).replace(QRegularExpression("^1,"), "0012,")}) << 1 << 0 << ""
+        << "TeaNo" << QVariant(12);
     QTest::newRow("blank after only, trimmed")
         << csvFile({h, row(1).replace("Kandy", "Kandy ")}) << 1 << 0 << ""
         << "Add2" << QVariant("Kandy");
@@ -132,6 +138,13 @@ void TestImport::checksAndStoresRows_data()
     QTest::newRow("value too long") << csvFile({h, row(1).replace("1 Main Street", QString(126, 'x'))}) << 0
                                     << 1 << "Address is longer than 125 characters"
                                     << "" << QVariant();
+    QTest::newRow("Sinhala value as long as a box takes")
+        << csvFile({h, row(1).replace("1 Main Street", QString(125, QChar(0x0D85)))}) << 1 << 0 << ""
+        << "Add1" << QVariant(QString(125, QChar(0x0D85)));
+    QTest::newRow("characters beyond U+FFFF count two")
+        << csvFile({h, row(1).replace("1 Main Street", QString::fromUcs4(U"\U0001F600").repeated(63))}) << 0
+        << 1 << "Address is longer than 125 characters"
+        << "" << QVariant();
     QTest::newRow("value as long as a box takes")
         << csvFile({h, row(1).replace("A. Perera", QString(32767, 'x'))}) << 1 << 0 << ""
         << "FName" << QVariant(QString(32767, 'x'));
@@ -148,6 +161,10 @@ void TestImport::checksAndStoresRows_data()
                     row(2).replace("Anura Perera", "Anura\x1bPerera"), row(3).replace("Mr.", "Mr.\x7f"),
                     row(4).replace("Central", QStringLiteral("Cen\u0085tral")), row(5)})
         << 1 << 4 << "Name with Initials holds a control character (U+0000)"
+        << "" << QVariant();
+    QTest::newRow("control character of two bytes")
+        << csvFile({h, row(1).replace("Central", QStringLiteral("Cen\u009Ftral"))}) << 0 << 1
+        << "Address line 3 holds a control character (U+009F)"
         << "" << QVariant();
     QTest::newRow("line break only in an address")
         << csvFile({h, row(1).replace("A. Perera", "\"A.\nPerera\""),
