@@ -182,7 +182,7 @@ void RecordScreen::reloadRegister(const std::function<void()>& read)
 
 void RecordScreen::requeryRegister()
 {
-    reloadRegister([this] { m_register.requery(); });
+    reloadRegister([this] { m_teachers.requery(); });
 }
 
 void RecordScreen::returnToPosition(int position)
