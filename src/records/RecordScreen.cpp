@@ -276,6 +276,7 @@ void RecordScreen::onTabChanged(int index)
     ShowCounter();
     if (index == DetailView && m_register.absolutePosition() > 0) {
         const QSignalBlocker blocker(m_grid->selectionModel());
+        m_model->fetchUpTo(m_register.absolutePosition() - 1);
         m_grid->selectRow(m_register.absolutePosition() - 1);
     }
     m_search->playAnimation();
