@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -244,6 +245,8 @@ void BM_SearchAsYouType(benchmark::State& state)
 {
     World& w = worldOf(int(state.range(0)));
     auto screen = w.openScreen();
+    // Searching happens on "Detail view", where the grid shows the result.
+    screen->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
     screen->findChild<QRadioButton*>(QStringLiteral("OpName"))->setChecked(true);
     auto* box = screen->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
     auto* grid = screen->findChild<QTableView*>(QStringLiteral("DataGrid"));
