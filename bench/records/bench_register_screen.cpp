@@ -1,7 +1,8 @@
 // The register screen over 10,000 teachers: opening it, one navigation step,
 // and Save (insert plus re-read of the register view) beside the bare SQLite
 // statements that Save runs, measured in the same run. Search as you type over
-// 10,000 and 100,000 teachers beside the same query run bare.
+// 10,000 and 100,000 teachers beside the same query run bare and beside a bare
+// scan of one folded column in memory.
 
 #include "data/Schema.h"
 #include "records/RecordScreen.h"
@@ -18,11 +19,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
 #include <sqlcipher/sqlite3.h>
+#include <vector>
 
 using namespace rb;
 
@@ -242,6 +245,8 @@ void BM_SearchAsYouType(benchmark::State& state)
 {
     World& w = worldOf(int(state.range(0)));
     auto screen = w.openScreen();
+    // Searching happens on "Detail view", where the grid shows the result.
+    screen->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
     screen->findChild<QRadioButton*>(QStringLiteral("OpName"))->setChecked(true);
     auto* box = screen->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
     auto* grid = screen->findChild<QTableView*>(QStringLiteral("DataGrid"));
@@ -255,7 +260,7 @@ void BM_SearchAsYouType(benchmark::State& state)
             grid->viewport()->repaint();
         });
     }
-    state.counters["rows"] = grid->model()->rowCount();
+    state.counters["rows"] = screen->registerView().recordCount();
     state.counters["longest_ms"] = longest.ms;
     state.counters["rss_mb"] = residentKb() / 1024;
 }
@@ -285,6 +290,24 @@ void BM_BareSearchQuery(benchmark::State& state)
     }
 }
 
+// The least a search from memory can cost: one column of every teacher,
+// folded beforehand and held as strings, scanned for the search text.
+void BM_BareMemoryScan(benchmark::State& state)
+{
+    std::vector<QString> names;
+    names.reserve(std::size_t(state.range(0)));
+    for (int number = 1; number <= state.range(0); ++number)
+        names.push_back(World::row(number).at(1).toString().toCaseFolded());
+    int turn = 0;
+    for (auto _ : state) {
+        const QString text = QString::fromLatin1(SearchTexts[state.range(1)][turn++ % 2]);
+        int found = 0;
+        for (const QString& name : names)
+            found += name.contains(text) ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+    }
+}
+
 void shape(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
@@ -298,6 +321,7 @@ BENCHMARK(BM_SaveNewTeacher)->Apply(shape)->Iterations(30);
 // Arguments: register size; 0 for the whole-register result, 1 for the selective one.
 BENCHMARK(BM_BareSearchQuery)->Apply(shape)->ArgsProduct({{RegisterSize, 100000}, {0, 1}})->Iterations(10);
 BENCHMARK(BM_SearchAsYouType)->Apply(shape)->ArgsProduct({{RegisterSize, 100000}, {0, 1}})->Iterations(10);
+BENCHMARK(BM_BareMemoryScan)->Apply(shape)->ArgsProduct({{RegisterSize, 100000}, {0, 1}})->Iterations(10);
 
 } // namespace
 

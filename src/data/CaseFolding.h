@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+#include <string>
 
 struct sqlite3;
 
@@ -16,7 +18,15 @@ namespace rb {
 // workstation's short date form (the form the screens show dates in), so that
 // queries can match a date by the text the user sees. NULL stays NULL; a value
 // that is not an ISO date is returned as it is.
+//
+// The two functions below are what these SQL functions run, so that rows
+// held in memory are matched exactly as the queries match them.
 void registerCaseFolding(sqlite3* db);
+
+// Appends the folded form of a UTF-8 text to `out`: what fold() returns.
+void appendFolded(QByteArrayView utf8, std::string& out);
+// The UTF-8 text of a stored date in the short date form: what shortdate() returns.
+QByteArray shortDateText(QByteArrayView stored);
 
 // The workstation's short date form with the year in four digits.
 QString systemShortDateFormat();

@@ -48,6 +48,7 @@ Connection::Connection(sqlite3* db, QString path)
 Connection::Connection(Connection&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
     , m_path(std::move(other.m_path))
+    , m_changes(other.m_changes)
 {
 }
 
@@ -57,6 +58,7 @@ Connection& Connection::operator=(Connection&& other) noexcept
         close();
         m_db = std::exchange(other.m_db, nullptr);
         m_path = std::move(other.m_path);
+        m_changes = other.m_changes;
     }
     return *this;
 }
@@ -189,12 +191,21 @@ int Connection::execute(const QString& sql, const QVariantList& params)
 
 void Connection::executeScript(const QString& sql)
 {
+    // A script may write anything.
+    markChanged();
     char* error = nullptr;
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error);
         sqlite3_free(error);
         throw DbError::fromEngine(sqlite3_extended_errcode(m_db), message);
     }
+}
+
+Connection::Version Connection::version()
+{
+    Statement dataVersion(*this, QStringLiteral("PRAGMA data_version"));
+    dataVersion.step();
+    return {m_changes, dataVersion.columnInteger(0)};
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
@@ -211,6 +222,7 @@ Statement::Statement(Connection& connection, const QString& sql)
     if (sqlite3_prepare_v2(connection.handle(), text.constData(), int(text.size()), &m_stmt, nullptr) !=
         SQLITE_OK)
         connection.raise();
+    m_writes = !sqlite3_stmt_readonly(m_stmt);
 }
 
 Statement::~Statement()
@@ -283,6 +295,8 @@ void Statement::bindAll(const QVariantList& values)
 
 bool Statement::step()
 {
+    if (m_writes)
+        m_connection.markChanged();
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;

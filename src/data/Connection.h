@@ -48,6 +48,7 @@ public:
 private:
     Connection& m_connection;
     sqlite3_stmt* m_stmt = nullptr;
+    bool m_writes = false; // whether stepping may change the database
 };
 
 // An open, keyed SQLCipher database. Closing happens in the destructor.
@@ -83,6 +84,23 @@ public:
     // First column of the first row, or a null QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
 
+    // What this connection can tell of the database's changes: its own
+    // writes (the change count) and the commits of every other connection to
+    // the same file (SQLite's data version). Equal versions mean that nothing
+    // was written in between, so rows read at the first are still as stored.
+    struct Version
+    {
+        quint64 own = 0;
+        qint64 others = 0;
+        bool operator==(const Version&) const = default;
+    };
+    Version version();
+    // Advances with every write made through this connection: each step of a
+    // statement that can write, each script, each rollback, and each
+    // markChanged() by writers that reach the database another way.
+    quint64 changeCount() const { return m_changes; }
+    void markChanged() { ++m_changes; }
+
     sqlite3* handle() const { return m_db; }
     [[noreturn]] void raise() const;
 
@@ -93,6 +111,7 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    quint64 m_changes = 0;
 };
 
 } // namespace rb

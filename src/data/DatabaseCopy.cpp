@@ -72,6 +72,7 @@ void copyDatabase(Connection& source, Connection& destination)
     sqlite3_backup* backup = sqlite3_backup_init(destination.handle(), "main", source.handle(), "main");
     if (!backup)
         destination.raise();
+    destination.markChanged();
     const int stepped = sqlite3_backup_step(backup, -1);
     const int finished = sqlite3_backup_finish(backup);
     if (stepped != SQLITE_DONE || finished != SQLITE_OK) {

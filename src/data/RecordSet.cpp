@@ -1,6 +1,9 @@
 #include "RecordSet.h"
 
+#include "CaseFolding.h"
+
 #include <QSet>
+#include <charconv>
 #include <sqlcipher/sqlite3.h>
 
 namespace rb {
@@ -22,17 +25,24 @@ void RecordSet::close()
     m_columns.clear();
     m_columnIndex.clear();
     m_rowCount = 0;
+    m_readCount = 0;
     m_cells = {};
     m_text = {};
+    m_filtered = false;
+    m_filter = {};
     m_written.clear();
     m_pending.clear();
     m_position = 0;
+    m_folded.clear();
 }
 
 void RecordSet::requery()
 {
     if (!m_connection)
         throw DbError(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the object is closed."));
+    // Taken before reading: a change that lands while the rows are read
+    // counts as one after them.
+    const Connection::Version version = m_connection->version();
     Statement statement(*m_connection, m_sql);
     statement.bindAll(m_params);
     const int columns = statement.columnCount();
@@ -51,11 +61,87 @@ void RecordSet::requery()
         m_columnIndex.insert(m_columns.last().toCaseFolded(), i);
     }
     m_rowCount = rows;
+    m_readCount = rows;
     m_cells = std::move(cells);
     m_text = std::move(text);
+    m_readVersion = version;
+    m_filtered = false;
+    m_filter = {};
     m_written.clear();
     m_pending.clear();
     m_position = rows == 0 ? 0 : 1;
+    m_folded.clear();
+}
+
+bool RecordSet::changedSinceRead() const
+{
+    return !m_connection || m_connection->version() != m_readVersion;
+}
+
+void RecordSet::setFilter(std::vector<int> rows)
+{
+    m_filter = std::move(rows);
+    m_filtered = true;
+    m_rowCount = int(m_filter.size());
+    m_pending.clear();
+    m_position = m_rowCount == 0 ? 0 : 1;
+}
+
+void RecordSet::clearFilter()
+{
+    m_filter = {};
+    m_filtered = false;
+    m_rowCount = m_readCount;
+    m_pending.clear();
+    m_position = m_rowCount == 0 ? 0 : 1;
+}
+
+const FoldedColumn& RecordSet::folded(int column, TextForm form) const
+{
+    const auto key = std::make_pair(column, form);
+    if (const auto it = m_folded.find(key); it != m_folded.end())
+        return it->second;
+    FoldedColumn& folded = m_folded[key];
+    char number[32];
+    for (int row = 0; row < m_readCount; ++row) {
+        // The text SQLite makes of the value for a function over the column.
+        const Cell& c = m_cells[std::size_t(row) * m_columns.size() + column];
+        QByteArrayView text;
+        switch (c.type) {
+        case SQLITE_INTEGER:
+            text = QByteArrayView(number, std::to_chars(number, number + sizeof number, c.integer).ptr);
+            break;
+        case SQLITE_FLOAT:
+            text = QByteArrayView(sqlite3_snprintf(sizeof number, number, "%!.15g", c.real));
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            text = QByteArrayView(m_text.data() + c.offset, c.length);
+            break;
+        default:
+            continue; // NULL
+        }
+        if (form == TextForm::ShortDate)
+            folded.add(row, shortDateText(text));
+        else
+            folded.add(row, text);
+    }
+    return folded;
+}
+
+std::vector<int> RecordSet::rowsLike(int column, TextForm form, const QString& pattern) const
+{
+    if (!m_connection)
+        throw DbError(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (column < 0 || column >= fieldCount())
+        throw DbError(SQLITE_RANGE, QStringLiteral("No column %1 in this record set.").arg(column));
+    std::string foldedPattern;
+    appendFolded(pattern.toUtf8(), foldedPattern);
+    // The database refuses a long pattern at the first row it compares.
+    if (m_readCount > 0 && qsizetype(foldedPattern.size()) >
+                               sqlite3_limit(m_connection->handle(), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
+        throw DbError::fromEngine(SQLITE_ERROR, QStringLiteral("LIKE or GLOB pattern too complex"));
+    return folded(column, form).match(foldedPattern);
 }
 
 void RecordSet::storeRow(const Statement& statement, int columns, std::vector<Cell>& cells,
@@ -89,7 +175,7 @@ void RecordSet::storeRow(const Statement& statement, int columns, std::vector<Ce
 QVariant RecordSet::valueAt(int row, int column) const
 {
     if (!m_written.empty())
-        if (const auto it = m_written.find({row, column}); it != m_written.end())
+        if (const auto it = m_written.find({readRow(row), column}); it != m_written.end())
             return it->second;
     const Cell& c = cell(row, column);
     switch (c.type) {
@@ -108,7 +194,7 @@ QVariant RecordSet::valueAt(int row, int column) const
 
 std::optional<QByteArrayView> RecordSet::textBytesAt(int row, int column) const
 {
-    if (!m_written.empty() && m_written.count({row, column}))
+    if (!m_written.empty() && m_written.count({readRow(row), column}))
         return std::nullopt;
     const Cell& c = cell(row, column);
     if (c.type != SQLITE_TEXT)
@@ -284,7 +370,7 @@ void RecordSet::update()
                               values) == 0)
         raiseStale(valueAt(row, requireIndex(target.keyColumn)));
     for (const auto& [column, value] : m_pending)
-        m_written[{row, column}] = value;
+        m_written[{readRow(row), column}] = value;
     m_pending.clear();
 }
 

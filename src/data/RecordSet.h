@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Connection.h"
+#include "FoldedColumn.h"
 
 #include <QHash>
 #include <QStringList>
@@ -8,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rb {
 
@@ -24,6 +26,10 @@ struct UpdateTarget
 // Positions: 0 before the first row (BOF), 1..recordCount() on a row,
 // recordCount() + 1 after the last row (EOF).
 //
+// A filter narrows the rows shown to some of the rows read, in their order,
+// without reading again: every count, position and row number then counts
+// only the rows shown, as if the query had found no others.
+//
 // Writes are optimistic: no lock is held between reading and writing, so a
 // write through the record set applies only while the stored row is still as
 // the snapshot holds it. Every column of the snapshot that is a column of the
@@ -39,7 +45,31 @@ public:
               std::optional<UpdateTarget> target = std::nullopt);
     void close();
     bool isOpen() const { return m_connection != nullptr; }
+    // Reads the rows again; any filter ends.
     void requery();
+    // Whether the database may have changed since the rows were read (by a
+    // write through any connection to it).
+    bool changedSinceRead() const;
+
+    // Shows only these of the rows read (0-based, ascending); the current row
+    // becomes the first of them.
+    void setFilter(std::vector<int> rows);
+    // Shows every row read again, the first one current.
+    void clearFilter();
+    // How many rows were read, whatever the filter shows.
+    int readCount() const { return m_readCount; }
+
+    // How rowsLike() takes the text of a column.
+    enum class TextForm {
+        Stored,    // the column's text as SQL sees it
+        ShortDate, // the column's date in the short date form, as shortdate() gives it
+    };
+    // The rows read (0-based, whatever the filter shows) for which
+    // `fold(column) LIKE fold(pattern)` holds, with fold() and LIKE exactly as
+    // the database runs them over the same values; NULL never matches. The
+    // column is folded when it is first searched and kept until the rows are
+    // read again. Raises DbError where the database would refuse the pattern.
+    std::vector<int> rowsLike(int column, TextForm form, const QString& pattern) const;
 
     bool bof() const { return m_rowCount == 0 || m_position == 0; }
     bool eof() const { return m_rowCount == 0 || m_position > recordCount(); }
@@ -116,18 +146,29 @@ private:
             double real;
         };
     };
+    // The row read that row `row` shows.
+    int readRow(int row) const { return m_filtered ? m_filter[std::size_t(row)] : row; }
     const Cell& cell(int row, int column) const
     {
-        return m_cells[std::size_t(row) * m_columns.size() + column];
+        return m_cells[std::size_t(readRow(row)) * m_columns.size() + column];
     }
     void storeRow(const Statement& statement, int columns, std::vector<Cell>& cells, std::string& text) const;
+    // The column of every row read, folded (see rowsLike).
+    const FoldedColumn& folded(int column, TextForm form) const;
 
-    int m_rowCount = 0;
+    int m_rowCount = 0; // rows shown
+    int m_readCount = 0;
     std::vector<Cell> m_cells;
     std::string m_text;
-    std::map<std::pair<int, int>, QVariant> m_written; // cells changed by update(), by row and column
+    Connection::Version m_readVersion;
+    bool m_filtered = false;
+    std::vector<int> m_filter; // the rows read that are shown, when filtered
+    // Cells changed by update(), by row read and column.
+    std::map<std::pair<int, int>, QVariant> m_written;
     int m_position = 0;
     std::map<int, QVariant> m_pending;
+    // Columns folded for rowsLike(), by column and form; dropped when read again.
+    mutable std::map<std::pair<int, TextForm>, FoldedColumn> m_folded;
 };
 
 } // namespace rb

@@ -14,6 +14,8 @@ Transaction::~Transaction()
 {
     if (!m_open)
         return;
+    // What was written inside is undone: a change of its own.
+    m_connection.markChanged();
     try {
         m_connection.execute(QStringLiteral("ROLLBACK"));
     } catch (const DbError&) {

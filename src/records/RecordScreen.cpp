@@ -181,7 +181,7 @@ void RecordScreen::reloadRegister(const std::function<void()>& read)
 
 void RecordScreen::requeryRegister()
 {
-    reloadRegister([this] { m_register.requery(); });
+    reloadRegister([this] { m_teachers.requery(); });
 }
 
 void RecordScreen::returnToPosition(int position)
@@ -275,6 +275,7 @@ void RecordScreen::onTabChanged(int index)
     ShowCounter();
     if (index == DetailView && m_register.absolutePosition() > 0) {
         const QSignalBlocker blocker(m_grid->selectionModel());
+        m_model->fetchUpTo(m_register.absolutePosition() - 1);
         m_grid->selectRow(m_register.absolutePosition() - 1);
     }
     m_search->playAnimation();

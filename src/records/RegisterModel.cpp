@@ -15,9 +15,48 @@ RegisterModel::RegisterModel(const RecordSet& rows, QSet<int> dateColumns, QObje
 {
 }
 
+namespace {
+
+// Rows given to the grid at a time: many screens full.
+constexpr int FetchBatch = 256;
+
+} // namespace
+
+int RegisterModel::available() const
+{
+    return m_rows.isOpen() ? m_rows.recordCount() : 0;
+}
+
 int RegisterModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_rows.isOpen() ? 0 : m_rows.recordCount();
+    return parent.isValid() ? 0 : std::min(m_fetched, available());
+}
+
+bool RegisterModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_fetched < available();
+}
+
+void RegisterModel::fetchMore(const QModelIndex& parent)
+{
+    if (!parent.isValid())
+        fetchUpTo(m_fetched + FetchBatch - 1);
+}
+
+void RegisterModel::fetchUpTo(int row)
+{
+    const int last = std::min(row, available() - 1);
+    if (last < m_fetched)
+        return;
+    beginInsertRows({}, m_fetched, last);
+    m_fetched = last + 1;
+    endInsertRows();
+}
+
+void RegisterModel::endReload()
+{
+    m_fetched = std::min(FetchBatch, available());
+    endResetModel();
 }
 
 int RegisterModel::columnCount(const QModelIndex& parent) const

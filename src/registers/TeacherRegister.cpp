@@ -1,6 +1,5 @@
 #include "TeacherRegister.h"
 
-#include "data/CaseFolding.h"
 #include "data/Connection.h"
 #include "data/Numbers.h"
 #include "data/Transaction.h"
@@ -79,42 +78,65 @@ Connection& TeacherRegister::connection() const
     return *m_connection;
 }
 
-void TeacherRegister::openView(const QString& sql, const QVariantList& params)
-{
-    m_view.open(connection(), sql, params, UpdateTarget{m_table, m_keyColumn});
-}
-
 void TeacherRegister::open(Connection& connection)
 {
     m_connection = &connection;
-    showAll();
+    m_search.reset();
+    m_view.open(connection,
+                QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(quoted(m_table), quoted(m_keyColumn)), {},
+                UpdateTarget{m_table, m_keyColumn});
 }
 
 void TeacherRegister::showAll()
 {
-    openView(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(quoted(m_table), quoted(m_keyColumn)), {});
+    m_search.reset();
+    showSearch();
 }
 
 void TeacherRegister::requery()
 {
     m_view.requery();
+    if (m_search)
+        filterBySearch();
 }
 
 void TeacherRegister::search(const QString& column, SearchMatch match, bool dateText, const QString& text)
 {
-    // Only a name from the schema's table reaches the query text; the search
-    // text is the one bound value. A column without a value folds to NULL and
-    // never matches.
-    const QStringList names = schema::columnNames(columns());
-    const qsizetype index = names.indexOf(column);
-    if (index < 0)
+    // Only a name from the schema's table is searched. A column without a
+    // value never matches.
+    if (!schema::columnNames(columns()).contains(column))
         throw std::invalid_argument("not a column of the register");
-    QString operand = quoted(names[index]);
-    if (dateText)
-        operand = QStringLiteral("shortdate(%1)").arg(operand);
-    openView(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3")
-                 .arg(quoted(m_table), foldedLike(operand), quoted(m_keyColumn)),
-             {searchPattern(match, text)});
+    connection(); // raises unless open
+    m_search = Search{m_view.fieldIndex(column),
+                      dateText ? RecordSet::TextForm::ShortDate : RecordSet::TextForm::Stored,
+                      searchPattern(match, text)};
+    showSearch();
+}
+
+void TeacherRegister::showSearch()
+{
+    connection(); // raises unless open
+    try {
+        if (m_view.changedSinceRead())
+            m_view.requery();
+    } catch (...) {
+        m_view.setFilter({});
+        throw;
+    }
+    if (m_search)
+        filterBySearch();
+    else
+        m_view.clearFilter();
+}
+
+void TeacherRegister::filterBySearch()
+{
+    try {
+        m_view.setFilter(m_view.rowsLike(m_search->column, m_search->form, m_search->pattern));
+    } catch (...) {
+        m_view.setFilter({});
+        throw;
+    }
 }
 
 int TeacherRegister::rowOfKey(const QVariant& key) const

@@ -28,6 +28,8 @@ inline constexpr qint64 HighestTeacherNumber = 32767;
 
 // One register of teachers as operations: its view (a record set of rows in
 // teacher-number order, or of the rows a search found), and the writes.
+// A search filters the rows held in memory, and reads the register again
+// only when the database changed since it was read.
 // Columns come from the schema's column tables; every value is a bound
 // parameter. Failures are raised as DbError.
 class TeacherRegister
@@ -51,13 +53,15 @@ public:
     // Opens the register on `connection`, which must outlive it: the view
     // holds every teacher in number order.
     void open(Connection& connection);
-    // The whole register again, as open() reads it.
+    // The whole register again, as open() reads it; the first teacher current.
     void showAll();
-    // Re-reads the view with the query it was opened with.
+    // Reads the register again, and shows what the search shown before finds in it.
     void requery();
-    // The teachers whose `column` matches `text`, in number order. `column`
-    // must be one of the register's columns; a date column (`dateText`) is
-    // matched by its short date text. Letter case is ignored in every script.
+    // The teachers whose `column` matches `text`, in number order, the first
+    // current. `column` must be one of the register's columns; a date column
+    // (`dateText`) is matched by its short date text. Letter case is ignored
+    // in every script. The characters % and _ of `text` keep their meaning
+    // of any run of characters and of one character.
     void search(const QString& column, SearchMatch match, bool dateText, const QString& text);
     // The row (0-based) of the view that holds this key, or -1.
     int rowOfKey(const QVariant& key) const;
@@ -102,14 +106,28 @@ public:
     void copyCurrentTo(RegisterKind target, const QVariantList& values);
 
 private:
+    // The search the view shows.
+    struct Search
+    {
+        int column = 0;
+        RecordSet::TextForm form = RecordSet::TextForm::Stored;
+        QString pattern;
+    };
+
     Connection& connection() const;
-    void openView(const QString& sql, const QVariantList& params);
+    // Shows what m_search finds (every teacher without one), first reading the
+    // register again when the database changed since it was read. A failure
+    // leaves no rows shown, as a query that failed would.
+    void showSearch();
+    // Filters the view by m_search; on a failure it shows no rows.
+    void filterBySearch();
 
     RegisterKind m_kind;
     QString m_table;
     QString m_keyColumn;
     Connection* m_connection = nullptr;
     RecordSet m_view;
+    std::optional<Search> m_search;
 };
 
 } // namespace rb

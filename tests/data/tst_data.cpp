@@ -9,6 +9,7 @@
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
+#include "data/Transaction.h"
 #include "reports/engine/PictureFile.h"
 #include "support/OrdinaryUser.h"
 #include "support/Teachers.h"
@@ -144,6 +145,7 @@ private Q_SLOTS:
     void recordSetEmpty();
     void updateCancelAndRequery();
     void snapshotDoesNotSeeOtherStatements();
+    void versionFollowsEveryWrite();
     void writesApplyOnlyToTheRowAsRead_data();
     void writesApplyOnlyToTheRowAsRead();
     void hostileTextsRoundTrip_data();
@@ -316,6 +318,52 @@ void TestData::snapshotDoesNotSeeOtherStatements()
     rs.requery();
     QCOMPARE(rs.recordCount(), 2);
     QCOMPARE(rs.text(QStringLiteral("FName")), QStringLiteral("Changed"));
+}
+
+// A connection's version changes with every write through it (also one
+// rolled back) and with every commit through another connection, and with
+// nothing that only reads.
+void TestData::versionFollowsEveryWrite()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    Connection other = folder.open();
+    addTeachers(db, {1, 2});
+    const auto changes = [&](const std::function<void()>& step) {
+        const Connection::Version before = db.version();
+        step();
+        return db.version() != before;
+    };
+    QVERIFY(!changes([] {}));
+    QVERIFY(!changes([&] { db.scalar(QStringLiteral("SELECT count(*) FROM TeBio")); }));
+    QVERIFY(!changes([&] {
+        RecordSet rs;
+        rs.open(db, QStringLiteral("SELECT * FROM TeBio"));
+        rs.requery();
+        QVERIFY(!rs.changedSinceRead());
+    }));
+    QVERIFY(!changes([&] {
+        Statement info(db, QStringLiteral("PRAGMA table_info(TeBio)"));
+        while (info.step()) {
+        }
+    }));
+
+    QVERIFY(changes([&] { db.execute(QStringLiteral("UPDATE TeBio SET FName = 'A' WHERE TeaNo = 1")); }));
+    QVERIFY(changes([&] { addTeachers(db, {3}); }));
+    QVERIFY(changes([&] {
+        Transaction undone(db);
+        db.execute(QStringLiteral("DELETE FROM TeBio"));
+    }));
+    QVERIFY(changes([&] { db.executeScript(QStringLiteral("DELETE FROM TeBio WHERE TeaNo = 3;")); }));
+    QVERIFY(changes([&] { other.execute(QStringLiteral("UPDATE TeBio SET FName = 'B' WHERE TeaNo = 2")); }));
+    QVERIFY(changes([&] { db.markChanged(); }));
+
+    RecordSet rs;
+    rs.open(db, QStringLiteral("SELECT * FROM TeBio"));
+    addTeachers(other, {4});
+    QVERIFY(rs.changedSinceRead());
+    rs.requery();
+    QVERIFY(!rs.changedSinceRead());
 }
 
 // Two connections on one file, as two copies of the program: `rs` reads the

@@ -336,6 +336,8 @@ private Q_SLOTS:
     void cancelSearch();
     void pickFromResult();
     void searchShowsTheFirstMatch();
+    void nextKeystrokeSeesAnotherCopysChanges();
+    void gridGivesEveryRowWhenNeeded();
     void animationPlaysOrStaysEmpty_data();
     void animationPlaysOrStaysEmpty();
     void pensionDate_data();
@@ -1355,6 +1357,49 @@ void TestRecords::searchShowsTheFirstMatch()
     search(f, "OpName", "silva");
     QCOMPARE(grid->model()->rowCount(), 60);
     QCOMPARE(grid->rowAt(0), 0);
+}
+
+// What another copy of the program stores is found by the next letter typed.
+void TestRecords::nextKeystrokeSeesAnotherCopysChanges()
+{
+    Fixture f(searchRegister());
+    search(f, "OpName", "per");
+    QCOMPARE(viewNumbers(f), (QList<int>{12, 112}));
+    insertRow(f.db, teacher(113, "S. Perera"));
+    f.db.execute(QStringLiteral("UPDATE TeBio SET FName = 'A. Silva' WHERE TeaNo = 12"));
+    f.line("txtSearch")->insert(QStringLiteral("e"));
+    QCOMPARE(viewNumbers(f), (QList<int>{112, 113}));
+    QCOMPARE(gridOf(f)->model()->rowCount(), 2);
+    QCOMPARE(f.label("Label37"), QStringLiteral("2"));
+}
+
+// A register of many screens: the grid shows the teacher current on
+// "Individual view" wherever it stands, and every row as it is scrolled to.
+void TestRecords::gridGivesEveryRowWhenNeeded()
+{
+    QList<int> numbers;
+    for (int number = 1; number <= 700; ++number)
+        numbers.append(number);
+    Fixture f(teachers(numbers));
+    f.click("cmdLast");
+    f.click("cmdPrevious");
+    tabsOf(f)->setCurrentIndex(0);
+    QTableView* grid = gridOf(f);
+    const QModelIndexList selected = grid->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), 698);
+    QCOMPARE(selected.first().data().toInt(), 699);
+
+    search(f, "OpName", "teacher");
+    QCOMPARE(f.label("Label37"), QStringLiteral("700"));
+    QAbstractItemModel* model = grid->model();
+    for (int scrolls = 0; scrolls < 10 && model->rowCount() < 700; ++scrolls)
+        grid->scrollToBottom();
+    QCOMPARE(model->rowCount(), 700);
+    QCOMPARE(model->index(699, 0).data().toInt(), 700);
+    pickRow(f, 699);
+    QCOMPARE(f.text("txtTeNo"), QStringLiteral("700"));
+    QCOMPARE(f.counter(), QStringLiteral("700 of 700"));
 }
 
 void TestRecords::animationPlaysOrStaysEmpty_data()
