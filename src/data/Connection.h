@@ -95,10 +95,10 @@ public:
         bool operator==(const Version&) const = default;
     };
     Version version();
-    // Advances with every write made through this connection: each step of a
-    // statement that can write, each script, each rollback, and each
-    // markChanged() by writers that reach the database another way.
-    quint64 changeCount() const { return m_changes; }
+    // The own part of the version advances with every write made through this
+    // connection: each step of a statement that can write, each script, each
+    // rollback, and each markChanged() by writers that reach the database
+    // another way.
     void markChanged() { ++m_changes; }
 
     sqlite3* handle() const { return m_db; }

@@ -56,8 +56,6 @@ public:
     void setFilter(std::vector<int> rows);
     // Shows every row read again, the first one current.
     void clearFilter();
-    // How many rows were read, whatever the filter shows.
-    int readCount() const { return m_readCount; }
 
     // How rowsLike() takes the text of a column.
     enum class TextForm {
@@ -156,8 +154,8 @@ private:
     // The column of every row read, folded (see rowsLike).
     const FoldedColumn& folded(int column, TextForm form) const;
 
-    int m_rowCount = 0; // rows shown
-    int m_readCount = 0;
+    int m_rowCount = 0;  // rows shown
+    int m_readCount = 0; // rows read
     std::vector<Cell> m_cells;
     std::string m_text;
     Connection::Version m_readVersion;
