@@ -218,7 +218,9 @@ bool ImportDialog::openFile(const QString& path)
         showMessage(this, error.message(), Title, MsgButtons::Ok, MsgIcon::Warning);
         return false;
     } catch (const DbError& error) {
+        // Rows that could not be checked against the register are not offered.
         showMessage(this, error.numberAndDescription(), Title, MsgButtons::Ok, MsgIcon::Critical);
+        return false;
     }
     m_model->show(nullptr);
     m_import = std::move(import);

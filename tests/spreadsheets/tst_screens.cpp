@@ -73,6 +73,15 @@ void TestSpreadsheetScreens::importDialogMapsPreviewsAndStores()
     QVERIFY(answers.seen().constFirst().text.contains("not UTF-8"));
     QVERIFY(child<QLineEdit>(&dialog, "CsvFile")->text().isEmpty());
 
+    // A register that cannot be read refuses the file: its rows were not checked.
+    db.execute(QStringLiteral("ALTER TABLE TeBio RENAME TO TeBioAway"));
+    answers.clear();
+    QVERIFY(!dialog.openFile(path));
+    QCOMPARE(answers.seen().size(), 1);
+    QVERIFY(child<QLineEdit>(&dialog, "CsvFile")->text().isEmpty());
+    db.execute(QStringLiteral("ALTER TABLE TeBioAway RENAME TO TeBio"));
+    answers.clear();
+
     QVERIFY(dialog.openFile(path));
     auto* importButton = child<QPushButton>(&dialog, "ImportButton");
     auto* summary = child<QLabel>(&dialog, "ImportSummary");
