@@ -78,6 +78,21 @@ Layout bandProbe(int reportHeader, int pageHeader, int detail, int pageFooter, i
     return layout;
 }
 
+// A layout whose only control is one field of `column` in a detail band of `detailHeight`.
+Layout oneFieldLayout(int detailHeight, const char* column, int width, int height)
+{
+    Layout layout = bandProbe(0, 0, detailHeight, 0, 0);
+    for (Band& band : layout.bands)
+        band.controls.clear();
+    Control field;
+    field.kind = ControlKind::Field;
+    field.name = field.column = column;
+    field.width = width;
+    field.height = height;
+    layout.band(Section::Detail).controls = {field};
+    return layout;
+}
+
 QString exportToText(const Report& report, QStringList* pages = nullptr)
 {
     QTemporaryDir dir;
@@ -1137,17 +1152,10 @@ void TestEngine::repeatedTextStandsWhereItFirstStood()
 
     constexpr int Rows = 3;
     constexpr int BandHeight = 600; // two lines of a wrapped text
-    Layout layout = bandProbe(0, 0, BandHeight, 0, 0);
-    for (Band& band : layout.bands)
-        band.controls.clear();
-    Control field;
-    field.kind = ControlKind::Field;
-    field.name = field.column = "FName";
+    Layout layout = oneFieldLayout(BandHeight, "FName", 2400, BandHeight);
+    Control& field = layout.band(Section::Detail).controls.front();
     field.left = 1000;
-    field.width = 2400;
-    field.height = BandHeight;
     field.align = Align(align);
-    layout.band(Section::Detail).controls = {field};
     std::vector<QVariantList> rows(Rows, QVariantList{text});
     const Report report = makeReport(layout, ReportRows({"FName"}, std::move(rows)));
 
@@ -1264,16 +1272,8 @@ void TestEngine::vowelSignsPrintInPdf()
     QFETCH(bool, spacing);
 
     // A row per page, so that each page holds one of the two names.
-    Layout layout = bandProbe(0, 0, 10000, 0, 0);
-    for (Band& band : layout.bands)
-        band.controls.clear();
-    Control name;
-    name.kind = ControlKind::Field;
-    name.name = name.column = "Name";
-    name.width = 8000;
-    name.height = 1000;
-    name.font.pointSize = 30; // 40 pixels at 96 dots per inch
-    layout.band(Section::Detail).controls = {name};
+    Layout layout = oneFieldLayout(10000, "Name", 8000, 1000);
+    layout.band(Section::Detail).controls.front().font.pointSize = 30; // 40 pixels at 96 dots per inch
     std::vector<QVariantList> rows = {{without}, {with}};
     const Report report = makeReport(layout, ReportRows({"Name"}, std::move(rows)));
 
