@@ -184,13 +184,14 @@ artwork() {
         -stroke '#e0662a' -strokewidth 3 -draw "line 380,240 378,288 line 390,240 390,288 line 400,240 402,288" \
         -resize 120x82 -depth 8 "PNG32:$img/anim2.png"
 
-    # splash (589x280); the lower left (x 100-280, y 250-280) stays plain for the version label
-    $IM -size 589x280 -define gradient:direction=East gradient:"$NAVY"-'#1f6a70' \
+    # splash (590x279, the size of the box that shows it, so that it is drawn
+    # unscaled); the lower left (x 100-280, y 250-279) stays plain for the version label
+    $IM -size 590x279 -define gradient:direction=East gradient:"$NAVY"-'#1f6a70' \
         \( -size 700x500 radial-gradient:'#ffffff26'-'#ffffff00' \) -geometry -10-130 -composite \
-        \( -size 589x280 xc:none -fill none -stroke '#ffffff12' -strokewidth 2 \
+        \( -size 590x279 xc:none -fill none -stroke '#ffffff12' -strokewidth 2 \
            -draw "circle 560,40 560,200" -draw "circle 560,40 560,160" -draw "circle 560,40 560,120" \
            -stroke '#2a8c8c50' -strokewidth 3 -draw "circle 600,300 600,120" \) -composite \
-        \( -size 589x280 gradient:'#00000000'-'#00000050' \) -composite \
+        \( -size 590x279 gradient:'#00000000'-'#00000050' \) -composite \
         \( "$WORK/emblem512.png" -resize 124x124 \) -geometry +36+52 -composite \
         -font "$BOLD" -pointsize 74 -fill '#00000040' -annotate +184+147 'Rollbook' \
         -fill white -annotate +181+144 'Rollbook' \

@@ -116,8 +116,11 @@ QWidget* MainWindow::buildBanner()
     auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Picture2"));
     banner->setFixedHeight(twips(BannerHeight));
+    // A picture box: the picture stands at its own size from the top left, is
+    // cut off where the window is narrower and the dark background shows where
+    // it is wider. Not stretching it also spares a smooth rescale per resize.
     banner->setPixmap(QPixmap(QStringLiteral(":/images/banner.png")));
-    banner->setScaledContents(true);
+    banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setAutoFillBackground(true);
     QPalette dark = banner->palette();
     dark.setColor(QPalette::Window, QColor(0x1f, 0x2f, 0x4f));

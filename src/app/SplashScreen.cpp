@@ -51,6 +51,12 @@ SplashScreen::SplashScreen(QWidget* parent)
     version->setFont(sansSerif(9.75, true));
     version->setStyleSheet(QStringLiteral("color: rgb(128, 128, 255); background: transparent;"));
 
+    // The picture's box is a pixel shorter than the window: the row below it
+    // shows the picture's dark edge colour, not a light line.
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, QColor(0x1b, 0x3c, 0x50));
+    setPalette(dark);
+    setAutoFillBackground(true);
     setMask(roundedRegion(size(), 40));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
