@@ -74,7 +74,7 @@ QByteArray canonicalEncoding(const ChainEntry& entry)
     appendField(out, entry.kind.toUtf8());
     appendField(out, utf8(entry.registerName));
     appendField(out, entry.teacher ? std::optional(QByteArray::number(*entry.teacher)) : std::nullopt);
-    appendField(out, entry.details.toUtf8());
+    appendField(out, entry.details);
     appendField(out, utf8(entry.carriedFrom));
     appendField(out, entry.previous.toUtf8());
     return out;
@@ -106,10 +106,10 @@ const QString& workstation()
     return name;
 }
 
-QString detailsText(const QJsonObject& details)
+QByteArray detailsText(const QJsonObject& details)
 {
     // QJsonObject keeps its keys sorted, so the compact form is canonical.
-    return QString::fromUtf8(QJsonDocument(details).toJson(QJsonDocument::Compact));
+    return QJsonDocument(details).toJson(QJsonDocument::Compact);
 }
 
 const QString& columnList()
@@ -130,7 +130,7 @@ ChainEntry entryOf(const Statement& row)
     entry.registerName = optionalText(row, 5);
     if (row.columnType(6) != SQLITE_NULL)
         entry.teacher = row.columnInteger(6);
-    entry.details = text(row, 7);
+    entry.details = row.columnBytes(7).toByteArray();
     entry.carriedFrom = optionalText(row, 8);
     entry.previous = text(row, 9);
     entry.hash = text(row, 10);
@@ -143,6 +143,7 @@ Writer::Writer(Connection& connection)
                                .arg(columnList()))
 {
     m_head = history_chain::head(connection);
+    m_at = timestamp(Clock::now());
 }
 
 void Writer::append(ChainEntry& entry)
@@ -164,7 +165,7 @@ void Writer::append(ChainEntry& entry)
         m_insert.bindInteger(7, *entry.teacher);
     else
         m_insert.bindNull(7);
-    m_insert.bindText(8, entry.details.toUtf8());
+    m_insert.bindText(8, entry.details);
     if (entry.carriedFrom)
         m_insert.bindText(9, entry.carriedFrom->toUtf8());
     else
@@ -177,14 +178,20 @@ void Writer::append(ChainEntry& entry)
 
 void Writer::append(const ChainEvent& event)
 {
+    append(event.kind, event.registerName, event.teacher, detailsText(event.details));
+}
+
+void Writer::append(const QString& kind, const std::optional<QString>& registerName,
+                    std::optional<qint64> teacher, const QByteArray& details)
+{
     ChainEntry entry;
-    entry.at = timestamp(Clock::now());
+    entry.at = m_at;
     entry.who = m_connection.historyAuthor();
     entry.workstation = workstation();
-    entry.kind = event.kind;
-    entry.registerName = event.registerName;
-    entry.teacher = event.teacher;
-    entry.details = detailsText(event.details);
+    entry.kind = kind;
+    entry.registerName = registerName;
+    entry.teacher = teacher;
+    entry.details = details;
     append(entry);
 }
 

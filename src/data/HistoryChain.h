@@ -27,7 +27,7 @@ struct ChainEntry
     QString kind;
     std::optional<QString> registerName; // "serving", "transferred"
     std::optional<qint64> teacher;
-    QString details; // compact JSON, keys sorted
+    QByteArray details; // compact JSON as UTF-8, keys sorted
     std::optional<QString> carriedFrom;
     QString previous;
     QString hash;
@@ -72,7 +72,7 @@ QString timestamp(const QDateTime& when);
 // The workstation's name as entries record it.
 const QString& workstation();
 // Details as stored: compact JSON, keys sorted.
-QString detailsText(const QJsonObject& details);
+QByteArray detailsText(const QJsonObject& details);
 
 // Appends entries to the chain inside a transaction the caller holds (an
 // immediate one, so other writers wait and the chain cannot fork). Each
@@ -84,14 +84,21 @@ public:
     // Fills position, previous and hash; when, who and workstation are
     // taken as given.
     void append(ChainEntry& entry);
-    // An event of now, by the connection's author, on this workstation.
+    // An event by the connection's author on this workstation, at the time
+    // the writer was made: the entries of one transaction stand together,
+    // so they carry one time.
     void append(const ChainEvent& event);
+    // The same with the details given as their stored text (compact JSON,
+    // keys sorted), for writers that make it without a QJsonObject.
+    void append(const QString& kind, const std::optional<QString>& registerName,
+                std::optional<qint64> teacher, const QByteArray& details);
     const ChainHead& head() const { return m_head; }
 
 private:
     Connection& m_connection;
     Statement m_insert;
     ChainHead m_head;
+    QString m_at;
 };
 
 // Appends one event: inside the caller's transaction when one is open,

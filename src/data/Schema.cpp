@@ -142,7 +142,11 @@ void create(Connection& connection)
 void addHistoryTables(Connection& connection)
 {
     // Entries are only ever added: the triggers refuse every change and
-    // removal, so that the program itself cannot rewrite what happened.
+    // removal, so that the program itself cannot rewrite what happened. The
+    // position (the head's plus one, under the write lock) keeps one chain:
+    // a second writer's entry for the same position is refused. Hashes are
+    // not indexed: random keys would cost every save and import a scattered
+    // index write, and the check follows the chain in position order anyway.
     connection.executeScript(
         QStringLiteral("CREATE TABLE History (\n"
                        "  Position INTEGER PRIMARY KEY,\n"
@@ -154,8 +158,8 @@ void addHistoryTables(Connection& connection)
                        "  TeacherNo INTEGER,\n"
                        "  Details TEXT NOT NULL,\n"
                        "  CarriedFrom TEXT,\n"
-                       "  Previous TEXT NOT NULL UNIQUE,\n"
-                       "  Hash TEXT NOT NULL UNIQUE\n"
+                       "  Previous TEXT NOT NULL,\n"
+                       "  Hash TEXT NOT NULL\n"
                        ");\n"
                        "CREATE INDEX HistoryOfTeacher ON History (Register, TeacherNo);\n"
                        "CREATE TRIGGER HistoryNoUpdate BEFORE UPDATE ON History "

@@ -36,7 +36,7 @@ HistoryEntry entryFrom(const ChainEntry& stored)
     entry.kind = stored.kind;
     entry.registerKind = registerKind(stored.registerName);
     entry.teacher = stored.teacher;
-    entry.details = QJsonDocument::fromJson(stored.details.toUtf8()).object();
+    entry.details = QJsonDocument::fromJson(stored.details).object();
     entry.carriedFrom = stored.carriedFrom.value_or(QString());
     entry.previous = stored.previous;
     entry.hash = stored.hash;

@@ -30,8 +30,11 @@ class Connection;
 //   Details      TEXT NOT NULL        a compact JSON object, keys sorted
 //   CarriedFrom  TEXT                 for an entry carried over from a replaced
 //                                     database by a restore: that entry's hash
-//   Previous     TEXT NOT NULL UNIQUE the previous entry's hash (64 zeros for the first)
-//   Hash         TEXT NOT NULL UNIQUE this entry's hash, lower-case hex
+//   Previous     TEXT NOT NULL        the previous entry's hash (64 zeros for the first)
+//   Hash         TEXT NOT NULL        this entry's hash, lower-case hex
+// (The position keeps one chain: two writers cannot both add the entry
+// after the same head. The hashes are not indexed, which would make every
+// write scatter over two indexes of random keys.)
 // Triggers refuse every UPDATE and DELETE of History.
 //
 // Canonical encoding, hashed with SHA-256: the ASCII text "rollbook-history-1",

@@ -213,10 +213,8 @@ bool TeacherRegister::insertEach(Connection& connection, RegisterKind kind, int 
         insert.step();
         // A number left out was given by the database: the row id.
         const qint64 number = connection.lastInsertId();
-        chain.append(ChainEvent{history::TeacherImported,
-                                registerName(kind),
-                                number,
-                                {{QStringLiteral("values"), added.values(number)}}});
+        chain.append(QString::fromLatin1(history::TeacherImported), registerName(kind), number,
+                     "{\"values\":" + added.valuesJson(number) + '}');
         ++stored;
         if (progress && stored % ProgressEvery == 0 && !progress(stored))
             return false;

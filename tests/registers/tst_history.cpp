@@ -133,7 +133,7 @@ private slots:
         entry.kind = QStringLiteral("teacher.edited");
         entry.registerName = QStringLiteral("serving");
         entry.teacher = 12;
-        entry.details = QStringLiteral(R"({"changes":{"FName":["Perera","පෙරේරා"]}})");
+        entry.details = QStringLiteral(R"({"changes":{"FName":["Perera","පෙරේරා"]}})").toUtf8();
         entry.previous = QStringLiteral("ab").repeated(32);
         QCOMPARE(history_chain::hashOf(entry),
                  QStringLiteral("fdc92f49e7ca8c7009dcfaec67c0fabaf519cd5274e62e11d81f009359392e32"));
@@ -174,10 +174,11 @@ private slots:
             QCOMPARE(entry.teacher, std::optional<qint64>(7));
         }
         const QJsonObject added = entries[1].details.value(QStringLiteral("values")).toObject();
-        QCOMPARE(added.size(), TeacherRegister::sharedColumnCount());
+        // The columns that hold a value.
+        QCOMPARE(added.keys(),
+                 (QStringList{QStringLiteral("FName"), QStringLiteral("IName"), QStringLiteral("TeaNo")}));
         QCOMPARE(added.value(QStringLiteral("TeaNo")), QJsonValue(7));
         QCOMPARE(added.value(QStringLiteral("IName")), QJsonValue(QStringLiteral("A.")));
-        QVERIFY(added.value(QStringLiteral("DOB")).isNull());
         QCOMPARE(entries[1].registerKind, std::optional(RegisterKind::Serving));
         // Only the changed column, old and new.
         QCOMPARE(compact(entries[2].details), QStringLiteral(R"({"changes":{"IName":["A.","B."]}})"));
@@ -225,7 +226,9 @@ private slots:
         QFile file(csv);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(test::csvFile(
-            {test::TeacherHeadings, test::teacherLine(21),
+            {test::TeacherHeadings,
+             test::teacherLine(21).replace(QStringLiteral("1 Main Street"),
+                                           QStringLiteral("\"12, \"\"Lake\"\" Road\nUnit 3\"")),
              test::teacherLine(22).replace(QStringLiteral("1980-02-29"), QStringLiteral("1980-13-40")),
              test::teacherLine(23)}));
         file.close();
@@ -239,6 +242,12 @@ private slots:
         QCOMPARE(entries[1].teacher, std::optional<qint64>(21));
         QCOMPARE(entries[1].details.value(QStringLiteral("values")).toObject().value(QStringLiteral("DOB")),
                  QJsonValue(QStringLiteral("1980-02-29")));
+        QCOMPARE(entries[1].details.value(QStringLiteral("values")).toObject().value(QStringLiteral("Add1")),
+                 QJsonValue(QStringLiteral("12, \"Lake\" Road\nUnit 3")));
+        // Written as compact JSON with sorted keys, as the other entries are.
+        const QByteArray stored =
+            db.scalar(QStringLiteral("SELECT Details FROM History WHERE Position = 2")).toString().toUtf8();
+        QCOMPARE(stored, QJsonDocument(entries[1].details).toJson(QJsonDocument::Compact));
         QCOMPARE(entries[2].teacher, std::optional<qint64>(23));
         QCOMPARE(compact(entries[3].details),
                  QStringLiteral(R"({"added":2,"file":"new staff.csv","refused":1})"));
