@@ -1649,7 +1649,11 @@ void TestRecords::transferredLoad()
     QCOMPARE(gridOf(f)->model()->columnCount(), 42);
     QVERIFY(!f.screen->findChild<QWidget*>("Frame8")->isVisible());
     QVERIFY(!f.screen->findChild<QWidget*>("cmdBio"));
-    QVERIFY(f.screen->findChild<QPlainTextEdit*>("txtAdd1"));
+    auto* address = f.screen->findChild<QPlainTextEdit*>("txtAdd1");
+    QVERIFY(address);
+    // The address lines take 125 characters each, as in the other register.
+    address->setPlainText(QString(130, QLatin1Char('a')));
+    QCOMPARE(address->toPlainText().size(), 125);
     QCOMPARE(f.line("txtPhone")->maxLength(), 32767);
     QCOMPARE(f.combo("cmbEdQ")->findText("Other"), -1);
     QCOMPARE(f.combo("cmbProQ")->count(), 7);
