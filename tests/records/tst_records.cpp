@@ -1232,6 +1232,8 @@ void TestRecords::searches()
     search(f, option, text);
     QCOMPARE(viewNumbers(f), found);
     QCOMPARE(gridOf(f)->model()->rowCount(), found.size());
+    if (option == QLatin1String("OpDOB")) // the grid shows the date as the search matched it
+        QCOMPARE(gridOf(f)->model()->index(0, 11).data().toString(), shortDate(QDate(1965, 3, 7)));
     QCOMPARE(f.label("Label37"), QString::number(found.size()));
     // Beside the box, and told to a screen reader.
     const QString count = QStringLiteral("%1 Record(s) found").arg(found.size());
