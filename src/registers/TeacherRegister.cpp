@@ -203,8 +203,13 @@ bool TeacherRegister::insertEach(Connection& connection, RegisterKind kind, int 
     constexpr int ProgressEvery = 200; // rows between reports
     Transaction transaction(connection);
     Statement insert(connection, insertStatement(kind, count));
-    StoredTeacher added(connection, kind);
     history_chain::Writer chain(connection);
+    const QString imported = QString::fromLatin1(history::TeacherImported);
+    const std::optional<QString> where = registerName(kind);
+    // The values are the file's, named by the import's own entry; copied
+    // into each teacher's entry they would make an import several times
+    // slower than its inserts.
+    const QByteArray details("{}");
     int stored = 0;
     for (;;) {
         insert.reset();
@@ -213,8 +218,7 @@ bool TeacherRegister::insertEach(Connection& connection, RegisterKind kind, int 
         insert.step();
         // A number left out was given by the database: the row id.
         const qint64 number = connection.lastInsertId();
-        chain.append(QString::fromLatin1(history::TeacherImported), registerName(kind), number,
-                     "{\"values\":" + added.valuesJson(number) + '}');
+        chain.append(imported, where, number, details);
         ++stored;
         if (progress && stored % ProgressEvery == 0 && !progress(stored))
             return false;
