@@ -30,8 +30,11 @@ class Connection;
 //   Details      TEXT NOT NULL        a compact JSON object, keys sorted
 //   CarriedFrom  TEXT                 for an entry carried over from a replaced
 //                                     database by a restore: that entry's hash
-//   Previous     TEXT NOT NULL UNIQUE the previous entry's hash (64 zeros for the first)
-//   Hash         TEXT NOT NULL UNIQUE this entry's hash, lower-case hex
+//   Previous     TEXT NOT NULL        the previous entry's hash (64 zeros for the first)
+//   Hash         TEXT NOT NULL        this entry's hash, lower-case hex
+// (The position keeps one chain: two writers cannot both add the entry
+// after the same head. The hashes are not indexed, which would make every
+// write scatter over two indexes of random keys.)
 // Triggers refuse every UPDATE and DELETE of History.
 //
 // Canonical encoding, hashed with SHA-256: the ASCII text "rollbook-history-1",
@@ -45,7 +48,7 @@ inline constexpr char TeacherEdited[] = "teacher.edited";     // changes: {colum
 inline constexpr char TeacherDeleted[] = "teacher.deleted";   // values
 inline constexpr char TeacherLeft[] = "teacher.left";         // from, fromNumber, reason, date, school
 inline constexpr char TeacherReturned[] = "teacher.returned"; // from, fromNumber
-inline constexpr char TeacherImported[] = "teacher.imported"; // values
+inline constexpr char TeacherImported[] = "teacher.imported"; // none: the import's entry names the file
 inline constexpr char ImportRun[] = "import";                 // file, added, refused
 inline constexpr char Exported[] = "export";                  // list, rows, file, format
 inline constexpr char Printed[] = "print";                    // list, rows, printer
