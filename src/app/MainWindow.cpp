@@ -5,6 +5,7 @@
 #include "app/ScreenArea.h"
 #include "app/WelcomeCard.h"
 #include "data/Clock.h"
+#include "registers/HistoryEvents.h"
 #include "ui/DataWindows.h"
 #include "ui/Fonts.h"
 #include "ui/ImageBox.h"
@@ -472,6 +473,12 @@ void MainWindow::logOff()
     if (showMessage(this, QStringLiteral("Are You Sure you want to logoff ?"), QStringLiteral("Quillmark"),
                     MsgButtons::OkCancel, MsgIcon::Warning) != QMessageBox::Ok)
         return;
+    try {
+        HistoryEvents::loggedOff(database());
+    } catch (const DbError& error) {
+        // The log off goes ahead: nobody stays logged on because the history could not say so.
+        showMessage(this, error.numberAndDescription());
+    }
     m_schoolName.clear();
     m_schoolNameLabel->clear();
     m_logo->clear();
