@@ -5,6 +5,7 @@
 #include "RegisterModel.h"
 #include "SearchPanel.h"
 #include "data/Numbers.h"
+#include "history/TeacherHistoryView.h"
 #include "ui/AppContext.h"
 #include "ui/EntryBoxes.h"
 #include "ui/EscapeKey.h"
@@ -114,6 +115,16 @@ void RecordScreen::ShowRecord()
     if (!m_register.bof() && !m_register.eof())
         m_fields.showRow(m_register);
     ShowCounter();
+    followTeacherHistory();
+}
+
+void RecordScreen::followTeacherHistory()
+{
+    const bool typingNew = m_addingRecord && !m_browsing;
+    m_changeHistory->followTeacher(
+        m_register.hasCurrent() && !typingNew
+            ? std::optional<qint64>(m_register.field(m_teachers.keyColumn()).toLongLong())
+            : std::nullopt);
 }
 
 void RecordScreen::ShowCounter()
@@ -154,6 +165,7 @@ void RecordScreen::SetBrowseButtons(bool e)
     m_history->followMode(current, e);
     if (m_cmdImportCsv)
         m_cmdImportCsv->setEnabled(e && administrator);
+    followTeacherHistory();
 }
 
 QString RecordScreen::NextDuradevNumber()

@@ -164,6 +164,20 @@ std::vector<ControlSpec> pageFooter(int pageLabel, int pageNumber, int product, 
     return rows;
 }
 
+// A field of more than one line: its text wraps within the box.
+ControlSpec lines(ControlSpec row, int height)
+{
+    row.control.height = height;
+    return row;
+}
+
+// A field on a later line of its row.
+ControlSpec below(ControlSpec row, int top)
+{
+    row.control.top = top;
+    return row;
+}
+
 // The rule under the column headings.
 ControlSpec headingRule(int left, int width, int top)
 {
@@ -458,6 +472,33 @@ std::vector<LayoutSpec> catalogue()
                  field("Text2", "DOB", 3600, 855),
                  field("Text4", "FApoDate", 5472, 1290),
                  field("Text5", "ADTSchool", 7776, 1290),
+             },
+         }});
+
+    // The history of changes: one entry per row, its details on up to three lines.
+    specs.push_back(
+        {"History",
+         "History of changes",
+         9720,
+         {1680, 615, 870, 285, 390},
+         {
+             listHeader({"Label12", 1440, 8193}, {"Label13", 3600, 3888}, {"Label14", 8496, 1155},
+                        {"Label8", 1440, 8208}, 285),
+             pageFooter(576, 1728, 3888, 7632, 2025, 0, 9075),
+             {
+                 heading("Heading1", "When", 0, 1296),
+                 heading("Heading2", "Who (workstation)", 1368, 1224),
+                 heading("Heading3", "What", 2664, 1440),
+                 heading("Heading4", "Register, No", 4176, 1008),
+                 heading("Heading5", "Changes and details", 5256, 4464),
+                 headingRule(0, 9720, 576),
+                 field("At", "At", 0, 1296),
+                 field("Who", "Who", 1368, 1224),
+                 below(field("Workstation", "Workstation", 1368, 1224, Align::Left, colours::Grey), 285),
+                 field("Event", "Event", 2664, 1440),
+                 field("Register", "Register", 4176, 1008),
+                 below(field("TeacherNo", "TeacherNo", 4176, 1008), 285),
+                 lines(field("Details", "Details", 5256, 4464), 855),
              },
          }});
 
