@@ -26,7 +26,7 @@ int HistoryEntryModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QString HistoryEntryModel::cellText(const HistoryEntry& entry, int column)
+QString HistoryEntryModel::cellText(const HistoryEntry& entry, int column) const
 {
     switch (column) {
     case When:
@@ -43,7 +43,8 @@ QString HistoryEntryModel::cellText(const HistoryEntry& entry, int column)
     case Teacher:
         return entry.teacher ? QString::number(*entry.teacher) : QString();
     case Details:
-        return historyDetailsText(entry.details);
+        return m_detailsOnLines ? historyDetailsText(entry.details, QStringLiteral("\n"))
+                                : historyDetailsText(entry.details);
     default:
         return {};
     }

@@ -19,6 +19,9 @@ public:
     explicit HistoryEntryModel(QObject* parent = nullptr);
 
     void setEntries(QList<HistoryEntry> entries);
+    // Each change and detail of an entry on a line of its own (for a short
+    // list whose rows grow), rather than all on one line.
+    void setDetailsOnLines(bool onLines) { m_detailsOnLines = onLines; }
     const QList<HistoryEntry>& entries() const { return m_entries; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -27,10 +30,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // The text of a cell as the list shows it.
-    static QString cellText(const HistoryEntry& entry, int column);
+    QString cellText(const HistoryEntry& entry, int column) const;
 
 private:
     QList<HistoryEntry> m_entries;
+    bool m_detailsOnLines = false;
 };
 
 } // namespace rb

@@ -1,6 +1,7 @@
 #include "HistoryScreen.h"
 
 #include "HistoryEntryModel.h"
+#include "data/Clock.h"
 #include "data/Csv.h"
 #include "data/DbError.h"
 #include "data/RecordSet.h"
@@ -18,6 +19,7 @@
 #include "ui/MessageBox.h"
 #include "ui/ReportPreview.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -41,14 +43,39 @@ const QString Title = QStringLiteral("History of changes");
 // A date box at its lowest date stands for "no limit".
 const QDate NoLimit(1900, 1, 1);
 
+// A date box that may be left open: "(any)" at its lowest date. Stepping
+// or opening the calendar from "(any)" starts at today, not at that date.
+class DateLimitBox : public QDateEdit
+{
+public:
+    DateLimitBox() { calendarWidget()->installEventFilter(this); }
+
+    void stepBy(int steps) override
+    {
+        if (date() == NoLimit)
+            setDate(Clock::today());
+        else
+            QDateEdit::stepBy(steps);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == calendarWidget() && event->type() == QEvent::Show && date() == NoLimit)
+            calendarWidget()->setCurrentPage(Clock::today().year(), Clock::today().month());
+        return QDateEdit::eventFilter(watched, event);
+    }
+};
+
 QDateEdit* dateBox(const char* name)
 {
-    auto* box = new QDateEdit;
+    auto* box = new DateLimitBox;
     box->setObjectName(QString::fromLatin1(name));
     box->setCalendarPopup(true);
     box->setMinimumDate(NoLimit);
     box->setSpecialValueText(QStringLiteral("(any)"));
     box->setDate(NoLimit);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 48);
     return box;
 }
 
@@ -165,6 +192,9 @@ void HistoryScreen::buildControls()
     m_list->setColumnWidth(
         HistoryEntryModel::Event,
         m_list->fontMetrics().horizontalAdvance(QStringLiteral("Settings reset to default")) + 16);
+    for (int column : {HistoryEntryModel::Register, HistoryEntryModel::Teacher})
+        m_list->setColumnWidth(column,
+                               m_list->fontMetrics().horizontalAdvance(QStringLiteral("Transferred")) + 16);
     m_count->setBuddy(m_list);
 
     QPushButton* verify = commandButton("cmdVerify", QStringLiteral("&Verify history"));

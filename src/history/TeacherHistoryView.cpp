@@ -22,6 +22,7 @@ TeacherHistoryView::TeacherHistoryView(RegisterKind kind, std::function<Connecti
     m_caption->setObjectName(QStringLiteral("lblTeacherHistory"));
     m_caption->setWordWrap(true);
     m_model = new HistoryEntryModel(this);
+    m_model->setDetailsOnLines(true);
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("TeacherHistoryList"));
     m_list->setModel(m_model);
@@ -29,14 +30,17 @@ TeacherHistoryView::TeacherHistoryView(RegisterKind kind, std::function<Connecti
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setTabKeyNavigation(false);
-    m_list->setWordWrap(false);
+    m_list->setWordWrap(true);
     m_list->setAccessibleName(QStringLiteral("History of changes of the teacher shown"));
     m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->setColumnWidth(HistoryEntryModel::When,
                            m_list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) +
                                16);
+    for (int column : {HistoryEntryModel::Register, HistoryEntryModel::Teacher})
+        m_list->setColumnWidth(column,
+                               m_list->fontMetrics().horizontalAdvance(QStringLiteral("Transferred")) + 16);
     m_caption->setBuddy(m_list);
 
     auto* layout = new QVBoxLayout(this);

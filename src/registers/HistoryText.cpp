@@ -93,7 +93,7 @@ QString historyRegisterName(const std::optional<RegisterKind>& kind)
     return *kind == RegisterKind::Serving ? QStringLiteral("Serving") : QStringLiteral("Transferred");
 }
 
-QString historyDetailsText(const QJsonObject& details)
+QString historyDetailsText(const QJsonObject& details, const QString& separator)
 {
     QStringList parts;
     for (auto it = details.begin(); it != details.end(); ++it) {
@@ -102,13 +102,14 @@ QString historyDetailsText(const QJsonObject& details)
             for (auto change = changes.begin(); change != changes.end(); ++change)
                 parts.append(change.key() + QStringLiteral(": ") + changeText(change.value()));
         } else if (it.key() == QLatin1String("values") && it.value().isObject()) {
-            parts.append(valueText(it.value()));
+            const QJsonObject values = it.value().toObject();
+            for (auto value = values.begin(); value != values.end(); ++value)
+                parts.append(value.key() + QStringLiteral(": ") + valueText(value.value()));
         } else {
             parts.append(it.key() + QStringLiteral(": ") + valueText(it.value()));
         }
     }
-    parts.removeAll(QString());
-    return parts.join(Separator);
+    return parts.join(separator);
 }
 
 QString historyTimeText(const QDateTime& at)

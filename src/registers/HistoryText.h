@@ -22,8 +22,8 @@ QString historyKindName(const QString& kind);
 QString historyRegisterName(const std::optional<RegisterKind>& kind);
 // What an entry records, on one line: changes as "column: old → new",
 // values as "column: value", any other detail as "name: value", separated by
-// "; ". Empty values are shown as "(empty)" where a change has one side.
-QString historyDetailsText(const QJsonObject& details);
+// `separator` ("; " unless given). Empty values are shown as "(empty)".
+QString historyDetailsText(const QJsonObject& details, const QString& separator = QStringLiteral("; "));
 // When, in the workstation's short date form and the time to the second.
 QString historyTimeText(const QDateTime& at);
 

@@ -171,13 +171,6 @@ ControlSpec lines(ControlSpec row, int height)
     return row;
 }
 
-// A field on a later line of its row.
-ControlSpec below(ControlSpec row, int top)
-{
-    row.control.top = top;
-    return row;
-}
-
 // The rule under the column headings.
 ControlSpec headingRule(int left, int width, int top)
 {
@@ -476,31 +469,32 @@ std::vector<LayoutSpec> catalogue()
          }});
 
     // The history of changes: one entry per row, its details on up to three lines.
-    specs.push_back(
-        {"History",
-         "History of changes",
-         9720,
-         {1680, 615, 870, 285, 390},
-         {
-             listHeader({"Label12", 1440, 8193}, {"Label13", 3600, 3888}, {"Label14", 8496, 1155},
-                        {"Label8", 1440, 8208}, 285),
-             pageFooter(576, 1728, 3888, 7632, 2025, 0, 9075),
-             {
-                 heading("Heading1", "When", 0, 1296),
-                 heading("Heading2", "Who (workstation)", 1368, 1224),
-                 heading("Heading3", "What", 2664, 1440),
-                 heading("Heading4", "Register, No", 4176, 1008),
-                 heading("Heading5", "Changes and details", 5256, 4464),
-                 headingRule(0, 9720, 576),
-                 field("At", "At", 0, 1296),
-                 field("Who", "Who", 1368, 1224),
-                 below(field("Workstation", "Workstation", 1368, 1224, Align::Left, colours::Grey), 285),
-                 field("Event", "Event", 2664, 1440),
-                 field("Register", "Register", 4176, 1008),
-                 below(field("TeacherNo", "TeacherNo", 4176, 1008), 285),
-                 lines(field("Details", "Details", 5256, 4464), 855),
-             },
-         }});
+    specs.push_back({"History",
+                     "History of changes",
+                     9720,
+                     {1680, 615, 870, 285, 390},
+                     {
+                         listHeader({"Label12", 1440, 8193}, {"Label13", 3600, 3888}, {"Label14", 8496, 1155},
+                                    {"Label8", 1440, 8208}, 285),
+                         pageFooter(576, 1728, 3888, 7632, 2025, 0, 9075),
+                         {
+                             heading("Heading1", "When", 0, 1224),
+                             heading("Heading2", "Who", 1296, 936),
+                             heading("Heading3", "Workstation", 2304, 936),
+                             heading("Heading4", "What", 3312, 1224),
+                             heading("Heading5", "Register", 4608, 792),
+                             heading("Heading6", "No", 5472, 504),
+                             heading("Heading7", "Changes and details", 6048, 3672),
+                             headingRule(0, 9720, 576),
+                             lines(field("At", "At", 0, 1224), 570),
+                             lines(field("Who", "Who", 1296, 936), 570),
+                             lines(field("Workstation", "Workstation", 2304, 936), 570),
+                             lines(field("Event", "Event", 3312, 1224), 570),
+                             field("Register", "Register", 4608, 792),
+                             field("TeacherNo", "TeacherNo", 5472, 504),
+                             lines(field("Details", "Details", 6048, 3672), 855),
+                         },
+                     }});
 
     return specs;
 }
