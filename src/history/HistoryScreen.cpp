@@ -48,7 +48,11 @@ const QDate NoLimit(1900, 1, 1);
 class DateLimitBox : public QDateEdit
 {
 public:
-    DateLimitBox() { calendarWidget()->installEventFilter(this); }
+    DateLimitBox()
+    {
+        setCalendarPopup(true); // first: the calendar exists only in a popup
+        calendarWidget()->installEventFilter(this);
+    }
 
     void stepBy(int steps) override
     {
@@ -71,7 +75,6 @@ QDateEdit* dateBox(const char* name)
 {
     auto* box = new DateLimitBox;
     box->setObjectName(QString::fromLatin1(name));
-    box->setCalendarPopup(true);
     box->setMinimumDate(NoLimit);
     box->setSpecialValueText(QStringLiteral("(any)"));
     box->setDate(NoLimit);
