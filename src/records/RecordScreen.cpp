@@ -56,11 +56,16 @@ RecordScreen::RecordScreen(AppContext& app, const RegisterConfig& config, QWidge
     connect(m_cmdEdit, &QAbstractButton::clicked, this, &RecordScreen::editRecord);
     connect(m_cmdCancel, &QAbstractButton::clicked, this, &RecordScreen::cancelEntry);
     connect(m_cmdClose, &QAbstractButton::clicked, this, &RecordScreen::closeScreen);
-    // Esc on "Detail view" leaves the search, as its Cancel does; elsewhere it
-    // closes the screen, but never while an entry is being typed.
+    // Esc on "Detail view" leaves the search, as its Cancel does; on "Change
+    // history" it goes back to the teacher; elsewhere it closes the screen,
+    // but never while an entry is being typed.
     pressOnEscape(this, [this]() -> QAbstractButton* {
         if (m_tabs->currentIndex() == DetailView)
             return m_search->cancelButton();
+        if (m_tabs->currentWidget() == m_changeHistory) {
+            m_tabs->setCurrentIndex(IndividualView);
+            return nullptr;
+        }
         return m_browsing ? m_cmdClose : nullptr;
     });
     connect(m_cmdSave, &QAbstractButton::clicked, this, &RecordScreen::save);

@@ -513,6 +513,14 @@ void TestHistoryScreens::teacherHistoryFollowsTheTeacherShown()
     QVERIFY2(shown().startsWith(QString::fromLatin1(history::TeacherAdded)), qPrintable(shown()));
     QVERIFY2(shown().contains(QStringLiteral("Chamari")) && !shown().contains(QStringLiteral("Bimal")),
              qPrintable(shown()));
+
+    // Esc on the page goes back to the teacher, where Close is.
+    QApplication::setActiveWindow(app.screenArea());
+    QVERIFY(QTest::qWaitForWindowActive(app.screenArea()));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Escape);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QVERIFY(screen->isVisible());
     delete screen.data();
 }
 

@@ -468,11 +468,11 @@ std::vector<LayoutSpec> catalogue()
              },
          }});
 
-    // The history of changes: one entry per row, its details on up to three lines.
+    // The history of changes: one entry per row, its details on up to two lines.
     specs.push_back({"History",
                      "History of changes",
                      9720,
-                     {1680, 615, 870, 285, 390},
+                     {1680, 615, 585, 285, 390},
                      {
                          listHeader({"Label12", 1440, 8193}, {"Label13", 3600, 3888}, {"Label14", 8496, 1155},
                                     {"Label8", 1440, 8208}, 285),
@@ -492,7 +492,7 @@ std::vector<LayoutSpec> catalogue()
                              lines(field("Event", "Event", 3312, 1224), 570),
                              field("Register", "Register", 4608, 792),
                              field("TeacherNo", "TeacherNo", 5472, 504),
-                             lines(field("Details", "Details", 6048, 3672), 855),
+                             lines(field("Details", "Details", 6048, 3672), 570),
                          },
                      }});
 
