@@ -381,7 +381,7 @@ void BackupScreen::databaseBackup()
     const QDateTime now = Clock::now();
     const QString target = QDir(m_files->path()).filePath(name + QStringLiteral(".db"));
     try {
-        backupDatabase(m_app.programFolder(), target);
+        backupDatabase(m_app.programFolder(), target, m_app.database().historyAuthor());
     } catch (const DbError& error) {
         m_progress->clear();
         m_cmdSave->setEnabled(true);
@@ -508,8 +508,9 @@ void BackupScreen::restore()
     // This screen closes in the course of it: messages go to the main window.
     QWidget* owner = window();
     QString safetyCopy;
+    const QString who = m_app.database().historyAuthor();
     try {
-        m_app.replaceDatabase(this, [&] { safetyCopy = prepared->commit(); });
+        m_app.replaceDatabase(this, [&] { safetyCopy = prepared->commit(who); });
     } catch (const DbError& error) {
         showMessage(owner,
                     QStringLiteral("The backup was not restored; the database is as it was.\n") +

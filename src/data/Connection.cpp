@@ -49,6 +49,7 @@ Connection::Connection(Connection&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
     , m_path(std::move(other.m_path))
     , m_changes(other.m_changes)
+    , m_historyAuthor(std::move(other.m_historyAuthor))
 {
 }
 
@@ -59,6 +60,7 @@ Connection& Connection::operator=(Connection&& other) noexcept
         m_db = std::exchange(other.m_db, nullptr);
         m_path = std::move(other.m_path);
         m_changes = other.m_changes;
+        m_historyAuthor = std::move(other.m_historyAuthor);
     }
     return *this;
 }
@@ -173,6 +175,16 @@ Connection Connection::openKeyed(const QString& path, const QString& key, bool c
     connection.executeScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
     qCDebug(lcData) << "opened" << path;
     return connection;
+}
+
+bool Connection::inTransaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
+qint64 Connection::lastInsertId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
 void Connection::raise() const

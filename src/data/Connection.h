@@ -101,6 +101,15 @@ public:
     // another way.
     void markChanged() { ++m_changes; }
 
+    // Who writes through this connection, as the history of changes names
+    // them ("Administrator", an operator's ID, empty before log on).
+    const QString& historyAuthor() const { return m_historyAuthor; }
+    void setHistoryAuthor(const QString& who) { m_historyAuthor = who; }
+    // Whether a transaction is open on this connection.
+    bool inTransaction() const;
+    // The row id (the INTEGER PRIMARY KEY) of the row inserted last.
+    qint64 lastInsertId() const;
+
     sqlite3* handle() const { return m_db; }
     [[noreturn]] void raise() const;
 
@@ -112,6 +121,7 @@ private:
     sqlite3* m_db = nullptr;
     QString m_path;
     quint64 m_changes = 0;
+    QString m_historyAuthor;
 };
 
 } // namespace rb

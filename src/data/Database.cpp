@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "KeyDerivation.h"
+#include "SchemaUpgrade.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -82,7 +83,13 @@ Connection openDatabase(const ProgramFolder& folder)
         throw DbError(SQLITE_CANTOPEN,
                       QStringLiteral("The database file \"%1\" does not exist.").arg(database),
                       DbError::Kind::MissingFile);
-    return Connection::open(database, readDatabaseKey(folder));
+    Connection connection = Connection::open(database, readDatabaseKey(folder));
+    requireKnownVersion(connection);
+    // A file that cannot be written is shown as it is; nothing can be saved
+    // to it anyway.
+    if (connection.canWrite())
+        upgradeProgramDatabase(folder, connection);
+    return connection;
 }
 
 } // namespace rb

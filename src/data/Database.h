@@ -20,6 +20,8 @@ void writeDatabaseConfig(const QString& path, const QString& key, const QString&
 void refreshDerivedKey(const ProgramFolder& folder);
 
 // Opens database/Duradev.db with the configured key, as every screen does.
+// A database of an older schema version is upgraded (after a safety copy);
+// one of a newer version is refused (DbError kind NewerVersion), unwritten.
 Connection openDatabase(const ProgramFolder& folder);
 
 } // namespace rb

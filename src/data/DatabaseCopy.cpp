@@ -2,13 +2,17 @@
 
 #include "Clock.h"
 #include "Database.h"
+#include "HistoryChain.h"
 #include "PartFile.h"
 #include "Schema.h"
+#include "SchemaUpgrade.h"
 #include "Transaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
+#include <QSet>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -115,22 +119,33 @@ struct ProgramTable
     const QList<schema::Column>& columns;
 };
 
-// The four tables of the program, with their columns as this program makes them.
-const ProgramTable ProgramTables[] = {
-    {"TeBio", schema::teBioColumns()},
-    {"TebioTrans", schema::teBioTransColumns()},
-    {"Emptab", schema::empTabColumns()},
-    {"Custom", schema::customColumns()},
-};
+// The tables of the program at a schema version, with their columns as this
+// program makes them.
+QList<ProgramTable> programTables(int version)
+{
+    QList<ProgramTable> tables = {
+        {"TeBio", schema::teBioColumns()},
+        {"TebioTrans", schema::teBioTransColumns()},
+        {"Emptab", schema::empTabColumns()},
+        {"Custom", schema::customColumns()},
+    };
+    if (version >= 2)
+        tables.append(
+            {{"History", schema::historyColumns()}, {"HistoryHeads", schema::historyHeadsColumns()}});
+    return tables;
+}
 
-// Copies the rows of the program's tables, column by column, into a database
-// that has the program's schema and nothing else. Table and column names come
-// from the program's own tables, never from the file, so nothing of the
-// file's schema (a trigger, a view, an index, another table) comes along.
+// Copies the rows of the program's tables of the file's version, column by
+// column, into a database that has the program's schema and nothing else.
+// Table and column names come from the program's own tables, never from the
+// file, so nothing of the file's schema (a trigger, a view, an index,
+// another table) comes along. A file of an older version starts its history
+// as an upgrade does.
 void copyProgramRows(Connection& from, Connection& to)
 {
+    const int version = schema::storedVersion(from);
     Transaction writing(to);
-    for (const ProgramTable& table : ProgramTables) {
+    for (const ProgramTable& table : programTables(version)) {
         QStringList columns = schema::columnNames(table.columns);
         for (QString& column : columns)
             column = QLatin1Char('"') + column + QLatin1Char('"');
@@ -159,7 +174,46 @@ void copyProgramRows(Connection& from, Connection& to)
             write.reset();
         }
     }
+    if (version < schema::CurrentVersion)
+        history_chain::start(to, version);
     writing.commit();
+}
+
+// Into the restored copy: the entries of the replaced database's history
+// that the backup does not hold (by hash), after the backup's own, each
+// marked with the hash it had; then the restore itself. Returns how many
+// were carried over. A replaced database that cannot be read has nothing
+// to carry.
+qint64 carryHistory(const ProgramFolder& folder, Connection& restored, const QJsonObject& restore)
+{
+    QList<ChainEntry> replaced;
+    try {
+        Connection current = openDatabase(folder);
+        replaced = history_chain::entries(current);
+    } catch (const DbError&) {
+    }
+    Transaction writing(restored);
+    QSet<QString> held;
+    // An entry the backup holds as carried over from elsewhere is held too.
+    Statement hashes(restored,
+                     QStringLiteral("SELECT Hash FROM History UNION ALL "
+                                    "SELECT CarriedFrom FROM History WHERE CarriedFrom IS NOT NULL"));
+    while (hashes.step())
+        held.insert(QString::fromLatin1(hashes.columnBytes(0)));
+    history_chain::Writer writer(restored);
+    qint64 carried = 0;
+    for (ChainEntry& entry : replaced) {
+        if (held.contains(entry.hash))
+            continue;
+        entry.carriedFrom = entry.hash;
+        writer.append(entry);
+        ++carried;
+    }
+    QJsonObject details = restore;
+    details.insert(QStringLiteral("carried"), carried);
+    writer.append(ChainEvent{QStringLiteral("restore"), std::nullopt, std::nullopt, details});
+    writing.commit();
+    return carried;
 }
 
 } // namespace
@@ -189,7 +243,8 @@ void checkProgramDatabase(Connection& connection)
         throw DbError(SQLITE_CORRUPT, QStringLiteral("The file \"%1\" is damaged: %2")
                                           .arg(file, problems.mid(0, 3).join(QStringLiteral("; "))));
 
-    for (const ProgramTable& table : ProgramTables) {
+    requireKnownVersion(connection);
+    for (const ProgramTable& table : programTables(schema::storedVersion(connection))) {
         const QString name = QString::fromLatin1(table.name);
         if (connection.scalar(QStringLiteral("SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE"),
                               {name}) != QVariant(QStringLiteral("table")))
@@ -223,7 +278,7 @@ void checkProgramDatabase(Connection& connection)
                           .arg(file));
 }
 
-void backupDatabase(const ProgramFolder& folder, const QString& target)
+void backupDatabase(const ProgramFolder& folder, const QString& target, const QString& who)
 {
     const QFileInfo info(target);
     const QString targetFolder = info.absolutePath();
@@ -249,9 +304,23 @@ void backupDatabase(const ProgramFolder& folder, const QString& target)
     const QString key = readDatabaseKey(folder);
     Connection source = openDatabase(folder);
     PartFile part(target);
+    const QString chain = history_chain::chainId(source);
+    ChainHead head;
     {
         Connection copy = createKeyed(part, key);
         copyDatabase(source, copy);
+        // The copy carries the heads known so far, so a restore of it on
+        // another workstation still checks them.
+        head = history_chain::head(copy);
+        QList<ChainHead> heads = history_chain::rememberedHeads(chain);
+        heads.append(head);
+        Transaction noting(copy);
+        for (const ChainHead& noted : std::as_const(heads))
+            if (noted.position > 0)
+                copy.execute(
+                    QStringLiteral("INSERT OR IGNORE INTO HistoryHeads (Position, Hash) VALUES (?, ?)"),
+                    {noted.position, noted.hash});
+        noting.commit();
     }
     {
         Connection check = Connection::open(part.path(), key);
@@ -266,17 +335,41 @@ void backupDatabase(const ProgramFolder& folder, const QString& target)
             QStringLiteral("The copy could not be named \"%1\": %2").arg(native(target), systemError()));
     part.renamed();
     syncPath(targetFolder, true);
+
+    history_chain::rememberHead(chain, head);
+    // A database that cannot be written still gives its copy.
+    if (source.canWrite()) {
+        source.setHistoryAuthor(who);
+        history_chain::append(
+            source, {QStringLiteral("backup"),
+                     std::nullopt,
+                     std::nullopt,
+                     {{QStringLiteral("file"), native(QFileInfo(target).absoluteFilePath())},
+                      {QStringLiteral("size"), QFileInfo(target).size()},
+                      {QStringLiteral("head"), QJsonObject{{QStringLiteral("position"), head.position},
+                                                           {QStringLiteral("hash"), head.hash}}}}});
+    }
 }
 
-QString safetyCopyPath(const ProgramFolder& folder, const QDateTime& when)
+QString safetyCopyPath(const ProgramFolder& folder, const QDateTime& when, const QString& occasion)
 {
-    return folder.databaseDir() + QStringLiteral("/Duradev-before-restore-") +
+    return folder.databaseDir() + QStringLiteral("/Duradev-before-") + occasion + QLatin1Char('-') +
            when.toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + QStringLiteral(".db");
+}
+
+QString keepSafetyCopy(const ProgramFolder& folder, const QString& occasion)
+{
+    QString safety = safetyCopyPath(folder, Clock::now(), occasion);
+    for (int n = 2; QFileInfo::exists(safety); ++n)
+        safety = safetyCopyPath(folder, Clock::now(), occasion).chopped(3) + QStringLiteral("-%1.db").arg(n);
+    copyFileSynced(folder.databaseFile(), safety);
+    return safety;
 }
 
 PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& backupFile,
                                  const QString& backupKey)
     : m_folder(folder)
+    , m_backupFile(backupFile)
 {
     Connection backup = [&] {
         try {
@@ -319,7 +412,7 @@ PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& bac
 
 PreparedRestore::~PreparedRestore() = default;
 
-QString PreparedRestore::commit()
+QString PreparedRestore::commit(const QString& who)
 {
     if (m_committed)
         throw DbError(SQLITE_MISUSE, QStringLiteral("The backup has been restored already."));
@@ -341,15 +434,28 @@ QString PreparedRestore::commit()
                                      "that could not be completed; nothing was restored.")
                           .arg(native(database), native(journal)));
 
-    QString safety = safetyCopyPath(m_folder, Clock::now());
-    for (int n = 2; QFileInfo::exists(safety); ++n)
-        safety = safetyCopyPath(m_folder, Clock::now()).chopped(3) + QStringLiteral("-%1.db").arg(n);
+    QString safety;
     try {
-        copyFileSynced(database, safety);
+        safety = keepSafetyCopy(m_folder, QStringLiteral("restore"));
     } catch (const DbError& error) {
         throw DbError(error.number(),
                       QStringLiteral("The safety copy of the database could not be made, so nothing was "
                                      "restored. %1")
+                          .arg(error.description()));
+    }
+    try {
+        Connection restored = Connection::open(m_part->path(), readDatabaseKey(m_folder));
+        restored.setHistoryAuthor(who);
+        carryHistory(m_folder, restored,
+                     {{QStringLiteral("file"), native(QFileInfo(m_backupFile).absoluteFilePath())},
+                      {QStringLiteral("teachers"), m_summary.teachers},
+                      {QStringLiteral("transferred"), m_summary.transferred},
+                      {QStringLiteral("operators"), m_summary.operators}});
+    } catch (const DbError& error) {
+        QFile::remove(safety);
+        throw DbError(error.number(),
+                      QStringLiteral("The history of changes could not be carried into the restored copy, so "
+                                     "nothing was restored. %1")
                           .arg(error.description()));
     }
     if (std::rename(QFile::encodeName(m_part->path()).constData(), QFile::encodeName(database).constData()) !=

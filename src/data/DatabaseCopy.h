@@ -18,7 +18,10 @@ class PartFile;
 // replaced only by a sound copy. Raises DbError naming what went wrong (no
 // folder, a folder that cannot be written, a full disk, a failed check); then
 // nothing new is left in the target's folder.
-void backupDatabase(const ProgramFolder& folder, const QString& target);
+// The copy notes the chain's current head (and the heads remembered for it)
+// in its table HistoryHeads; once it is made, the database records the
+// backup (by `who`) and the head is remembered in the per-user settings.
+void backupDatabase(const ProgramFolder& folder, const QString& target, const QString& who = {});
 
 // What a database holds, as the restore question shows it.
 struct DatabaseSummary
@@ -31,8 +34,9 @@ struct DatabaseSummary
 DatabaseSummary summarise(Connection& connection);
 
 // Raises DbError unless the file behind `connection` passes SQLite's
-// integrity check, has the four tables with their columns in their order,
-// and has its settings row.
+// integrity check, is of a schema version this program knows, has the
+// tables of its version with their columns in their order, and has its
+// settings row.
 void checkProgramDatabase(Connection& connection);
 
 // A backup made ready to take the place of the program's database: a new
@@ -56,20 +60,30 @@ public:
 
     const DatabaseSummary& summary() const { return m_summary; }
 
-    // Keeps the program's database as a dated safety copy beside it, then
-    // puts the restored copy in its place in one rename. Nothing may hold the
-    // database open meanwhile. Returns the safety copy's path. Raises DbError,
-    // the program's database unchanged, when either step fails.
-    QString commit();
+    // Carries the entries of the program's history that the backup lacks
+    // into the restored copy (after the backup's own, marked as carried
+    // over) and records the restore by `who`; then keeps the program's
+    // database as a dated safety copy beside it, and puts the restored copy
+    // in its place in one rename. Nothing may hold the database open
+    // meanwhile. Returns the safety copy's path. Raises DbError, the
+    // program's database unchanged, when a step fails.
+    QString commit(const QString& who = {});
 
 private:
     ProgramFolder m_folder;
     std::unique_ptr<PartFile> m_part;
+    QString m_backupFile;
     DatabaseSummary m_summary;
     bool m_committed = false;
 };
 
-// The dated name of the safety copy kept by a restore at `when`.
-QString safetyCopyPath(const ProgramFolder& folder, const QDateTime& when);
+// The dated name of the safety copy kept before a restore (or another
+// `occasion`, such as "upgrade") at `when`.
+QString safetyCopyPath(const ProgramFolder& folder, const QDateTime& when,
+                       const QString& occasion = QStringLiteral("restore"));
+// Keeps a byte-for-byte copy of the program's database under its dated
+// safety-copy name (a number added when that name is taken), on the disk
+// before it returns its path. Raises DbError when it cannot be made.
+QString keepSafetyCopy(const ProgramFolder& folder, const QString& occasion);
 
 } // namespace rb

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Database.h"
+#include "HistoryChain.h"
 #include "KeyDerivation.h"
 #include "Passwords.h"
 #include "Schema.h"
@@ -64,6 +65,7 @@ SetupResult createProgramDatabase(const ProgramFolder& folder, std::optional<QSt
                 {D::Dayslimit, D::Fratepday, D::Maxhold, HashPassword(result.adminPassword), D::Refcopy,
                  D::Salnew, D::Salper, D::Saltemp, D::Splashtime, D::Viewe, D::Welcometime, D::Welcome,
                  PlaceholderSchoolName});
+            history_chain::start(connection);
         } // closed, so the file holds its salt
         writeDatabaseConfig(configFile, result.databaseKey,
                             derivedKeyRecord(databaseFile, result.databaseKey));

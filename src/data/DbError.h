@@ -28,6 +28,9 @@ public:
         // restore (in this or another copy of the program) put another file
         // in its place. Nothing can be written through this connection.
         DatabaseReplaced,
+        // The file was made by a newer version of the program, with a schema
+        // this one does not know; it is neither used nor written.
+        NewerVersion,
     };
 
     static constexpr int NoCurrentRecordNumber = 3021;

@@ -97,12 +97,34 @@ const QList<Column>& customColumns()
     return columns;
 }
 
+const QList<Column>& historyColumns()
+{
+    static const QList<Column> columns = {
+        {"Position", K::Whole},   {"At", K::Text},       {"Who", K::Text},        {"Workstation", K::Text},
+        {"Kind", K::Text},        {"Register", K::Text}, {"TeacherNo", K::Whole}, {"Details", K::Text},
+        {"CarriedFrom", K::Text}, {"Previous", K::Text}, {"Hash", K::Text},
+    };
+    return columns;
+}
+
+const QList<Column>& historyHeadsColumns()
+{
+    static const QList<Column> columns = {{"Position", K::Whole}, {"Hash", K::Text}};
+    return columns;
+}
+
 QStringList columnNames(const QList<Column>& columns)
 {
     QStringList names;
     for (const Column& column : columns)
         names.append(QString::fromLatin1(column.name));
     return names;
+}
+
+int storedVersion(Connection& connection)
+{
+    const int stored = connection.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    return stored == 0 ? FirstVersion : stored;
 }
 
 void create(Connection& connection)
@@ -112,8 +134,40 @@ void create(Connection& connection)
         createTable(QStringLiteral("TeBio"), teBioColumns(), QStringLiteral("TeaNo")) +
         createTable(QStringLiteral("TebioTrans"), teBioTransColumns(), QStringLiteral("TeNo")) +
         createTable(QStringLiteral("Emptab"), empTabColumns(), QStringLiteral("Empid")) +
-        createTable(QStringLiteral("Custom"), customColumns(), QStringLiteral("Key")) +
-        QStringLiteral("COMMIT;"));
+        createTable(QStringLiteral("Custom"), customColumns(), QStringLiteral("Key")));
+    addHistoryTables(connection);
+    connection.executeScript(QStringLiteral("COMMIT;"));
+}
+
+void addHistoryTables(Connection& connection)
+{
+    // Entries are only ever added: the triggers refuse every change and
+    // removal, so that the program itself cannot rewrite what happened.
+    connection.executeScript(
+        QStringLiteral("CREATE TABLE History (\n"
+                       "  Position INTEGER PRIMARY KEY,\n"
+                       "  At TEXT NOT NULL,\n"
+                       "  Who TEXT NOT NULL,\n"
+                       "  Workstation TEXT NOT NULL,\n"
+                       "  Kind TEXT NOT NULL,\n"
+                       "  Register TEXT CHECK (Register IS NULL OR Register IN ('serving', 'transferred')),\n"
+                       "  TeacherNo INTEGER,\n"
+                       "  Details TEXT NOT NULL,\n"
+                       "  CarriedFrom TEXT,\n"
+                       "  Previous TEXT NOT NULL UNIQUE,\n"
+                       "  Hash TEXT NOT NULL UNIQUE\n"
+                       ");\n"
+                       "CREATE INDEX HistoryOfTeacher ON History (Register, TeacherNo);\n"
+                       "CREATE TRIGGER HistoryNoUpdate BEFORE UPDATE ON History "
+                       "BEGIN SELECT RAISE(ABORT, 'history entries cannot be changed'); END;\n"
+                       "CREATE TRIGGER HistoryNoDelete BEFORE DELETE ON History "
+                       "BEGIN SELECT RAISE(ABORT, 'history entries cannot be removed'); END;\n"
+                       "CREATE TABLE HistoryHeads (\n"
+                       "  Position INTEGER NOT NULL,\n"
+                       "  Hash TEXT NOT NULL,\n"
+                       "  PRIMARY KEY (Position, Hash)\n"
+                       ");\n"
+                       "PRAGMA user_version = 2;\n"));
 }
 
 } // namespace rb::schema

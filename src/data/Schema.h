@@ -25,11 +25,26 @@ const QList<Column>& teBioColumns();
 const QList<Column>& teBioTransColumns();
 const QList<Column>& empTabColumns(); // Emptab
 const QList<Column>& customColumns(); // Custom, 15 columns
+// The history of changes (version 2): History and HistoryHeads.
+const QList<Column>& historyColumns();
+const QList<Column>& historyHeadsColumns();
 
 QStringList columnNames(const QList<Column>& columns);
 
-// Creates the four tables in an empty database.
+// The version of the stored schema (PRAGMA user_version). A database made
+// before versions were kept reads 0 and has the schema of version 1: the four
+// tables. Version 2 adds the history of changes (History, and HistoryHeads:
+// heads of the chain noted in a backup).
+inline constexpr int FirstVersion = 1;
+inline constexpr int CurrentVersion = 2;
+int storedVersion(Connection& connection);
+
+// Creates the tables of the current version in an empty database and sets
+// its version. The history is left empty.
 void create(Connection& connection);
+// The statements that bring a database of version 1 to version 2, run inside
+// the caller's transaction (the version set last).
+void addHistoryTables(Connection& connection);
 
 } // namespace schema
 } // namespace rb

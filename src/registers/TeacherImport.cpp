@@ -1,5 +1,6 @@
 #include "TeacherImport.h"
 
+#include "History.h"
 #include "TeacherRules.h"
 #include "data/Connection.h"
 #include "data/Numbers.h"
@@ -825,7 +826,16 @@ int TeacherImport::store(Connection& connection, const Progress& progress) const
         return false;
     };
     const auto report = [&](int stored) { return !progress || progress(stored, total); };
-    if (!TeacherRegister::insertEach(connection, Target, int(columns().size()), bindNext, report))
+    const auto recordImport = [&] {
+        History::append(connection, {history::ImportRun,
+                                     {},
+                                     {},
+                                     {{QStringLiteral("file"), QFileInfo(m_path).fileName()},
+                                      {QStringLiteral("added"), total},
+                                      {QStringLiteral("refused"), refusedCount()}}});
+    };
+    if (!TeacherRegister::insertEach(connection, Target, int(columns().size()), bindNext, report,
+                                     recordImport))
         return -1;
     return total;
 }

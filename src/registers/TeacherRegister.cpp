@@ -1,6 +1,9 @@
 #include "TeacherRegister.h"
 
+#include "History.h"
+#include "TeacherHistory.h"
 #include "data/Connection.h"
+#include "data/HistoryChain.h"
 #include "data/Numbers.h"
 #include "data/Transaction.h"
 
@@ -164,7 +167,15 @@ std::optional<qint64> TeacherRegister::nextNumber()
 
 void TeacherRegister::insert(const QVariantList& values)
 {
+    Transaction transaction(connection());
     connection().execute(insertStatement(m_kind, values.size()), values);
+    const qint64 number = values.constFirst().toLongLong();
+    History::append(connection(),
+                    {history::TeacherAdded,
+                     m_kind,
+                     number,
+                     {{QStringLiteral("values"), StoredTeacher(connection(), m_kind).values(number)}}});
+    transaction.commit();
 }
 
 bool TeacherRegister::insertAll(Connection& connection, RegisterKind kind, const QList<QVariantList>& rows,
@@ -186,17 +197,26 @@ bool TeacherRegister::insertAll(Connection& connection, RegisterKind kind, const
 
 bool TeacherRegister::insertEach(Connection& connection, RegisterKind kind, int count,
                                  const std::function<bool(Statement& insert)>& bindNext,
-                                 const std::function<bool(int stored)>& progress)
+                                 const std::function<bool(int stored)>& progress,
+                                 const std::function<void()>& finish)
 {
     constexpr int ProgressEvery = 200; // rows between reports
     Transaction transaction(connection);
     Statement insert(connection, insertStatement(kind, count));
+    StoredTeacher added(connection, kind);
+    history_chain::Writer chain(connection);
     int stored = 0;
     for (;;) {
         insert.reset();
         if (!bindNext(insert))
             break;
         insert.step();
+        // A number left out was given by the database: the row id.
+        const qint64 number = connection.lastInsertId();
+        chain.append(ChainEvent{history::TeacherImported,
+                                registerName(kind),
+                                number,
+                                {{QStringLiteral("values"), added.values(number)}}});
         ++stored;
         if (progress && stored % ProgressEvery == 0 && !progress(stored))
             return false;
@@ -204,6 +224,8 @@ bool TeacherRegister::insertEach(Connection& connection, RegisterKind kind, int 
     // The last report tells the total.
     if (progress && stored % ProgressEvery != 0 && !progress(stored))
         return false;
+    if (finish)
+        finish();
     transaction.commit();
     return true;
 }
@@ -212,14 +234,29 @@ void TeacherRegister::update(const QVariantList& values)
 {
     if (values.size() > columns().size())
         throw std::invalid_argument("more values than the register has columns");
+    Transaction transaction(connection());
+    StoredTeacher stored(connection(), m_kind);
+    const QJsonObject before = stored.values(m_view.field(0).toLongLong());
     for (int column = 0; column < values.size(); ++column)
         m_view.setField(column, values[column]);
     m_view.update();
+    const qint64 number = values.isEmpty() ? m_view.field(0).toLongLong() : values.constFirst().toLongLong();
+    const QJsonObject changes = changedColumns(before, stored.values(number));
+    if (!changes.isEmpty())
+        History::append(connection(),
+                        {history::TeacherEdited, m_kind, number, {{QStringLiteral("changes"), changes}}});
+    transaction.commit();
 }
 
 void TeacherRegister::remove(const QVariant& key)
 {
+    Transaction transaction(connection());
+    const qint64 number = key.toLongLong();
+    const QJsonObject values = StoredTeacher(connection(), m_kind).values(number);
     m_view.deleteByKey(key);
+    History::append(connection(),
+                    {history::TeacherDeleted, m_kind, number, {{QStringLiteral("values"), values}}});
+    transaction.commit();
 }
 
 void TeacherRegister::copyCurrentTo(RegisterKind target, const QVariantList& values)
@@ -227,6 +264,19 @@ void TeacherRegister::copyCurrentTo(RegisterKind target, const QVariantList& val
     Transaction transaction(connection());
     m_view.verifyCurrent();
     connection().execute(insertStatement(target, values.size()), values);
+    QJsonObject details{{QStringLiteral("from"), registerName(m_kind)},
+                        {QStringLiteral("fromNumber"), m_view.field(0).toLongLong()}};
+    const bool leaving = target == RegisterKind::Transferred;
+    if (leaving) {
+        // The transfer columns follow the teacher's own.
+        const QJsonObject stored =
+            StoredTeacher(connection(), target).values(values.constFirst().toLongLong());
+        details.insert(QStringLiteral("date"), stored.value(QStringLiteral("TDate")));
+        details.insert(QStringLiteral("reason"), stored.value(QStringLiteral("Reason")));
+        details.insert(QStringLiteral("school"), stored.value(QStringLiteral("NSchool")));
+    }
+    History::append(connection(), {leaving ? history::TeacherLeft : history::TeacherReturned, target,
+                                   values.constFirst().toLongLong(), details});
     transaction.commit();
 }
 

@@ -86,9 +86,12 @@ public:
     // columns, see insertStatement) and returns true, or returns false when
     // there are no more. So the rows need not all be held at once, nor be
     // made into QVariants. What `bindNext` raises leaves nothing stored.
+    // Each teacher stored is recorded in the history as imported; `finish`,
+    // when given, runs last inside the transaction (to record the import).
     static bool insertEach(Connection& connection, RegisterKind kind, int count,
                            const std::function<bool(Statement& insert)>& bindNext,
-                           const std::function<bool(int stored)>& progress = {});
+                           const std::function<bool(int stored)>& progress = {},
+                           const std::function<void()>& finish = {});
     // The INSERT of the leading `count` columns of a register: one bound
     // parameter per column, in stored order; the names come from the
     // schema's column tables.

@@ -1,0 +1,325 @@
+#include "HistoryChain.h"
+
+#include "Clock.h"
+#include "Transaction.h"
+
+#include <QHash>
+#include <QJsonDocument>
+#include <QSet>
+#include <QSettings>
+#include <QSysInfo>
+#include <sodium.h>
+#include <sqlcipher/sqlite3.h>
+
+namespace rb::history_chain {
+namespace {
+
+constexpr char EncodingTag[] = "rollbook-history-1";
+
+void appendField(QByteArray& out, const std::optional<QByteArray>& field)
+{
+    const quint32 length = field ? quint32(field->size()) : 0xFFFFFFFFu;
+    out.append(char(length >> 24)).append(char(length >> 16)).append(char(length >> 8)).append(char(length));
+    if (field)
+        out.append(*field);
+}
+
+std::optional<QByteArray> utf8(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    return text->toUtf8();
+}
+
+std::optional<QString> optionalText(const Statement& row, int column)
+{
+    if (row.columnType(column) == SQLITE_NULL)
+        return std::nullopt;
+    return QString::fromUtf8(row.columnBytes(column));
+}
+
+QString text(const Statement& row, int column)
+{
+    return QString::fromUtf8(row.columnBytes(column));
+}
+
+QSettings userStore()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Rollbook"),
+                     QStringLiteral("Rollbook"));
+}
+
+QString headsKey(const QString& chainId)
+{
+    return QStringLiteral("HistoryHeads/") + chainId;
+}
+
+const QString HeadQuery = QStringLiteral("SELECT Position, Hash FROM History ORDER BY Position DESC LIMIT 1");
+
+} // namespace
+
+const QString& firstPrevious()
+{
+    static const QString zeros(64, QLatin1Char('0'));
+    return zeros;
+}
+
+QByteArray canonicalEncoding(const ChainEntry& entry)
+{
+    QByteArray out(EncodingTag);
+    appendField(out, QByteArray::number(entry.position));
+    appendField(out, entry.at.toUtf8());
+    appendField(out, entry.who.toUtf8());
+    appendField(out, entry.workstation.toUtf8());
+    appendField(out, entry.kind.toUtf8());
+    appendField(out, utf8(entry.registerName));
+    appendField(out, entry.teacher ? std::optional(QByteArray::number(*entry.teacher)) : std::nullopt);
+    appendField(out, entry.details.toUtf8());
+    appendField(out, utf8(entry.carriedFrom));
+    appendField(out, entry.previous.toUtf8());
+    return out;
+}
+
+QString hashOf(const ChainEntry& entry)
+{
+    const QByteArray bytes = canonicalEncoding(entry);
+    unsigned char digest[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                       static_cast<unsigned long long>(bytes.size()));
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(digest), crypto_hash_sha256_BYTES).toHex());
+}
+
+QString timestamp(const QDateTime& when)
+{
+    const int offset = when.offsetFromUtc() / 60;
+    const int magnitude = offset < 0 ? -offset : offset;
+    return when.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1Char(offset < 0 ? '-' : '+') +
+           QStringLiteral("%1:%2")
+               .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
+               .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}
+
+const QString& workstation()
+{
+    static const QString name = QSysInfo::machineHostName();
+    return name;
+}
+
+QString detailsText(const QJsonObject& details)
+{
+    // QJsonObject keeps its keys sorted, so the compact form is canonical.
+    return QString::fromUtf8(QJsonDocument(details).toJson(QJsonDocument::Compact));
+}
+
+const QString& columnList()
+{
+    static const QString columns = QStringLiteral(
+        "Position, At, Who, Workstation, Kind, Register, TeacherNo, Details, CarriedFrom, Previous, Hash");
+    return columns;
+}
+
+ChainEntry entryOf(const Statement& row)
+{
+    ChainEntry entry;
+    entry.position = row.columnInteger(0);
+    entry.at = text(row, 1);
+    entry.who = text(row, 2);
+    entry.workstation = text(row, 3);
+    entry.kind = text(row, 4);
+    entry.registerName = optionalText(row, 5);
+    if (row.columnType(6) != SQLITE_NULL)
+        entry.teacher = row.columnInteger(6);
+    entry.details = text(row, 7);
+    entry.carriedFrom = optionalText(row, 8);
+    entry.previous = text(row, 9);
+    entry.hash = text(row, 10);
+    return entry;
+}
+
+Writer::Writer(Connection& connection)
+    : m_connection(connection)
+    , m_insert(connection, QStringLiteral("INSERT INTO History (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                               .arg(columnList()))
+{
+    m_head = history_chain::head(connection);
+}
+
+void Writer::append(ChainEntry& entry)
+{
+    entry.position = m_head.position + 1;
+    entry.previous = m_head.position == 0 ? firstPrevious() : m_head.hash;
+    entry.hash = hashOf(entry);
+    m_insert.reset();
+    m_insert.bindInteger(1, entry.position);
+    m_insert.bindText(2, entry.at.toUtf8());
+    m_insert.bindText(3, entry.who.toUtf8());
+    m_insert.bindText(4, entry.workstation.toUtf8());
+    m_insert.bindText(5, entry.kind.toUtf8());
+    if (entry.registerName)
+        m_insert.bindText(6, entry.registerName->toUtf8());
+    else
+        m_insert.bindNull(6);
+    if (entry.teacher)
+        m_insert.bindInteger(7, *entry.teacher);
+    else
+        m_insert.bindNull(7);
+    m_insert.bindText(8, entry.details.toUtf8());
+    if (entry.carriedFrom)
+        m_insert.bindText(9, entry.carriedFrom->toUtf8());
+    else
+        m_insert.bindNull(9);
+    m_insert.bindText(10, entry.previous.toLatin1());
+    m_insert.bindText(11, entry.hash.toLatin1());
+    m_insert.step();
+    m_head = {entry.position, entry.hash};
+}
+
+void Writer::append(const ChainEvent& event)
+{
+    ChainEntry entry;
+    entry.at = timestamp(Clock::now());
+    entry.who = m_connection.historyAuthor();
+    entry.workstation = workstation();
+    entry.kind = event.kind;
+    entry.registerName = event.registerName;
+    entry.teacher = event.teacher;
+    entry.details = detailsText(event.details);
+    append(entry);
+}
+
+void append(Connection& connection, const ChainEvent& event)
+{
+    if (connection.inTransaction()) {
+        Writer(connection).append(event);
+        return;
+    }
+    Transaction transaction(connection);
+    Writer(connection).append(event);
+    transaction.commit();
+}
+
+void start(Connection& connection, std::optional<int> fromVersion)
+{
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium could not be initialised");
+    unsigned char nonce[16];
+    randombytes_buf(nonce, sizeof nonce);
+    QJsonObject details{
+        {QStringLiteral("chain"),
+         QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(nonce), sizeof nonce).toHex())}};
+    if (fromVersion)
+        details.insert(QStringLiteral("fromVersion"), *fromVersion);
+    append(connection, {QStringLiteral("history.started"), std::nullopt, std::nullopt, details});
+}
+
+ChainHead head(Connection& connection)
+{
+    Statement newest(connection, HeadQuery);
+    if (!newest.step())
+        return {};
+    return {newest.columnInteger(0), text(newest, 1)};
+}
+
+QString chainId(Connection& connection)
+{
+    return connection.scalar(QStringLiteral("SELECT Hash FROM History ORDER BY Position LIMIT 1")).toString();
+}
+
+QList<ChainEntry> entries(Connection& connection)
+{
+    QList<ChainEntry> list;
+    Statement rows(connection, QStringLiteral("SELECT %1 FROM History ORDER BY Position").arg(columnList()));
+    while (rows.step())
+        list.append(entryOf(rows));
+    return list;
+}
+
+ChainCheck verify(Connection& connection, const QList<ChainHead>& remembered)
+{
+    ChainCheck check;
+    auto breakAt = [&check](qint64 position, const QString& problem) {
+        if (!check.whole)
+            return;
+        check.whole = false;
+        check.brokenAt = position;
+        check.problem = problem;
+    };
+
+    QHash<qint64, QString> hashes;
+    QSet<QString> carried;
+    qint64 expected = 1;
+    QString previous = firstPrevious();
+    Statement rows(connection, QStringLiteral("SELECT %1 FROM History ORDER BY Position").arg(columnList()));
+    while (rows.step()) {
+        const ChainEntry entry = entryOf(rows);
+        if (entry.position != expected)
+            breakAt(entry.position,
+                    entry.position > expected
+                        ? QStringLiteral("Entries before entry %1 are missing.").arg(entry.position)
+                        : QStringLiteral("Entry %1 is out of order.").arg(entry.position));
+        else if (entry.previous != previous)
+            breakAt(entry.position,
+                    QStringLiteral("Entry %1 does not follow the entry before it: an entry was removed or "
+                                   "inserted there.")
+                        .arg(entry.position));
+        else if (hashOf(entry) != entry.hash)
+            breakAt(entry.position,
+                    QStringLiteral("Entry %1 was changed after it was written.").arg(entry.position));
+        hashes.insert(entry.position, entry.hash);
+        if (entry.carriedFrom)
+            carried.insert(*entry.carriedFrom);
+        check.head = {entry.position, entry.hash};
+        previous = entry.hash;
+        expected = entry.position + 1;
+    }
+
+    QList<ChainHead> heads = remembered;
+    Statement noted(connection, QStringLiteral("SELECT Position, Hash FROM HistoryHeads ORDER BY Position"));
+    while (noted.step())
+        heads.append({noted.columnInteger(0), text(noted, 1)});
+    for (const ChainHead& head : std::as_const(heads)) {
+        if (hashes.value(head.position) == head.hash || carried.contains(head.hash))
+            continue;
+        breakAt(
+            head.position,
+            head.position > check.head.position
+                ? QStringLiteral("The newest entries, up to entry %1 that was seen before, "
+                                 "are missing.")
+                      .arg(head.position)
+                : QStringLiteral("Entry %1, seen before, is no longer in the history.").arg(head.position));
+    }
+    return check;
+}
+
+QList<ChainHead> rememberedHeads(const QString& chainId)
+{
+    QList<ChainHead> heads;
+    if (chainId.isEmpty())
+        return heads;
+    const QStringList stored = userStore().value(headsKey(chainId)).toStringList();
+    for (const QString& item : stored) {
+        const qsizetype colon = item.indexOf(QLatin1Char(':'));
+        bool ok = false;
+        const qint64 position = item.left(colon).toLongLong(&ok);
+        if (colon > 0 && ok)
+            heads.append({position, item.mid(colon + 1)});
+    }
+    return heads;
+}
+
+void rememberHead(const QString& chainId, const ChainHead& head)
+{
+    if (chainId.isEmpty() || head.position == 0)
+        return;
+    QSettings store = userStore();
+    QStringList stored = store.value(headsKey(chainId)).toStringList();
+    const QString item = QString::number(head.position) + QLatin1Char(':') + head.hash;
+    if (stored.contains(item))
+        return;
+    stored.append(item);
+    store.setValue(headsKey(chainId), stored);
+    store.sync();
+}
+
+} // namespace rb::history_chain

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Connection.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace rb {
+
+// The chain mechanics of the history of changes (the table History, see
+// schema::addHistoryTables): the canonical encoding of an entry and its
+// hash, appending inside the writer's transaction, checking the chain, and
+// the heads remembered outside it. The register layer's History builds the
+// entries people read on top of this.
+
+// One entry as stored. Optional fields are NULL when absent.
+struct ChainEntry
+{
+    qint64 position = 0;
+    QString at; // ISO 8601 with the UTC offset, to the second
+    QString who;
+    QString workstation;
+    QString kind;
+    std::optional<QString> registerName; // "serving", "transferred"
+    std::optional<qint64> teacher;
+    QString details; // compact JSON, keys sorted
+    std::optional<QString> carriedFrom;
+    QString previous;
+    QString hash;
+};
+
+struct ChainHead
+{
+    qint64 position = 0;
+    QString hash;
+    bool operator==(const ChainHead&) const = default;
+};
+
+struct ChainCheck
+{
+    bool whole = true;
+    qint64 brokenAt = 0;
+    QString problem;
+    ChainHead head;
+};
+
+// What a writer records; when, who and where are added on appending.
+struct ChainEvent
+{
+    QString kind;
+    std::optional<QString> registerName = {};
+    std::optional<qint64> teacher = {};
+    QJsonObject details = {};
+};
+
+namespace history_chain {
+
+// The `previous` of the first entry: 64 zeros.
+const QString& firstPrevious();
+// The bytes hashed for an entry: "rollbook-history-1", then each field from
+// position to previous as a 4-byte big-endian length and its UTF-8 bytes
+// (numbers as decimal text), NULL as the length 0xFFFFFFFF alone.
+QByteArray canonicalEncoding(const ChainEntry& entry);
+// SHA-256 of the canonical encoding, lower-case hex.
+QString hashOf(const ChainEntry& entry);
+// "2026-12-14T09:30:00+05:30"
+QString timestamp(const QDateTime& when);
+// The workstation's name as entries record it.
+const QString& workstation();
+// Details as stored: compact JSON, keys sorted.
+QString detailsText(const QJsonObject& details);
+
+// Appends entries to the chain inside a transaction the caller holds (an
+// immediate one, so other writers wait and the chain cannot fork). Each
+// entry takes the next position and the hash of the one before.
+class Writer
+{
+public:
+    explicit Writer(Connection& connection);
+    // Fills position, previous and hash; when, who and workstation are
+    // taken as given.
+    void append(ChainEntry& entry);
+    // An event of now, by the connection's author, on this workstation.
+    void append(const ChainEvent& event);
+    const ChainHead& head() const { return m_head; }
+
+private:
+    Connection& m_connection;
+    Statement m_insert;
+    ChainHead m_head;
+};
+
+// Appends one event: inside the caller's transaction when one is open,
+// else in an immediate transaction of its own.
+void append(Connection& connection, const ChainEvent& event);
+
+// Records the start of a database's history (its first entry), with a
+// random name that sets this chain apart from every other; `fromVersion`
+// is the schema version an upgraded database had.
+void start(Connection& connection, std::optional<int> fromVersion = std::nullopt);
+
+// The newest entry's position and hash; position 0 for an empty chain.
+ChainHead head(Connection& connection);
+// The first entry's hash: the chain's name in the remembered heads.
+QString chainId(Connection& connection);
+// Every entry, in position order.
+QList<ChainEntry> entries(Connection& connection);
+// One entry of a statement that selects the columns in stored order.
+ChainEntry entryOf(const Statement& row);
+// The columns in stored order, for SELECTs that read whole entries.
+const QString& columnList();
+
+// Whether every entry follows from the one before, and every remembered
+// head (and every head noted in the database) is still in the chain or was
+// carried over into it by a restore.
+ChainCheck verify(Connection& connection, const QList<ChainHead>& remembered);
+
+// Heads remembered in the per-user settings, by chain id.
+QList<ChainHead> rememberedHeads(const QString& chainId);
+void rememberHead(const QString& chainId, const ChainHead& head);
+
+} // namespace history_chain
+} // namespace rb

@@ -1,0 +1,53 @@
+#include "SchemaUpgrade.h"
+
+#include "Connection.h"
+#include "DatabaseCopy.h"
+#include "HistoryChain.h"
+#include "Schema.h"
+#include "Transaction.h"
+
+#include <QDir>
+#include <sqlcipher/sqlite3.h>
+
+namespace rb {
+
+void requireKnownVersion(Connection& connection)
+{
+    const int version = schema::storedVersion(connection);
+    if (version > schema::CurrentVersion)
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("The database file \"%1\" was made by a newer version of Rollbook (its "
+                                     "schema version is %2; this program knows versions up to %3). Use the "
+                                     "newer program: this one does not open the file, so nothing in it is "
+                                     "changed.")
+                          .arg(QDir::toNativeSeparators(connection.path()))
+                          .arg(version)
+                          .arg(schema::CurrentVersion),
+                      DbError::Kind::NewerVersion);
+}
+
+void upgradeSchema(Connection& connection)
+{
+    requireKnownVersion(connection);
+    Transaction transaction(connection);
+    // Read again under the write lock: another copy of the program may have
+    // upgraded the file meanwhile.
+    const int from = schema::storedVersion(connection);
+    if (from >= schema::CurrentVersion)
+        return;
+    schema::addHistoryTables(connection);
+    history_chain::start(connection, from);
+    transaction.commit();
+}
+
+QString upgradeProgramDatabase(const ProgramFolder& folder, Connection& connection)
+{
+    requireKnownVersion(connection);
+    if (schema::storedVersion(connection) >= schema::CurrentVersion)
+        return {};
+    const QString safety = keepSafetyCopy(folder, QStringLiteral("upgrade"));
+    upgradeSchema(connection);
+    return safety;
+}
+
+} // namespace rb

@@ -1,0 +1,523 @@
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "data/DatabaseCopy.h"
+#include "data/HistoryChain.h"
+#include "data/Schema.h"
+#include "data/Transaction.h"
+#include "registers/History.h"
+#include "registers/TeacherImport.h"
+#include "registers/TeacherRegister.h"
+#include "spreadsheets/Spreadsheets.h"
+#include "support/TempProgramFolder.h"
+#include "support/TestMain.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QTimeZone>
+#include <QtTest>
+#include <thread>
+
+using namespace rb;
+using rb::test::TempProgramFolder;
+
+namespace {
+
+const QString FixtureKey = QStringLiteral("FIXT-URE0-KEY1-2026");
+
+QString fixture()
+{
+    return QStringLiteral(ROLLBOOK_TEST_FIXTURES "/schema1.db");
+}
+
+// A program folder holding the database of the first schema, as schools keep it.
+void installFixture(const TempProgramFolder& place)
+{
+    QVERIFY(QFile::remove(place.folder().databaseFile()));
+    QVERIFY(QFile::remove(place.folder().configFile()));
+    QVERIFY(QFile::copy(fixture(), place.folder().databaseFile()));
+    QFile::setPermissions(place.folder().databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    writeDatabaseConfig(place.folder().configFile(), FixtureKey);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList kinds(const QList<HistoryEntry>& entries)
+{
+    QStringList list;
+    for (const HistoryEntry& entry : entries)
+        list.append(entry.kind);
+    return list;
+}
+
+QString compact(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// The leading columns of a teacher: number, name and initials, the rest NULL.
+QVariantList teacherValues(qint64 number, const QString& name, const QString& initials)
+{
+    QVariantList values(TeacherRegister::sharedColumnCount());
+    values[0] = number;
+    values[1] = name;
+    values[2] = initials;
+    return values;
+}
+
+void addServing(Connection& db, qint64 number, const QString& name)
+{
+    TeacherRegister serving(RegisterKind::Serving);
+    serving.open(db);
+    serving.insert(teacherValues(number, name, QStringLiteral("A.")));
+}
+
+// Moves the register's view to the teacher with this number.
+void goTo(TeacherRegister& teachers, qint64 number)
+{
+    teachers.requery();
+    teachers.view().setAbsolutePosition(teachers.rowOfKey(number) + 1);
+}
+
+// Leaves the serving register for the transferred one, as the record screen
+// does: the copy, then the removal.
+void leave(Connection& db, qint64 number, const QString& reason)
+{
+    TeacherRegister serving(RegisterKind::Serving);
+    serving.open(db);
+    goTo(serving, number);
+    QVariantList values = serving.view().rowAt(serving.rowOfKey(number));
+    values << QStringLiteral("2026-06-30") << reason << QStringLiteral("Central College");
+    serving.copyCurrentTo(RegisterKind::Transferred, values);
+    serving.remove(number);
+}
+
+// As someone with the key and an SQLite tool would change the file.
+void tamper(const TempProgramFolder& place, const QString& script)
+{
+    Connection outsider = Connection::open(place.folder().databaseFile(), TempProgramFolder::DatabaseKey);
+    outsider.executeScript(QStringLiteral("DROP TRIGGER HistoryNoUpdate; DROP TRIGGER HistoryNoDelete;") +
+                           script);
+}
+
+} // namespace
+
+class HistoryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Rollbook"),
+                  QStringLiteral("Rollbook"))
+            .remove(QStringLiteral("HistoryHeads"));
+    }
+    void cleanup() { Clock::set({}); }
+
+    // The canonical encoding is what another engine must reproduce; the
+    // expected hash was computed apart from the program (Python's hashlib
+    // over the bytes the encoding describes).
+    void hashOfAKnownEntry()
+    {
+        ChainEntry entry;
+        entry.position = 7;
+        entry.at = QStringLiteral("2026-12-14T09:30:00+05:30");
+        entry.who = QStringLiteral("Administrator");
+        entry.workstation = QStringLiteral("office-pc");
+        entry.kind = QStringLiteral("teacher.edited");
+        entry.registerName = QStringLiteral("serving");
+        entry.teacher = 12;
+        entry.details = QStringLiteral(R"({"changes":{"FName":["Perera","පෙරේරා"]}})");
+        entry.previous = QStringLiteral("ab").repeated(32);
+        QCOMPARE(history_chain::hashOf(entry),
+                 QStringLiteral("fdc92f49e7ca8c7009dcfaec67c0fabaf519cd5274e62e11d81f009359392e32"));
+        QCOMPARE(history_chain::timestamp(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5), QTimeZone(-12600))),
+                 QStringLiteral("2026-12-14T09:30:05-03:30"));
+    }
+
+    // Each teacher operation leaves one entry, in the same transaction as
+    // the change, with when, who, where and what.
+    void teacherOperationsAreRecorded()
+    {
+        TempProgramFolder place;
+        Connection db = place.open();
+        History::setAuthor(db, QStringLiteral("clerk1"));
+        Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 30), QTimeZone(19800)));
+
+        TeacherRegister serving(RegisterKind::Serving);
+        serving.open(db);
+        serving.insert(teacherValues(7, QStringLiteral("Perera"), QStringLiteral("A.")));
+        goTo(serving, 7);
+        serving.update(teacherValues(7, QStringLiteral("Perera"), QStringLiteral("B.")));
+        serving.update(teacherValues(7, QStringLiteral("Perera"), QStringLiteral("B."))); // nothing changed
+        leave(db, 7, QStringLiteral("Transfer"));
+        TeacherRegister transferred(RegisterKind::Transferred);
+        transferred.open(db);
+        goTo(transferred, 7);
+        transferred.copyCurrentTo(RegisterKind::Serving,
+                                  transferred.view().rowAt(0).mid(0, TeacherRegister::sharedColumnCount()));
+
+        const QList<HistoryEntry> entries = History::entries(db);
+        QCOMPARE(kinds(entries),
+                 (QStringList{history::HistoryStarted, history::TeacherAdded, history::TeacherEdited,
+                              history::TeacherLeft, history::TeacherDeleted, history::TeacherReturned}));
+        for (const HistoryEntry& entry : entries.mid(1)) {
+            QCOMPARE(entry.who, QStringLiteral("clerk1"));
+            QCOMPARE(entry.workstation, QSysInfo::machineHostName());
+            QCOMPARE(entry.at, QDateTime(QDate(2026, 12, 14), QTime(9, 30), QTimeZone(19800)));
+            QCOMPARE(entry.teacher, std::optional<qint64>(7));
+        }
+        const QJsonObject added = entries[1].details.value(QStringLiteral("values")).toObject();
+        QCOMPARE(added.size(), TeacherRegister::sharedColumnCount());
+        QCOMPARE(added.value(QStringLiteral("TeaNo")), QJsonValue(7));
+        QCOMPARE(added.value(QStringLiteral("IName")), QJsonValue(QStringLiteral("A.")));
+        QVERIFY(added.value(QStringLiteral("DOB")).isNull());
+        QCOMPARE(entries[1].registerKind, std::optional(RegisterKind::Serving));
+        // Only the changed column, old and new.
+        QCOMPARE(compact(entries[2].details), QStringLiteral(R"({"changes":{"IName":["A.","B."]}})"));
+        QCOMPARE(entries[3].registerKind, std::optional(RegisterKind::Transferred));
+        QCOMPARE(compact(entries[3].details),
+                 QStringLiteral(R"({"date":"2026-06-30","from":"serving","fromNumber":7,"reason":"Transfer",)"
+                                R"("school":"Central College"})"));
+        QCOMPARE(entries[4].registerKind, std::optional(RegisterKind::Serving));
+        QCOMPARE(entries[4].details.value(QStringLiteral("values")).toObject().value(QStringLiteral("IName")),
+                 QJsonValue(QStringLiteral("B.")));
+        QCOMPARE(entries[5].registerKind, std::optional(RegisterKind::Serving));
+        QCOMPARE(compact(entries[5].details), QStringLiteral(R"({"from":"transferred","fromNumber":7})"));
+        QVERIFY(History::verify(db, {}).whole);
+    }
+
+    // A change refused by the database leaves no entry behind, and an entry
+    // that cannot be written undoes the change.
+    void entryStandsOrFallsWithTheChange()
+    {
+        TempProgramFolder place;
+        Connection db = place.open();
+        addServing(db, 3, QStringLiteral("Silva"));
+        const qint64 before = History::head(db).position;
+        TeacherRegister serving(RegisterKind::Serving);
+        serving.open(db);
+        QVERIFY_THROWS_EXCEPTION(DbError, serving.insert(teacherValues(3, QStringLiteral("Twice"), {})));
+        QCOMPARE(History::head(db).position, before);
+
+        db.execute(QStringLiteral("CREATE TRIGGER NoMore BEFORE INSERT ON History BEGIN "
+                                  "SELECT RAISE(ABORT, 'full'); END"));
+        QVERIFY_THROWS_EXCEPTION(DbError, serving.insert(teacherValues(4, QStringLiteral("Fonseka"), {})));
+        QVERIFY(db.scalar(QStringLiteral("SELECT count(*) FROM TeBio WHERE TeaNo = 4")).toInt() == 0);
+        // The program itself can neither change nor remove an entry.
+        db.execute(QStringLiteral("DROP TRIGGER NoMore"));
+        QVERIFY_THROWS_EXCEPTION(DbError, db.execute(QStringLiteral("UPDATE History SET Who = 'x'")));
+        QVERIFY_THROWS_EXCEPTION(DbError, db.execute(QStringLiteral("DELETE FROM History")));
+    }
+
+    void importIsRecorded()
+    {
+        TempProgramFolder place;
+        Connection db = place.open();
+        History::setAuthor(db, QStringLiteral("Administrator"));
+        const QString csv = place.path() + QStringLiteral("/new staff.csv");
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(test::csvFile(
+            {test::TeacherHeadings, test::teacherLine(21),
+             test::teacherLine(22).replace(QStringLiteral("1980-02-29"), QStringLiteral("1980-13-40")),
+             test::teacherLine(23)}));
+        file.close();
+        TeacherImport import = TeacherImport::fromFile(csv);
+        import.check(db);
+        QCOMPARE(import.store(db), 2);
+
+        const QList<HistoryEntry> entries = History::entries(db);
+        QCOMPARE(kinds(entries).mid(1),
+                 (QStringList{history::TeacherImported, history::TeacherImported, history::ImportRun}));
+        QCOMPARE(entries[1].teacher, std::optional<qint64>(21));
+        QCOMPARE(entries[1].details.value(QStringLiteral("values")).toObject().value(QStringLiteral("DOB")),
+                 QJsonValue(QStringLiteral("1980-02-29")));
+        QCOMPARE(entries[2].teacher, std::optional<qint64>(23));
+        QCOMPARE(compact(entries[3].details),
+                 QStringLiteral(R"({"added":2,"file":"new staff.csv","refused":1})"));
+    }
+
+    // Changes made with an SQLite tool, as an outsider would (the triggers
+    // dropped first), break the chain where they were made.
+    void outsideChangesBreakTheChain_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("rememberHead");
+        QTest::addColumn<qint64>("brokenAt");
+        QTest::newRow("edit") << QStringLiteral("UPDATE History SET Details = '{}' WHERE Position = 3;")
+                              << false << qint64(3);
+        QTest::newRow("edit of who") << QStringLiteral(
+                                            "UPDATE History SET Who = 'clerk1' WHERE Position = 4;")
+                                     << false << qint64(4);
+        QTest::newRow("removal in the middle")
+            << QStringLiteral("DELETE FROM History WHERE Position = 3;") << false << qint64(4);
+        // Made room for, with the entries after it renumbered and the new one
+        // given a hash that fits the one before it.
+        QTest::newRow("insertion")
+            << QStringLiteral(
+                   "UPDATE History SET Position = Position + 100 WHERE Position >= 3;"
+                   "UPDATE History SET Position = Position - 99 WHERE Position >= 100;"
+                   "UPDATE History SET Previous = 'forged' WHERE Position = 4;"
+                   "INSERT INTO History (Position, At, Who, Workstation, Kind, Details, Previous, Hash) "
+                   "SELECT 3, At, Who, Workstation, 'logon', '{}', Hash, 'forged' FROM History WHERE "
+                   "Position = 2;")
+            << false << qint64(3);
+        QTest::newRow("removal of the newest")
+            << QStringLiteral("DELETE FROM History WHERE Position >= 5;") << true << qint64(6);
+    }
+
+    void outsideChangesBreakTheChain()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, rememberHead);
+        QFETCH(qint64, brokenAt);
+        TempProgramFolder place;
+        {
+            Connection db = place.open();
+            for (int i = 0; i < 5; ++i)
+                History::append(db, {history::LoggedOn, {}, {}, {{QStringLiteral("as"), i}}});
+            QCOMPARE(History::head(db).position, qint64(6));
+            QVERIFY(History::verify(db, {}).whole);
+            if (rememberHead)
+                History::rememberHead(History::chainId(db), History::head(db));
+        }
+        tamper(place, script);
+        Connection db = place.open();
+        const HistoryCheck check = History::verify(db, History::rememberedHeads(History::chainId(db)));
+        QVERIFY(!check.whole);
+        QCOMPARE(check.brokenAt, brokenAt);
+        QVERIFY(!check.problem.isEmpty());
+        // Without the head remembered outside it, the shortened chain looks whole.
+        if (rememberHead)
+            QVERIFY(History::verify(db, {}).whole);
+    }
+
+    // A database of the first schema, made by the setup tool of that time, is
+    // upgraded when the program opens it: after a safety copy, in one step.
+    void upgradeFromTheFirstSchema()
+    {
+        TempProgramFolder place;
+        installFixture(place);
+        const QByteArray original = fileBytes(place.folder().databaseFile());
+        Connection db = openDatabase(place.folder());
+        QCOMPARE(schema::storedVersion(db), schema::CurrentVersion);
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+        QCOMPARE(summarise(db).teachers, qint64(3));
+        QCOMPARE(summarise(db).transferred, qint64(2));
+        QCOMPARE(summarise(db).operators, qint64(1));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT FName FROM TeBio WHERE TeaNo = 3")).toString(),
+                 QStringLiteral("குமார்"));
+        const QList<HistoryEntry> entries = History::entries(db);
+        QCOMPARE(kinds(entries), QStringList{history::HistoryStarted});
+        QCOMPARE(entries[0].details.value(QStringLiteral("fromVersion")), QJsonValue(1));
+        QCOMPARE(entries[0].previous, QString(64, QLatin1Char('0')));
+        QVERIFY(History::verify(db, {}).whole);
+        checkProgramDatabase(db);
+
+        const QStringList safety =
+            QDir(place.folder().databaseDir()).entryList({QStringLiteral("Duradev-before-upgrade-*.db")});
+        QCOMPARE(safety.size(), 1);
+        QCOMPARE(fileBytes(place.folder().databaseDir() + QLatin1Char('/') + safety[0]), original);
+
+        // Opened again, nothing more happens.
+        Connection again = openDatabase(place.folder());
+        QCOMPARE(History::head(again).position, qint64(1));
+    }
+
+    void newerVersionIsRefusedUnwritten()
+    {
+        TempProgramFolder place;
+        {
+            Connection db = place.open();
+            db.execute(QStringLiteral("PRAGMA user_version = 3"));
+        }
+        const QByteArray before = fileBytes(place.folder().databaseFile());
+        try {
+            openDatabase(place.folder());
+            QFAIL("a database of a newer version was opened");
+        } catch (const DbError& error) {
+            QCOMPARE(error.kind(), DbError::Kind::NewerVersion);
+            QVERIFY(error.description().contains(QStringLiteral("newer version")));
+        }
+        QCOMPARE(fileBytes(place.folder().databaseFile()), before);
+        QCOMPARE(QDir(place.folder().databaseDir()).entryList({QStringLiteral("Duradev-before-*")}).size(),
+                 0);
+    }
+
+    // A backup of the first schema is restored into the current one, its
+    // history started as an upgrade starts it, the replaced history carried.
+    void restoreOfAnOldBackup()
+    {
+        TempProgramFolder place;
+        {
+            Connection db = place.open();
+            addServing(db, 40, QStringLiteral("Dias"));
+        }
+        const QString backup = place.path() + QStringLiteral("/old.db");
+        QVERIFY(QFile::copy(fixture(), backup));
+        PreparedRestore restore(place.folder(), backup, FixtureKey);
+        QCOMPARE(restore.summary().teachers, qint64(3));
+        restore.commit(QStringLiteral("Administrator"));
+
+        Connection db = place.open();
+        QCOMPARE(schema::storedVersion(db), schema::CurrentVersion);
+        QCOMPARE(summarise(db).transferred, qint64(2));
+        const QList<HistoryEntry> entries = History::entries(db);
+        QCOMPARE(kinds(entries), (QStringList{history::HistoryStarted, history::HistoryStarted,
+                                              history::TeacherAdded, history::Restored}));
+        QCOMPARE(entries[0].details.value(QStringLiteral("fromVersion")), QJsonValue(1));
+        QVERIFY(!entries[1].carriedFrom.isEmpty());
+        QCOMPARE(entries[3].who, QStringLiteral("Administrator"));
+        QCOMPARE(entries[3].details.value(QStringLiteral("carried")), QJsonValue(2));
+        QCOMPARE(entries[3].details.value(QStringLiteral("teachers")), QJsonValue(3));
+        QVERIFY(History::verify(db, {}).whole);
+    }
+
+    // Entries written after a backup survive its restore, after the backup's
+    // own, and every head remembered before the restore is still found.
+    void restoreKeepsNewerEntries()
+    {
+        TempProgramFolder place;
+        const QString backup = place.path() + QStringLiteral("/backup.db");
+        QString chain;
+        HistoryHead newest;
+        {
+            Connection db = place.open();
+            chain = History::chainId(db);
+            addServing(db, 1, QStringLiteral("Perera"));
+            backupDatabase(place.folder(), backup, QStringLiteral("Administrator"));
+            const QList<HistoryEntry> entries = History::entries(db);
+            QCOMPARE(entries.constLast().kind, QString::fromLatin1(history::BackupMade));
+            QCOMPARE(entries.constLast().details.value(QStringLiteral("size")).toInteger(),
+                     QFileInfo(backup).size());
+            QCOMPARE(entries.constLast()
+                         .details.value(QStringLiteral("head"))
+                         .toObject()
+                         .value(QStringLiteral("position")),
+                     QJsonValue(2));
+            QCOMPARE(History::rememberedHeads(chain), (QList<HistoryHead>{{2, entries[1].hash}}));
+            addServing(db, 2, QStringLiteral("Silva"));
+            newest = History::head(db);
+            History::rememberHead(chain, newest);
+        }
+        PreparedRestore(place.folder(), backup, TempProgramFolder::DatabaseKey)
+            .commit(QStringLiteral("clerk1"));
+
+        Connection db = place.open();
+        QCOMPARE(History::chainId(db), chain);
+        const QList<HistoryEntry> entries = History::entries(db);
+        QCOMPARE(kinds(entries),
+                 (QStringList{history::HistoryStarted, history::TeacherAdded, history::BackupMade,
+                              history::TeacherAdded, history::Restored}));
+        QVERIFY(entries[1].carriedFrom.isEmpty());
+        QCOMPARE(entries[3].teacher, std::optional<qint64>(2));
+        QCOMPARE(entries[3].carriedFrom, newest.hash);
+        QVERIFY(entries[2].carriedFrom.size() == 64);
+        QCOMPARE(entries[4].details.value(QStringLiteral("carried")), QJsonValue(2));
+        const HistoryCheck check = History::verify(db, History::rememberedHeads(chain));
+        QVERIFY2(check.whole, qPrintable(check.problem));
+        QCOMPARE(check.head.position, qint64(5));
+        // The head noted in the backup travels with it.
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM HistoryHeads")).toInt(), 1);
+    }
+
+    // A teacher's history begins at the teacher's own arrival, never with an
+    // earlier holder of the number, and follows leaving and return.
+    void teacherTimelineOfAReusedNumber()
+    {
+        TempProgramFolder place;
+        Connection db = place.open();
+        addServing(db, 5, QStringLiteral("First"));
+        TeacherRegister serving(RegisterKind::Serving);
+        serving.open(db);
+        serving.remove(5);
+        addServing(db, 5, QStringLiteral("Second")); // New proposes the same number again
+        goTo(serving, 5);
+        serving.update(teacherValues(5, QStringLiteral("Second"), QStringLiteral("S.")));
+        leave(db, 5, QStringLiteral("Retirement"));
+        addServing(db, 5, QStringLiteral("Third"));
+
+        const auto names = [](const QList<HistoryEntry>& entries) {
+            QStringList list;
+            for (const HistoryEntry& entry : entries) {
+                const QJsonObject values = entry.details.value(QStringLiteral("values")).toObject();
+                list.append(entry.kind + QLatin1Char(' ') + values.value(QStringLiteral("FName")).toString());
+            }
+            return list;
+        };
+        QCOMPARE(names(History::ofTeacher(db, RegisterKind::Serving, 5)),
+                 QStringList{QStringLiteral("teacher.added Third")});
+        QCOMPARE(names(History::ofTeacher(db, RegisterKind::Transferred, 5)),
+                 (QStringList{QStringLiteral("teacher.added Second"), QStringLiteral("teacher.edited "),
+                              QStringLiteral("teacher.left ")}));
+
+        // Back at the school under the number of the leaving: the whole way.
+        TeacherRegister transferred(RegisterKind::Transferred);
+        transferred.open(db);
+        serving.requery();
+        serving.remove(5);
+        goTo(transferred, 5);
+        transferred.copyCurrentTo(RegisterKind::Serving,
+                                  transferred.view().rowAt(0).mid(0, TeacherRegister::sharedColumnCount()));
+        QCOMPARE(kinds(History::ofTeacher(db, RegisterKind::Serving, 5)),
+                 (QStringList{history::TeacherAdded, history::TeacherEdited, history::TeacherLeft,
+                              history::TeacherReturned}));
+    }
+
+    void filters()
+    {
+        TempProgramFolder place;
+        Connection db = place.open();
+        History::setAuthor(db, QStringLiteral("clerk1"));
+        // After the database's own first entry.
+        Clock::set(QDateTime(QDate(2090, 3, 1), QTime(10, 0)));
+        addServing(db, 8, QStringLiteral("ЖУКОВ"));
+        Clock::set(QDateTime(QDate(2090, 3, 2), QTime(10, 0)));
+        History::setAuthor(db, QStringLiteral("Administrator"));
+        addServing(db, 9, QStringLiteral("Perera"));
+
+        const auto teachersFound = [&](const HistoryFilter& filter) {
+            QList<qint64> found;
+            for (const HistoryEntry& entry : History::entries(db, filter))
+                found.append(entry.teacher.value_or(0));
+            return found;
+        };
+        QCOMPARE(teachersFound({QDate(2090, 3, 2), {}, {}, {}, {}, {}}), QList<qint64>{9});
+        QCOMPARE(teachersFound({{}, QDate(2090, 3, 1), {}, {}, {}, {}}).constLast(), qint64(8));
+        QCOMPARE(teachersFound({{}, {}, QStringLiteral("clerk1"), {}, {}, {}}), QList<qint64>{8});
+        QCOMPARE(teachersFound({{}, {}, {}, {history::TeacherAdded}, 9, {}}), QList<qint64>{9});
+        QCOMPARE(teachersFound({{}, {}, {}, {}, {}, QStringLiteral("жуков")}), QList<qint64>{8});
+    }
+
+    // Two copies of the program writing at once keep one chain: each entry
+    // is appended under the write lock, after the other copy's last one.
+    void twoWritersKeepOneChain()
+    {
+        TempProgramFolder place;
+        constexpr int Each = 40;
+        const auto write = [](Connection* db) {
+            for (int i = 0; i < Each; ++i)
+                History::append(*db, {history::Printed, {}, {}, {{QStringLiteral("rows"), i}}});
+        };
+        Connection one = place.open();
+        Connection two = place.open();
+        std::thread first(write, &one);
+        std::thread second(write, &two);
+        first.join();
+        second.join();
+        Connection db = place.open();
+        const HistoryCheck check = History::verify(db, {});
+        QVERIFY2(check.whole, qPrintable(check.problem));
+        QCOMPARE(check.head.position, qint64(1 + 2 * Each));
+    }
+};
+
+ROLLBOOK_TEST_MAIN(HistoryTest)
+#include "tst_history.moc"
