@@ -111,7 +111,7 @@ const Filter Filters[] = {
      "substr(At, 1, 10) >= '2026-03-01' AND substr(At, 1, 10) <= '2026-03-31'"},
     {"kind and who", "", "", "Clerk7", history::LoggedOn, "", "", "Who = 'Clerk7' AND Kind = 'logon'"},
     {"teacher", "", "", "", "", "1234", "", "TeacherNo = 1234"},
-    {"text", "", "", "", "", "", "999 LAKE ROAD", "fold(Details) LIKE fold('%999 LAKE ROAD%')"},
+    {"text", "", "", "", "", "", "999 LAKE ROAD", "instr(fold(Details), fold('999 LAKE ROAD')) > 0"},
 };
 
 void chooseFilter(HistoryScreen& screen, const Filter& filter)

@@ -19,12 +19,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QScrollArea>
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace rb {
+
+Q_LOGGING_CATEGORY(lcApp, "rollbook.app")
 namespace {
 
 constexpr int BannerHeight = 2400;
@@ -514,6 +517,14 @@ void MainWindow::endProgram()
     if (m_ending)
         return;
     m_ending = true;
+    // Ending the program ends the session of whoever is logged on.
+    if (!m_loginStatus.isEmpty() && m_database.connection.isOpen()) {
+        try {
+            HistoryEvents::loggedOff(m_database.connection);
+        } catch (const DbError& error) {
+            qCWarning(lcApp) << "The log off could not be recorded:" << error.numberAndDescription();
+        }
+    }
     m_animationTimer->stop();
     m_clockTimer->stop();
     for (QWidget* window : QApplication::topLevelWidgets())

@@ -172,6 +172,12 @@ const QHash<QString, Event>& events()
              logOn(*main, Administrator, {}, TempProgramFolder::AdminPassword);
              main->toolbarButton(QStringLiteral("Command11"))->click();
          }},
+        {"quit",
+         [](Events& e) {
+             std::unique_ptr<MainWindow> main = startProgram(e.folder.folder());
+             logOn(*main, Administrator, {}, TempProgramFolder::AdminPassword);
+             main->toolbarButton(QStringLiteral("Command7"))->click();
+         }},
         {"operator added",
          [](Events& e) {
              operatorScreen(e, [](QWidget* s) {
@@ -280,6 +286,10 @@ void TestHistoryScreens::eventsRecordWhoAndWhat_data()
                              << "Administrator"
                              << "{}"
                              << "admin pass";
+    QTest::newRow("quit") << "logoff"
+                          << "Administrator"
+                          << "{}"
+                          << "";
     QTest::newRow("operator added") << "operator.added"
                                     << "Administrator"
                                     << R"({"id":"Desk2","name":"Kamal Dias"})"
