@@ -109,7 +109,7 @@ struct Filter
 const Filter Filters[] = {
     {"month", "2026-03-01", "2026-03-31", "", "", "", "",
      "substr(At, 1, 10) >= '2026-03-01' AND substr(At, 1, 10) <= '2026-03-31'"},
-    {"kind and who", "", "", "Clerk7", history::LoggedOn, "", "", "Who = 'Clerk7' AND Kind = 'logon'"},
+    {"kind and who", "", "", "desk2", history::LoggedOn, "", "", "Who = 'desk2' AND Kind = 'logon'"},
     {"teacher", "", "", "", "", "1234", "", "TeacherNo = 1234"},
     {"text", "", "", "", "", "", "999 LAKE ROAD", "instr(fold(Details), fold('999 LAKE ROAD')) > 0"},
 };
@@ -179,11 +179,6 @@ void shape(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true)->Iterations(5);
 }
 
-// Argument: the filter (0 month, 1 kind and who, 2 teacher, 3 text). Bare
-// and screen alternate per filter, so that both meet the same load.
-BENCHMARK(BM_BareHistoryQuery)->Apply(shape)->DenseRange(0, 3);
-BENCHMARK(BM_HistoryScreenFilter)->Apply(shape)->DenseRange(0, 3);
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -191,6 +186,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Per filter, the bare query and then the screen, so that both meet the
+    // same load of a shared machine.
+    for (int filter = 0; filter < int(std::size(Filters)); ++filter) {
+        benchmark::RegisterBenchmark("BM_BareHistoryQuery", BM_BareHistoryQuery)->Apply(shape)->Arg(filter);
+        benchmark::RegisterBenchmark("BM_HistoryScreenFilter", BM_HistoryScreenFilter)
+            ->Apply(shape)
+            ->Arg(filter);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
