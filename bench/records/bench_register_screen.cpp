@@ -5,6 +5,7 @@
 // scan of one folded column in memory.
 
 #include "data/Schema.h"
+#include "data/Transaction.h"
 #include "records/RecordScreen.h"
 #include "registers/TeacherRegister.h"
 #include "support/BenchTeachers.h"
@@ -230,6 +231,38 @@ void BM_BareInsertAndReadAll(benchmark::State& state)
     }
 }
 
+// The write of a new teacher, as Save makes it through the register layer:
+// the insert and its entry in the history of changes, in one transaction.
+void BM_InsertTeacher(benchmark::State& state)
+{
+    World& w = world();
+    TeacherRegister teachers(RegisterKind::Serving);
+    teachers.open(w.db);
+    const QVariantList values = World::row(NewNumber);
+    for (auto _ : state) {
+        teachers.insert(values);
+        state.PauseTiming();
+        w.db.execute(QStringLiteral("DELETE FROM TeBio WHERE TeaNo = ?"), {NewNumber});
+        state.ResumeTiming();
+    }
+}
+
+// The same write without its history entry: the insert alone in its transaction.
+void BM_BareInsertTeacher(benchmark::State& state)
+{
+    World& w = world();
+    const QVariantList values = World::row(NewNumber);
+    const QString insert = TeacherRegister::insertStatement(RegisterKind::Serving, values.size());
+    for (auto _ : state) {
+        Transaction transaction(w.db);
+        w.db.execute(insert, values);
+        transaction.commit();
+        state.PauseTiming();
+        w.db.execute(QStringLiteral("DELETE FROM TeBio WHERE TeaNo = ?"), {NewNumber});
+        state.ResumeTiming();
+    }
+}
+
 // The data layer's share of Save: re-reading the register view alone.
 void BM_RequeryRegisterView(benchmark::State& state)
 {
@@ -318,6 +351,8 @@ BENCHMARK(BM_NavigateNext)->Apply(shape)->Iterations(500);
 BENCHMARK(BM_BareInsertAndReadAll)->Apply(shape)->Iterations(30);
 BENCHMARK(BM_RequeryRegisterView)->Apply(shape)->Iterations(30);
 BENCHMARK(BM_SaveNewTeacher)->Apply(shape)->Iterations(30);
+BENCHMARK(BM_InsertTeacher)->Apply(shape)->Iterations(100);
+BENCHMARK(BM_BareInsertTeacher)->Apply(shape)->Iterations(100);
 // Arguments: register size; 0 for the whole-register result, 1 for the selective one.
 BENCHMARK(BM_BareSearchQuery)->Apply(shape)->ArgsProduct({{RegisterSize, 100000}, {0, 1}})->Iterations(10);
 BENCHMARK(BM_SearchAsYouType)->Apply(shape)->ArgsProduct({{RegisterSize, 100000}, {0, 1}})->Iterations(10);

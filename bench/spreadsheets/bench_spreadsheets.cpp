@@ -3,6 +3,9 @@
 //   BareInsert: the rows inserted with the insert the import prepares, in one
 //           transaction, their values at hand as the database takes them
 //           (numbers, UTF-8 texts);
+//   StoreWithHistory: the same rows through the register layer's storing of
+//           an import (TeacherRegister::insertEach): the same inserts, each
+//           teacher recorded in the history of changes as imported;
 //   Import: the import as the import dialog runs it, without its windows: the
 //           file chosen (opened from disk) and previewed (every row read and
 //           checked: Save's rules, the numbers stored and in the file; the
@@ -126,6 +129,32 @@ void BM_BareInsert(benchmark::State& state)
             insert.step();
         }
         transaction.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+void BM_StoreWithHistory(benchmark::State& state)
+{
+    World& w = world();
+    const int columns = int(schema::teBioColumns().size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.empty();
+        state.ResumeTiming();
+        qsizetype next = 0;
+        TeacherRegister::insertEach(w.db, RegisterKind::Serving, columns, [&](Statement& insert) {
+            if (next == w.storedRows.size())
+                return false;
+            const World::StoredRow& row = w.storedRows[next++];
+            insert.bindInteger(1, row.number);
+            for (int column = 1; column < columns; ++column) {
+                if (row.values[column].isNull())
+                    insert.bindNull(column + 1);
+                else
+                    insert.bindText(column + 1, row.values[column]);
+            }
+            return true;
+        });
     }
     state.SetItemsProcessed(state.iterations() * Rows);
 }
@@ -306,6 +335,7 @@ void BM_ExportOfView(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_BareInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreWithHistory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportPeakMemory)->Arg(200000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -11,7 +11,7 @@
 namespace rb {
 
 LeavingPanel::LeavingPanel(QWidget* parent)
-    : HistoryPanel(parent)
+    : ServiceDatesPanel(parent)
 {
     QWidget* options = makePensionOptions("Frame8");
     QWidget* result = makePensionResult();
@@ -52,8 +52,8 @@ LeavingPanel::LeavingPanel(QWidget* parent)
 
     connect(m_move, &QAbstractButton::clicked, m_leaving, &QWidget::show);
     connect(cancel, &QAbstractButton::clicked, m_leaving, &QWidget::hide);
-    connect(goodBye, &QAbstractButton::clicked, this, &HistoryPanel::moveRequested);
-    connect(m_bioData, &QAbstractButton::clicked, this, &HistoryPanel::bioDataRequested);
+    connect(goodBye, &QAbstractButton::clicked, this, &ServiceDatesPanel::moveRequested);
+    connect(m_bioData, &QAbstractButton::clicked, this, &ServiceDatesPanel::bioDataRequested);
 
     auto* tools = new QVBoxLayout(this);
     tools->setContentsMargins(0, 0, 0, 0);
@@ -66,7 +66,7 @@ LeavingPanel::LeavingPanel(QWidget* parent)
 
 void LeavingPanel::reset()
 {
-    HistoryPanel::reset();
+    ServiceDatesPanel::reset();
     m_leaving->hide();
 }
 

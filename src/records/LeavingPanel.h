@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HistoryPanel.h"
+#include "ServiceDatesPanel.h"
 
 class QLineEdit;
 
@@ -12,7 +12,7 @@ class DatePicker;
 // result (Frame9), "Bio data", "Transfer", and the leaving panel (Frame10)
 // that "Transfer" opens, where the leave date, reason and new school are
 // typed and "Good Bye" asks for the move.
-class LeavingPanel : public HistoryPanel
+class LeavingPanel : public ServiceDatesPanel
 {
     Q_OBJECT
 

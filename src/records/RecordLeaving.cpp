@@ -53,7 +53,7 @@ bool RecordScreen::showAfterRemoval()
 
 void RecordScreen::leaveSchool()
 {
-    auto* panel = qobject_cast<LeavingPanel*>(m_history);
+    auto* panel = qobject_cast<LeavingPanel*>(m_serviceDates);
     QLineEdit* reason = panel->reasonBox();
     QLineEdit* newSchool = panel->newSchoolBox();
     // A reason of blanks would be stored empty; the transferred register

@@ -1,9 +1,9 @@
 // Loading the register, showing a teacher, browse and entry mode, navigation.
 #include "RecordScreen.h"
 
-#include "HistoryPanel.h"
 #include "RegisterModel.h"
 #include "SearchPanel.h"
+#include "ServiceDatesPanel.h"
 #include "data/Numbers.h"
 #include "history/TeacherHistoryView.h"
 #include "ui/AppContext.h"
@@ -96,7 +96,7 @@ void RecordScreen::loadScreen()
     SetBrowseButtons(true);
     m_tabs->setCurrentIndex(IndividualView);
     m_recordCount->setText(QString::number(m_register.recordCount()));
-    m_history->reset();
+    m_serviceDates->reset();
     ShowPicture();
 }
 
@@ -166,8 +166,8 @@ void RecordScreen::SetBrowseButtons(bool e)
         button->setEnabled(!e);
     // Moving the teacher to the other register; on the serving register only
     // in browse mode.
-    m_history->moveButton()->setEnabled(current && (e || !m_config.entryModeLocksLeaving));
-    m_history->followMode(current, e);
+    m_serviceDates->moveButton()->setEnabled(current && (e || !m_config.entryModeLocksLeaving));
+    m_serviceDates->followMode(current, e);
     if (m_cmdImportCsv)
         m_cmdImportCsv->setEnabled(e && administrator);
     followTeacherHistory();
@@ -219,7 +219,7 @@ void RecordScreen::setLeavingControlsEnabled(bool enabled)
     if (!m_config.entryModeLocksLeaving)
         return;
     // "Transfer" (Command1) follows SetBrowseButtons.
-    m_history->setPensionEnabled(enabled);
+    m_serviceDates->setPensionEnabled(enabled);
     for (QAbstractButton* button : {m_searchButton, m_cmdClose})
         button->setEnabled(enabled);
     // The grid would move the current row under the typed values.

@@ -25,7 +25,7 @@ class AppContext;
 class DatePicker;
 class DbError;
 class EntryCombo;
-class HistoryPanel;
+class ServiceDatesPanel;
 class RecordNavigator;
 class SearchPanel;
 class RegisterModel;
@@ -204,9 +204,9 @@ private:
     QLabel* m_recordCount = nullptr;
     SearchPanel* m_search = nullptr;
     QLabel* m_image = nullptr;
-    HistoryPanel* m_history = nullptr; // the tools of the "History" frame
-    TeacherHistoryView* m_changeHistory = nullptr;
-    RecordNavigator* m_navigator = nullptr; // the arrows and the counter
+    ServiceDatesPanel* m_serviceDates = nullptr;   // the tools of the "History" frame
+    TeacherHistoryView* m_changeHistory = nullptr; // the "Change history" page
+    RecordNavigator* m_navigator = nullptr;        // the arrows and the counter
     QAbstractButton* m_cmdNew = nullptr;
     QAbstractButton* m_cmdEdit = nullptr;
     QAbstractButton* m_cmdDelete = nullptr;

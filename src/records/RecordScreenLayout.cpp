@@ -1,8 +1,8 @@
 // Controls of the register screen and where they sit.
-#include "HistoryPanel.h"
 #include "LayoutParts.h"
 #include "RecordScreen.h"
 #include "RegisterModel.h"
+#include "ServiceDatesPanel.h"
 #include "TeacherForm.h"
 #include "history/TeacherHistoryView.h"
 #include "ui/Accessible.h"
@@ -127,15 +127,15 @@ QGroupBox* RecordScreen::buildPictureFrame()
 
 QWidget* RecordScreen::buildHistoryTools()
 {
-    m_history = HistoryPanel::create(m_config.historyTools);
-    connect(m_history, &HistoryPanel::pensionDateRequested, this, [this] {
-        m_history->showPensionDate(findChild<DatePicker*>(QStringLiteral("dptDOB"))->storedValue());
+    m_serviceDates = ServiceDatesPanel::create(m_config.serviceDatesTools);
+    connect(m_serviceDates, &ServiceDatesPanel::pensionDateRequested, this, [this] {
+        m_serviceDates->showPensionDate(findChild<DatePicker*>(QStringLiteral("dptDOB"))->storedValue());
     });
-    connect(m_history, &HistoryPanel::moveRequested, this,
-            m_config.historyTools == HistoryTools::Leaving ? &RecordScreen::leaveSchool
-                                                           : &RecordScreen::returnToSchool);
-    connect(m_history, &HistoryPanel::bioDataRequested, this, &RecordScreen::printBioData);
-    return m_history;
+    connect(m_serviceDates, &ServiceDatesPanel::moveRequested, this,
+            m_config.serviceDatesTools == ServiceDatesTools::Leaving ? &RecordScreen::leaveSchool
+                                                                     : &RecordScreen::returnToSchool);
+    connect(m_serviceDates, &ServiceDatesPanel::bioDataRequested, this, &RecordScreen::printBioData);
+    return m_serviceDates;
 }
 
 QWidget* RecordScreen::buildChangeHistory()

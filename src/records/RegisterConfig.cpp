@@ -137,7 +137,7 @@ RegisterConfig makeTransferred()
     c.pathErrorClearsPicture = false;
     c.savedMessageBeforeRequery = true;
     c.deleteBeeps = true;
-    c.historyTools = HistoryTools::ReturnToSchool;
+    c.serviceDatesTools = ServiceDatesTools::ReturnToSchool;
     using M = SearchMatch;
     c.searchOptions = {
         {"OpAdNo", "Duradev No", "Search By Admission No", "TeNo", M::Contains},

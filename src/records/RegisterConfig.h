@@ -32,7 +32,7 @@ struct SearchOption
 };
 
 // What the "History" frame holds beside the appointment dates.
-enum class HistoryTools {
+enum class ServiceDatesTools {
     Leaving,       // "Bio data", "Transfer" and the leaving panel
     ReturnToSchool // the transfer fields, "To School" and "Pension"
 };
@@ -60,7 +60,7 @@ struct RegisterConfig
     bool pathErrorClearsPicture = true;
     bool savedMessageBeforeRequery = false; // Save reports before the register view is re-read
     bool deleteBeeps = false;               // Delete sounds the beep before its question
-    HistoryTools historyTools = HistoryTools::Leaving;
+    ServiceDatesTools serviceDatesTools = ServiceDatesTools::Leaving;
 
     // "Detail view": the options in the order drawn, six to a row.
     QList<SearchOption> searchOptions;

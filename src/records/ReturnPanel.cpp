@@ -8,7 +8,7 @@
 namespace rb {
 
 ReturnPanel::ReturnPanel(QWidget* parent)
-    : HistoryPanel(parent)
+    : ServiceDatesPanel(parent)
 {
     m_move = layout::button("Command1", QStringLiteral("To School"));
     m_move->setStyleSheet(QStringLiteral("background-color: #c0c0c0;"));
@@ -28,7 +28,7 @@ ReturnPanel::ReturnPanel(QWidget* parent)
     boxLayout->addWidget(close, 0, Qt::AlignRight);
     m_pensionBox = box;
 
-    connect(m_move, &QAbstractButton::clicked, this, &HistoryPanel::moveRequested);
+    connect(m_move, &QAbstractButton::clicked, this, &ServiceDatesPanel::moveRequested);
     connect(pension, &QAbstractButton::clicked, m_pensionBox, &QWidget::show);
     connect(close, &QAbstractButton::clicked, m_pensionBox, &QWidget::hide);
 
@@ -41,7 +41,7 @@ ReturnPanel::ReturnPanel(QWidget* parent)
 
 void ReturnPanel::reset()
 {
-    HistoryPanel::reset();
+    ServiceDatesPanel::reset();
     m_pensionBox->hide();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "HistoryPanel.h"
+#include "ServiceDatesPanel.h"
 
 namespace rb {
 
 // The transferred register's history tools: "To School", which asks for the
 // move, and "Pension", which opens the pension box (Frame8) holding the
 // pension options (Frame10), the result (Frame9) and "Close".
-class ReturnPanel : public HistoryPanel
+class ReturnPanel : public ServiceDatesPanel
 {
     Q_OBJECT
 

@@ -14,7 +14,7 @@ using layout::caption;
 using layout::frame;
 
 TeacherForm::TeacherForm(const RegisterConfig& config, const TeacherFields& fields, QWidget* picture,
-                         QWidget* historyTools, QWidget* parent)
+                         QWidget* serviceDatesTools, QWidget* parent)
     : QWidget(parent)
     , m_config(config)
     , m_fields(fields)
@@ -29,7 +29,7 @@ TeacherForm::TeacherForm(const RegisterConfig& config, const TeacherFields& fiel
     frames->addWidget(picture, 0, 1);
     frames->addWidget(buildFamilyFrame(), 1, 0);
     frames->addLayout(personal, 1, 1);
-    frames->addWidget(buildHistoryFrame(historyTools), 2, 0, 1, 2);
+    frames->addWidget(buildServiceDatesFrame(serviceDatesTools), 2, 0, 1, 2);
     frames->setColumnStretch(0, 1);
 }
 
@@ -139,7 +139,7 @@ QGroupBox* TeacherForm::buildSelfFrame()
     return box;
 }
 
-QGroupBox* TeacherForm::buildHistoryFrame(QWidget* historyTools)
+QGroupBox* TeacherForm::buildServiceDatesFrame(QWidget* serviceDatesTools)
 {
     auto* box = frame("Frame6", QStringLiteral("History"));
     auto* dates = new QGridLayout;
@@ -152,7 +152,7 @@ QGroupBox* TeacherForm::buildHistoryFrame(QWidget* historyTools)
     dates->addWidget(m_fields.control(QStringLiteral("txtPreSchool")), 1, 1);
     dates->addWidget(caption(QStringLiteral("Salary Incre: Date")), 1, 2);
     dates->addWidget(m_fields.control(QStringLiteral("dtpSalInc")), 1, 3);
-    if (m_config.historyTools == HistoryTools::ReturnToSchool) {
+    if (m_config.serviceDatesTools == ServiceDatesTools::ReturnToSchool) {
         dates->addWidget(caption(QStringLiteral("Transfer Date")), 2, 0);
         dates->addWidget(m_fields.control(QStringLiteral("DTPTDate")), 2, 1);
         dates->addWidget(caption(QStringLiteral("Reason")), 2, 2);
@@ -168,7 +168,7 @@ QGroupBox* TeacherForm::buildHistoryFrame(QWidget* historyTools)
     auto* layout = new QHBoxLayout(box);
     layout->addLayout(dates, 1);
     layout->addSpacing(12);
-    layout->addWidget(historyTools);
+    layout->addWidget(serviceDatesTools);
     return box;
 }
 

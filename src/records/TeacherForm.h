@@ -20,14 +20,14 @@ class TeacherForm : public QWidget
 
 public:
     TeacherForm(const RegisterConfig& config, const TeacherFields& fields, QWidget* picture,
-                QWidget* historyTools, QWidget* parent = nullptr);
+                QWidget* serviceDatesTools, QWidget* parent = nullptr);
 
 private:
     QGroupBox* buildIdentityFrame();
     QGroupBox* buildFamilyFrame();
     QGroupBox* buildPersonalFrame();
     QGroupBox* buildSelfFrame();
-    QGroupBox* buildHistoryFrame(QWidget* historyTools);
+    QGroupBox* buildServiceDatesFrame(QWidget* serviceDatesTools);
 
     const RegisterConfig& m_config;
     const TeacherFields& m_fields;

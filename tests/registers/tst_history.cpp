@@ -469,6 +469,14 @@ private slots:
         QCOMPARE(kinds(History::ofTeacher(db, RegisterKind::Serving, 5)),
                  (QStringList{history::TeacherAdded, history::TeacherEdited, history::TeacherLeft,
                               history::TeacherReturned}));
+
+        // A number changed on the record screen is followed back too.
+        addServing(db, 30, QStringLiteral("Renumbered"));
+        goTo(serving, 30);
+        serving.update(teacherValues(31, QStringLiteral("Renumbered"), QStringLiteral("A.")));
+        const QList<HistoryEntry> renumbered = History::ofTeacher(db, RegisterKind::Serving, 31);
+        QCOMPARE(kinds(renumbered), (QStringList{history::TeacherAdded, history::TeacherEdited}));
+        QCOMPARE(compact(renumbered[1].details), QStringLiteral(R"({"changes":{"TeaNo":[30,31]}})"));
     }
 
     void filters()

@@ -1,4 +1,4 @@
-#include "HistoryPanel.h"
+#include "ServiceDatesPanel.h"
 
 #include "LayoutParts.h"
 #include "LeavingPanel.h"
@@ -11,19 +11,19 @@
 
 namespace rb {
 
-HistoryPanel* HistoryPanel::create(HistoryTools tools)
+ServiceDatesPanel* ServiceDatesPanel::create(ServiceDatesTools tools)
 {
-    if (tools == HistoryTools::Leaving)
+    if (tools == ServiceDatesTools::Leaving)
         return new LeavingPanel;
     return new ReturnPanel;
 }
 
-HistoryPanel::HistoryPanel(QWidget* parent)
+ServiceDatesPanel::ServiceDatesPanel(QWidget* parent)
     : QWidget(parent)
 {
 }
 
-QGroupBox* HistoryPanel::makePensionOptions(const char* name)
+QGroupBox* ServiceDatesPanel::makePensionOptions(const char* name)
 {
     auto* box = layout::frame(name, QStringLiteral("Pension"));
     m_after57 = new QRadioButton(QStringLiteral("After 57"));
@@ -37,12 +37,12 @@ QGroupBox* HistoryPanel::makePensionOptions(const char* name)
     boxLayout->addWidget(m_after57);
     boxLayout->addWidget(opt60);
     boxLayout->addWidget(pension);
-    connect(pension, &QAbstractButton::clicked, this, &HistoryPanel::pensionDateRequested);
+    connect(pension, &QAbstractButton::clicked, this, &ServiceDatesPanel::pensionDateRequested);
     m_pensionOptions = box;
     return box;
 }
 
-QFrame* HistoryPanel::makePensionResult()
+QFrame* ServiceDatesPanel::makePensionResult()
 {
     auto* result = new QFrame;
     result->setObjectName(QStringLiteral("Frame9"));
@@ -69,7 +69,7 @@ QFrame* HistoryPanel::makePensionResult()
     return result;
 }
 
-void HistoryPanel::showPensionDate(const QVariant& birth)
+void ServiceDatesPanel::showPensionDate(const QVariant& birth)
 {
     m_pensionResult->show();
     // A picker without a date has no pension date to give.
@@ -77,14 +77,14 @@ void HistoryPanel::showPensionDate(const QVariant& birth)
     m_pensionDate->setText(teacher_rules::pensionDate(date, m_after57->isChecked() ? 57 : 60));
 }
 
-void HistoryPanel::reset()
+void ServiceDatesPanel::reset()
 {
     m_pensionResult->hide();
 }
 
-void HistoryPanel::followMode(bool, bool) {}
+void ServiceDatesPanel::followMode(bool, bool) {}
 
-void HistoryPanel::setPensionEnabled(bool enabled)
+void ServiceDatesPanel::setPensionEnabled(bool enabled)
 {
     m_pensionOptions->setEnabled(enabled);
 }

@@ -15,14 +15,14 @@ namespace rb {
 
 // The tools beside the appointment dates of the "History" frame: the pension
 // date and moving the teacher shown to the other register. Each register has
-// its own kind of panel (RegisterConfig::historyTools); the record screen
+// its own kind of panel (RegisterConfig::serviceDatesTools); the record screen
 // answers the panel's requests.
-class HistoryPanel : public QWidget
+class ServiceDatesPanel : public QWidget
 {
     Q_OBJECT
 
 public:
-    static HistoryPanel* create(HistoryTools tools);
+    static ServiceDatesPanel* create(ServiceDatesTools tools);
 
     // "Transfer" or "To School" (Command1).
     QAbstractButton* moveButton() const { return m_move; }
@@ -47,7 +47,7 @@ Q_SIGNALS:
     void bioDataRequested();
 
 protected:
-    explicit HistoryPanel(QWidget* parent = nullptr);
+    explicit ServiceDatesPanel(QWidget* parent = nullptr);
     // "After 57", "After 60" and "Pension Date" in a frame of the given name.
     QGroupBox* makePensionOptions(const char* name);
     // The borderless grey result panel (Frame9) with the date and "OK".
