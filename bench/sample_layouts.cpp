@@ -56,6 +56,7 @@ QString labelOf(const Layout& layout, const QString& role)
         {"DR191", {"Label10", "Label13", "Label14", "Label12"}},
         {"DR171", {"Label10", "Label13", "Label14", "Label12"}},
         {"DR61", {"Label11", "Label7", "Label5", "Label12"}},
+        {"History", {"Label12", "Label13", "Label14", "Label8"}},
     };
     static const QStringList roles = {"school", "title", "count", "subtitle"};
     return frames.value(layout.name).value(roles.indexOf(role));

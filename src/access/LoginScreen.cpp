@@ -1,6 +1,7 @@
 #include "LoginScreen.h"
 
 #include "data/Settings.h"
+#include "registers/HistoryEvents.h"
 #include "registers/Operators.h"
 #include "registers/SchoolSettings.h"
 #include "ui/Accessible.h"
@@ -190,6 +191,8 @@ void LoginScreen::buildControls()
 void LoginScreen::load()
 {
     try {
+        // Until someone logs on, what is written is nobody's.
+        HistoryEvents::nobodyLoggedOn(m_session.database());
         const SchoolIdentity school = SchoolSettings(m_session.database()).read();
         if (school.key == 0) {
             // Only the administrator can log in from this screen.
@@ -374,6 +377,8 @@ bool LoginScreen::logInAsAdministrator()
         showDataError(this, error);
         return false;
     }
+    if (!recordLogOn(matches, Administrator, Administrator, {}))
+        return false;
     if (!matches) {
         showMessage(this, QStringLiteral("Invalid password."), QStringLiteral("Acess Denied"), MsgButtons::Ok,
                     MsgIcon::Information);
@@ -397,13 +402,17 @@ bool LoginScreen::logInAsOperator()
         return true;
     }
     std::optional<QString> operatorName;
+    QString operatorId;
+    const QString typedName = m_userName->text().trimmed();
     try {
         operatorName =
-            Operators(m_session.database()).logIn(m_userName->text().trimmed(), m_password->text().trimmed());
+            Operators(m_session.database()).logIn(typedName, m_password->text().trimmed(), &operatorId);
     } catch (const DbError& error) {
         showDataError(this, error);
         return false;
     }
+    if (!recordLogOn(operatorName.has_value(), User, operatorId, typedName))
+        return false;
     if (!operatorName) {
         showMessage(this, QStringLiteral("Invalid password or Id."), QStringLiteral("Acess Denied"),
                     MsgButtons::Ok, MsgIcon::Information);
@@ -413,6 +422,22 @@ bool LoginScreen::logInAsOperator()
         return false;
     }
     enterProgram(*operatorName, UserLogOn);
+    return true;
+}
+
+bool LoginScreen::recordLogOn(bool accepted, const QString& role, const QString& who,
+                              const QString& typedName)
+{
+    try {
+        if (accepted)
+            HistoryEvents::loggedOn(m_session.database(), role, who);
+        else
+            HistoryEvents::logOnFailed(m_session.database(), role, typedName);
+    } catch (const DbError& error) {
+        // A log on the history cannot record does not happen.
+        showDataError(this, error);
+        return false;
+    }
     return true;
 }
 

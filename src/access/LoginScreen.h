@@ -43,6 +43,9 @@ private:
     void logIn();
     bool logInAsAdministrator();
     bool logInAsOperator(); // false when the login was refused and the banner stays as it is
+    // Records a log on, or its refusal, in the history; false (the error
+    // shown) when it cannot be recorded.
+    bool recordLogOn(bool accepted, const QString& role, const QString& who, const QString& typedName);
     void enterProgram(const QString& userName, const QString& status);
     void showSchoolInBanner();
     void showLogoPreview();

@@ -2,6 +2,7 @@
 
 #include "data/Numbers.h"
 #include "data/Settings.h"
+#include "history/HistoryScreen.h"
 #include "registers/SchoolSettings.h"
 #include "ui/Accessible.h"
 #include "ui/DataError.h"
@@ -61,6 +62,14 @@ SettingsScreen::SettingsScreen(Session& session, QWidget* parent)
     }
     ShowSettings();
     LockSettings(true);
+    // The history of changes is the administrator's: operators get no way to it.
+    if (!m_session.isOperator()) {
+        m_history = captionedPictureButton(
+            this, QStringLiteral("cmd_history"), twipsRect(6240, 4200, 615, 495), {},
+            QStringLiteral("Who changed what: the history of changes"), QStringLiteral("Histor&y"));
+        m_history->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        connect(m_history, &QToolButton::clicked, this, [this] { HistoryScreen::open(m_session, window()); });
+    }
 
     connect(m_default, &QToolButton::clicked, this, &SettingsScreen::restoreDefaults);
     connect(m_change, &QToolButton::clicked, this, &SettingsScreen::change);

@@ -20,7 +20,7 @@ class Session;
 // the open-form position; Default puts them all back. Viewing until Change,
 // changing until Apply, Default or Cancel. Operators only look. Applied
 // settings also become the start-up settings held in memory, so the next
-// log-on uses them.
+// log-on uses them. The administrator opens the history of changes from here.
 //
 // Opening the database happens in the constructor; a failure raises DbError
 // and no screen is made. OK (or Cancel) unlocks the main window's toolbar
@@ -70,6 +70,7 @@ private:
     QToolButton* m_cancel = nullptr;
     QLabel* m_cancelCaption = nullptr; // Label8: "OK" or "Cancel"
     QToolButton* m_apply = nullptr;
+    QToolButton* m_history = nullptr; // the administrator's only
 };
 
 } // namespace rb

@@ -5,6 +5,7 @@
 #include "app/ScreenArea.h"
 #include "app/WelcomeCard.h"
 #include "data/Clock.h"
+#include "registers/HistoryEvents.h"
 #include "ui/DataWindows.h"
 #include "ui/Fonts.h"
 #include "ui/ImageBox.h"
@@ -18,12 +19,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QScrollArea>
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace rb {
+
+Q_LOGGING_CATEGORY(lcApp, "rollbook.app")
 namespace {
 
 constexpr int BannerHeight = 2400;
@@ -472,6 +476,12 @@ void MainWindow::logOff()
     if (showMessage(this, QStringLiteral("Are You Sure you want to logoff ?"), QStringLiteral("Quillmark"),
                     MsgButtons::OkCancel, MsgIcon::Warning) != QMessageBox::Ok)
         return;
+    try {
+        HistoryEvents::loggedOff(database());
+    } catch (const DbError& error) {
+        // The log off goes ahead: nobody stays logged on because the history could not say so.
+        showMessage(this, error.numberAndDescription());
+    }
     m_schoolName.clear();
     m_schoolNameLabel->clear();
     m_logo->clear();
@@ -507,6 +517,14 @@ void MainWindow::endProgram()
     if (m_ending)
         return;
     m_ending = true;
+    // Ending the program ends the session of whoever is logged on.
+    if (!m_loginStatus.isEmpty() && m_database.connection.isOpen()) {
+        try {
+            HistoryEvents::loggedOff(m_database.connection);
+        } catch (const DbError& error) {
+            qCWarning(lcApp) << "The log off could not be recorded:" << error.numberAndDescription();
+        }
+    }
     m_animationTimer->stop();
     m_clockTimer->stop();
     for (QWidget* window : QApplication::topLevelWidgets())

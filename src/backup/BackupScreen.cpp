@@ -9,8 +9,10 @@
 #include "data/DatabaseCopy.h"
 #include "data/FolderCopy.h"
 #include "data/LastBackup.h"
+#include "registers/HistoryEvents.h"
 #include "ui/Accessible.h"
 #include "ui/AppContext.h"
+#include "ui/DataError.h"
 #include "ui/EscapeKey.h"
 #include "ui/FileDialogs.h"
 #include "ui/Fonts.h"
@@ -410,9 +412,16 @@ void BackupScreen::pictureBackup()
         showMessage(this, QStringLiteral("Select Path"));
         return;
     }
-    const std::optional<FileCopyFailure> failure =
-        copyFiles(QDir::fromNativeSeparators(m_sourceFolder->text()),
-                  QDir::fromNativeSeparators(m_destination->text()));
+    const QString source = QDir::fromNativeSeparators(m_sourceFolder->text());
+    const QString destination = QDir::fromNativeSeparators(m_destination->text());
+    int copied = 0;
+    const std::optional<FileCopyFailure> failure = copyFiles(source, destination, &copied);
+    try {
+        HistoryEvents::picturesCopied(m_app.database(), source, destination, copied,
+                                      failure ? failure->description : QString());
+    } catch (const DbError& error) {
+        showDataError(this, error);
+    }
     if (!failure) {
         showMessage(this, QStringLiteral("Copying all files successfully "));
         return;

@@ -456,8 +456,9 @@ void BirthdayScreen::printCards()
     }
     const QString greeting =
         typed ? m_messageTexts[5]->toPlainText() : fixedGreetings()[m_group->checkedId()];
-    m_lastPreview = ReportPreview::open(
-        makeGreetingCards(m_birthdays, greeting, m_app.schoolName(), m_app.logoPath()), window());
+    m_lastPreview =
+        ReportPreview::open(makeGreetingCards(m_birthdays, greeting, m_app.schoolName(), m_app.logoPath()),
+                            window(), &m_app.database());
 }
 
 void BirthdayScreen::closeScreen()

@@ -34,9 +34,15 @@ std::optional<QString> copyOne(const QString& from, const QString& to)
 
 } // namespace
 
-std::optional<FileCopyFailure> copyFiles(const QString& source, const QString& destination)
+std::optional<FileCopyFailure> copyFiles(const QString& source, const QString& destination, int* copied)
 {
+    int count = 0;
+    const auto done = [copied, &count] {
+        if (copied)
+            *copied = count;
+    };
     const QDir from(source);
+    done();
     if (!from.exists())
         return FileCopyFailure{
             {}, QStringLiteral("The folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(source))};
@@ -48,6 +54,8 @@ std::optional<FileCopyFailure> copyFiles(const QString& source, const QString& d
                 QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(to.path()))};
         if (const std::optional<QString> failure = copyOne(file.filePath(), to.filePath(file.fileName())))
             return FileCopyFailure{file.fileName(), *failure};
+        ++count;
+        done();
     }
     return std::nullopt;
 }

@@ -18,6 +18,8 @@ struct FileCopyFailure
 // first file; a source without files copies nothing and makes no folder.
 // Stops at the first failure and returns it; files copied before it stay.
 // A source folder that does not exist is a failure, not an empty copy.
-std::optional<FileCopyFailure> copyFiles(const QString& source, const QString& destination);
+// `copied`, when given, takes the number of files copied, also on failure.
+std::optional<FileCopyFailure> copyFiles(const QString& source, const QString& destination,
+                                         int* copied = nullptr);
 
 } // namespace rb

@@ -25,7 +25,7 @@ void RecordScreen::printBioData()
     }
     ReportPreview::open(makeBioDataSheet(texts, m_app.schoolName(), m_app.logoPath(), m_app.programFolder(),
                                          report::ReportRows::fromRecordSet(m_register)),
-                        window());
+                        window(), m_connection);
 }
 
 } // namespace rb

@@ -5,6 +5,7 @@
 #include "SearchPanel.h"
 #include "ServiceDatesPanel.h"
 #include "data/Numbers.h"
+#include "history/TeacherHistoryView.h"
 #include "ui/AppContext.h"
 #include "ui/EntryBoxes.h"
 #include "ui/EscapeKey.h"
@@ -55,11 +56,16 @@ RecordScreen::RecordScreen(AppContext& app, const RegisterConfig& config, QWidge
     connect(m_cmdEdit, &QAbstractButton::clicked, this, &RecordScreen::editRecord);
     connect(m_cmdCancel, &QAbstractButton::clicked, this, &RecordScreen::cancelEntry);
     connect(m_cmdClose, &QAbstractButton::clicked, this, &RecordScreen::closeScreen);
-    // Esc on "Detail view" leaves the search, as its Cancel does; elsewhere it
-    // closes the screen, but never while an entry is being typed.
+    // Esc on "Detail view" leaves the search, as its Cancel does; on "Change
+    // history" it goes back to the teacher; elsewhere it closes the screen,
+    // but never while an entry is being typed.
     pressOnEscape(this, [this]() -> QAbstractButton* {
         if (m_tabs->currentIndex() == DetailView)
             return m_search->cancelButton();
+        if (m_tabs->currentWidget() == m_changeHistory) {
+            m_tabs->setCurrentIndex(IndividualView);
+            return nullptr;
+        }
         return m_browsing ? m_cmdClose : nullptr;
     });
     connect(m_cmdSave, &QAbstractButton::clicked, this, &RecordScreen::save);
@@ -114,6 +120,16 @@ void RecordScreen::ShowRecord()
     if (!m_register.bof() && !m_register.eof())
         m_fields.showRow(m_register);
     ShowCounter();
+    followTeacherHistory();
+}
+
+void RecordScreen::followTeacherHistory()
+{
+    const bool typingNew = m_addingRecord && !m_browsing;
+    m_changeHistory->followTeacher(
+        m_register.hasCurrent() && !typingNew
+            ? std::optional<qint64>(m_register.field(m_teachers.keyColumn()).toLongLong())
+            : std::nullopt);
 }
 
 void RecordScreen::ShowCounter()
@@ -154,6 +170,7 @@ void RecordScreen::SetBrowseButtons(bool e)
     m_serviceDates->followMode(current, e);
     if (m_cmdImportCsv)
         m_cmdImportCsv->setEnabled(e && administrator);
+    followTeacherHistory();
 }
 
 QString RecordScreen::NextDuradevNumber()

@@ -29,6 +29,7 @@ class ServiceDatesPanel;
 class RecordNavigator;
 class SearchPanel;
 class RegisterModel;
+class TeacherHistoryView;
 
 // The register screen: one teacher at a time on "Individual view", the whole
 // register in a grid on "Detail view", both over one register view (a
@@ -87,6 +88,11 @@ private:
     // The register's history panel, wired to the screen.
     QWidget* buildHistoryTools();
     QWidget* buildCommandRow();
+    // The "Change history" page: the history of changes of the teacher shown.
+    QWidget* buildChangeHistory();
+    // Tells that page which stored teacher is shown now (none while a new
+    // one is typed).
+    void followTeacherHistory();
 
     // Register view, modes and navigation (RecordScreen.cpp).
     void loadScreen();
@@ -198,8 +204,9 @@ private:
     QLabel* m_recordCount = nullptr;
     SearchPanel* m_search = nullptr;
     QLabel* m_image = nullptr;
-    ServiceDatesPanel* m_serviceDates = nullptr; // the tools of the "History" frame
-    RecordNavigator* m_navigator = nullptr;      // the arrows and the counter
+    ServiceDatesPanel* m_serviceDates = nullptr;   // the tools of the "History" frame
+    TeacherHistoryView* m_changeHistory = nullptr; // the "Change history" page
+    RecordNavigator* m_navigator = nullptr;        // the arrows and the counter
     QAbstractButton* m_cmdNew = nullptr;
     QAbstractButton* m_cmdEdit = nullptr;
     QAbstractButton* m_cmdDelete = nullptr;

@@ -4,6 +4,7 @@
 #include "RegisterModel.h"
 #include "ServiceDatesPanel.h"
 #include "TeacherForm.h"
+#include "history/TeacherHistoryView.h"
 #include "ui/Accessible.h"
 #include "ui/EntryBoxes.h"
 #include "ui/PictureButtons.h"
@@ -51,6 +52,7 @@ void RecordScreen::buildLayout()
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->addTab(buildDetailView(), QStringLiteral("Detail view"));
     m_tabs->addTab(buildIndividualView(), QStringLiteral("Individual view"));
+    m_tabs->addTab(buildChangeHistory(), QStringLiteral("Change history"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -134,6 +136,13 @@ QWidget* RecordScreen::buildHistoryTools()
                                                                      : &RecordScreen::returnToSchool);
     connect(m_serviceDates, &ServiceDatesPanel::bioDataRequested, this, &RecordScreen::printBioData);
     return m_serviceDates;
+}
+
+QWidget* RecordScreen::buildChangeHistory()
+{
+    m_changeHistory =
+        new TeacherHistoryView(m_config.kind, [this]() -> Connection& { return *m_connection; });
+    return m_changeHistory;
 }
 
 QWidget* RecordScreen::buildCommandRow()

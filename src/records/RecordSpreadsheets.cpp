@@ -5,6 +5,7 @@
 #include "SearchPanel.h"
 #include "data/Csv.h"
 #include "data/DbError.h"
+#include "registers/HistoryEvents.h"
 #include "ui/AppContext.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBox.h"
@@ -53,6 +54,12 @@ void RecordScreen::exportGrid()
         showMessage(this, error, QStringLiteral("Export to spreadsheet"), MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
+    try {
+        HistoryEvents::exported(*m_connection, name.chopped(4), m_register.recordCount(), path,
+                                QStringLiteral("CSV"));
+    } catch (const DbError& failure) {
+        showFailure(failure);
+    }
     showMessage(this,
                 QStringLiteral("%1 %2 written to %3.")
                     .arg(m_register.recordCount())
@@ -70,8 +77,8 @@ void RecordScreen::importTeachers()
     // The whole register again, with the teachers just added.
     try {
         reloadRegister([this] { m_teachers.showAll(); });
-    } catch (const DbError& error) {
-        showFailure(error);
+    } catch (const DbError& failure) {
+        showFailure(failure);
     }
     m_search->clearTextQuietly();
     m_recordCount->setText(QString::number(m_register.recordCount()));

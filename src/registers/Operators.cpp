@@ -3,7 +3,10 @@
 #include "data/CaseFolding.h"
 #include "data/Passwords.h"
 #include "data/Transaction.h"
+#include "registers/History.h"
 
+#include <QJsonArray>
+#include <array>
 #include <sqlcipher/sqlite3.h>
 
 namespace rb {
@@ -12,12 +15,22 @@ namespace {
 // The list's columns, read by position in this order.
 enum Column { Address, Email, Empid, Fname, Lname, Phone, Psword, Sex, Spe };
 
+// The columns of an account the history records a change of, by name.
+const std::array<Column, 7> ChangeableColumns = {Address, Email, Fname, Lname, Phone, Sex, Spe};
+const std::array<const char*, 9> ColumnNames = {"Address", "Email",  "Empid", "Fname", "Lname",
+                                                "Phone",   "Psword", "Sex",   "Spe"};
+
+QString accountName(const QString& first, const QString& last)
+{
+    return (first + QLatin1Char(' ') + last).trimmed();
+}
+
 const QString ListQuery =
     QStringLiteral("select Address,Email,Empid,Fname,Lname,Phone,Psword,Sex,Spe from Emptab Order by Fname");
 
 } // namespace
 
-std::optional<QString> Operators::logIn(const QString& id, const QString& password)
+std::optional<QString> Operators::logIn(const QString& id, const QString& password, QString* storedId)
 {
     RecordSet account;
     account.open(m_connection,
@@ -27,11 +40,13 @@ std::optional<QString> Operators::logIn(const QString& id, const QString& passwo
     const QString stored = account.eof() ? QString() : account.text(QStringLiteral("Psword"));
     if (account.eof() || !VerifyPassword(password, stored))
         return std::nullopt;
-    const QString storedId = account.text(QStringLiteral("Empid"));
-    replaceClearPassword(stored, [this, &storedId, &stored](const QString& hash) {
+    const QString accountId = account.text(QStringLiteral("Empid"));
+    replaceClearPassword(stored, [this, &accountId, &stored](const QString& hash) {
         m_connection.execute(QStringLiteral("UPDATE Emptab SET Psword = ? WHERE Empid = ? AND Psword = ?"),
-                             {hash, storedId, stored});
+                             {hash, accountId, stored});
     });
+    if (storedId)
+        *storedId = accountId;
     return account.text(QStringLiteral("Fname")) + QLatin1Char(' ') + account.text(QStringLiteral("Lname"));
 }
 
@@ -63,12 +78,34 @@ void Operators::add(const OperatorAccount& account, const QString& password)
                                         "Psword, Sex, Spe) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          {account.address, account.email, account.id, account.firstName, account.lastName,
                           account.phone, hash, account.sex, account.note});
+    History::append(m_connection,
+                    {history::OperatorAdded,
+                     {},
+                     {},
+                     {{QStringLiteral("id"), account.id},
+                      {QStringLiteral("name"), accountName(account.firstName, account.lastName)}}});
     transaction.commit();
 }
 
 void Operators::change(const OperatorAccount& account, const QString& newPassword)
 {
     const QString stored = m_list.field(Psword).toString();
+    // What the history records: each column changed, old and new; of the
+    // password only that it changed.
+    const QVariantList before = m_list.rowAt(m_list.absolutePosition() - 1);
+    const QVariantList after = {account.address,  account.email, {}, account.firstName,
+                                account.lastName, account.phone, {}, account.sex,
+                                account.note};
+    QJsonObject changes;
+    for (Column column : ChangeableColumns) {
+        const QString old = before[column].toString();
+        const QString now = after[column].toString();
+        if (old != now)
+            changes.insert(QLatin1String(ColumnNames[column]), QJsonArray{old, now});
+    }
+    if (!newPassword.isEmpty())
+        changes.insert(QLatin1String(ColumnNames[Psword]), QStringLiteral("password changed"));
+
     m_list.setField(Address, account.address);
     m_list.setField(Email, account.email);
     m_list.setField(Fname, account.firstName);
@@ -81,7 +118,15 @@ void Operators::change(const OperatorAccount& account, const QString& newPasswor
     else if (!isPasswordHash(stored))
         m_list.setField(Psword, HashPassword(stored)); // the same password, no longer in the clear
     try {
+        Transaction transaction(m_connection);
+        if (!changes.isEmpty())
+            History::append(m_connection, {history::OperatorChanged,
+                                           {},
+                                           {},
+                                           {{QStringLiteral("id"), before[Empid].toString()},
+                                            {QStringLiteral("changes"), changes}}});
         m_list.update();
+        transaction.commit();
     } catch (...) {
         m_list.cancelUpdate();
         throw;
@@ -90,7 +135,17 @@ void Operators::change(const OperatorAccount& account, const QString& newPasswor
 
 void Operators::remove(const QString& id)
 {
+    Transaction transaction(m_connection);
+    RecordSet account;
+    account.open(m_connection, QStringLiteral("SELECT Fname, Lname FROM Emptab WHERE Empid = ?"), {id});
+    const QString name = account.eof() ? QString()
+                                       : accountName(account.text(QStringLiteral("Fname")),
+                                                     account.text(QStringLiteral("Lname")));
     m_list.deleteByKey(id);
+    History::append(
+        m_connection,
+        {history::OperatorDeleted, {}, {}, {{QStringLiteral("id"), id}, {QStringLiteral("name"), name}}});
+    transaction.commit();
 }
 
 } // namespace rb

@@ -25,7 +25,8 @@ struct OperatorAccount
 
 // The operator accounts (table Emptab): the login's check, and the account
 // list with its writes for the operator screen. The connection must outlive
-// this object. Failures raise DbError.
+// this object. Failures raise DbError. Adding, changing and removing an
+// account each append their entry to the history in the same transaction.
 class Operators
 {
 public:
@@ -37,8 +38,9 @@ public:
     // The operator's first and last name, separated by a space, when `id`
     // names an account (letter case ignored in every script) whose password
     // is `password`; none otherwise. A password still stored in the clear
-    // is replaced by its hash when it matches.
-    std::optional<QString> logIn(const QString& id, const QString& password);
+    // is replaced by its hash when it matches. `storedId`, when given, takes
+    // the account's ID as stored.
+    std::optional<QString> logIn(const QString& id, const QString& password, QString* storedId = nullptr);
 
     // Every account ordered by first name; the first one, if any, is current.
     void openList();

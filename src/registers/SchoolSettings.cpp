@@ -4,7 +4,9 @@
 #include "data/RecordSet.h"
 #include "data/Settings.h"
 #include "data/Transaction.h"
+#include "registers/History.h"
 
+#include <QJsonArray>
 #include <sqlcipher/sqlite3.h>
 
 namespace rb {
@@ -42,6 +44,41 @@ void requireRowOne(int changedRows)
                                      "written."));
 }
 
+// The columns a settings entry of the history names, with the value each
+// is given; those whose value is not given change nothing.
+struct SettingChange
+{
+    const char* column;
+    QVariant value;
+};
+
+// The changes of `writes` against the row as it stands (`from`: the FROM
+// clause that finds it), as the history records them ({column: [old, new]}).
+QJsonObject changesOf(Connection& connection, const QList<SettingChange>& writes,
+                      const QString& from = QStringLiteral(" FROM Custom WHERE Key = 1"))
+{
+    QStringList columns;
+    for (const SettingChange& write : writes)
+        columns.append(QString::fromLatin1(write.column));
+    RecordSet row;
+    row.open(connection, QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + from);
+    QJsonObject changes;
+    if (row.eof())
+        return changes;
+    for (int i = 0; i < writes.size(); ++i) {
+        const QVariant old = row.field(i);
+        if (old.toString() != writes[i].value.toString())
+            changes.insert(columns[i], QJsonArray{QJsonValue::fromVariant(old),
+                                                  QJsonValue::fromVariant(writes[i].value)});
+    }
+    return changes;
+}
+
+void appendSettingsEntry(Connection& connection, const char* kind, const QJsonObject& changes)
+{
+    History::append(connection, {kind, {}, {}, {{QStringLiteral("changes"), changes}}});
+}
+
 } // namespace
 
 SchoolIdentity SchoolSettings::read()
@@ -56,9 +93,15 @@ void SchoolSettings::writeSchool(const QString& name, const QString& logoPath)
 {
     RecordSet row;
     row.open(m_connection, SelectRow, {}, UpdateTarget{QStringLiteral("Custom"), QStringLiteral("Key")});
+    const QJsonObject changes =
+        changesOf(m_connection, {{"schName", name}, {"Picture", logoPath}}, FromSettingsRow);
     row.setField(QStringLiteral("schName"), name);
     row.setField(QStringLiteral("Picture"), logoPath);
+    Transaction transaction(m_connection);
+    if (!changes.isEmpty())
+        appendSettingsEntry(m_connection, history::SettingsApplied, changes);
     row.update();
+    transaction.commit();
 }
 
 bool SchoolSettings::administratorPasswordMatches(const QString& typed)
@@ -96,6 +139,12 @@ void SchoolSettings::applySettings(const AdministratorSettings& settings, const 
 {
     const QString newHash = newPassword.isEmpty() ? QString() : HashPassword(newPassword);
     Transaction transaction(m_connection);
+    QJsonObject changes = changesOf(m_connection, {{"Splashtime", settings.splashTime},
+                                                   {"Welcometime", settings.welcomeTime},
+                                                   {"Viewe", settings.position},
+                                                   {"Welcome", settings.welcome ? 1 : 0}});
+    if (!newHash.isEmpty())
+        changes.insert(QStringLiteral("Pass"), QStringLiteral("password changed"));
     requireRowOne(m_connection.execute(
         QStringLiteral("UPDATE Custom SET Splashtime = ?, Welcometime = ?, Viewe = ?, Welcome = ? "
                        "WHERE Key = 1"),
@@ -108,12 +157,25 @@ void SchoolSettings::applySettings(const AdministratorSettings& settings, const 
         // The same password, no longer kept in the clear.
         m_connection.execute(QStringLiteral("UPDATE Custom SET Pass = ? WHERE Key = 1"),
                              {HashPassword(stored)});
+    appendSettingsEntry(m_connection, history::SettingsApplied, changes);
     transaction.commit();
 }
 
 void SchoolSettings::restoreDefaults()
 {
     using D = DefaultSettings;
+    Transaction transaction(m_connection);
+    const QJsonObject changes = changesOf(m_connection, {{"Dayslimit", D::Dayslimit},
+                                                         {"Fratepday", D::Fratepday},
+                                                         {"Maxhold", D::Maxhold},
+                                                         {"Refcopy", D::Refcopy},
+                                                         {"Salnew", D::Salnew},
+                                                         {"Salper", D::Salper},
+                                                         {"Saltemp", D::Saltemp},
+                                                         {"Splashtime", D::Splashtime},
+                                                         {"Viewe", D::Viewe},
+                                                         {"Welcome", D::Welcome ? 1 : 0},
+                                                         {"Welcometime", D::Welcometime}});
     requireRowOne(m_connection.execute(
         QStringLiteral(
             "UPDATE Custom SET Dayslimit = ?, Fratepday = ?, Maxhold = ?, Refcopy = ?, Salnew = ?, "
@@ -121,6 +183,8 @@ void SchoolSettings::restoreDefaults()
             "WHERE Key = 1"),
         {D::Dayslimit, D::Fratepday, D::Maxhold, D::Refcopy, D::Salnew, D::Salper, D::Saltemp, D::Splashtime,
          D::Viewe, D::Welcome ? 1 : 0, D::Welcometime}));
+    appendSettingsEntry(m_connection, history::SettingsReset, changes);
+    transaction.commit();
 }
 
 } // namespace rb

@@ -28,7 +28,9 @@ struct AdministratorSettings
 // The single settings row (table Custom): the school's name and logo and the
 // administrator's password as the login screen uses them, and the settings
 // of the settings screen. The connection must outlive this object. Failures
-// raise DbError; a missing row is DbError::noCurrentRecord().
+// raise DbError; a missing row is DbError::noCurrentRecord(). Every write
+// appends to the history, in its transaction, which columns it changed (old
+// and new values; of a password only that it changed).
 class SchoolSettings
 {
 public:

@@ -449,7 +449,7 @@ void ReportSelectionScreen::previewList(const QString& title,
                                         const std::function<report::Report(Connection&)>& make)
 {
     try {
-        m_lastPreview = ReportPreview::open(make(connection()), window());
+        m_lastPreview = ReportPreview::open(make(connection()), window(), &connection());
     } catch (const DbError& error) {
         // An empty list here would read as "no teachers": say what happened instead.
         showMessage(this,

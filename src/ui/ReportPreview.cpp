@@ -1,9 +1,12 @@
 #include "ReportPreview.h"
 
 #include "data/Csv.h"
+#include "data/DbError.h"
+#include "registers/HistoryEvents.h"
 #include "reports/engine/FontFamilies.h"
 #include "reports/engine/ReportCsv.h"
 #include "ui/Accessible.h"
+#include "ui/DataError.h"
 #include "ui/DataWindows.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBox.h"
@@ -145,9 +148,10 @@ QString fontNotice(const report::Layout& layout)
 
 } // namespace
 
-ReportPreview::ReportPreview(report::Report report, QWidget* parent)
+ReportPreview::ReportPreview(report::Report report, QWidget* parent, Connection* history)
     : QWidget(parent, Qt::Window)
     , m_report(std::make_unique<report::Report>(std::move(report)))
+    , m_history(history)
     , m_paper(defaultPaper())
 {
     setObjectName(QStringLiteral("ReportPreview"));
@@ -248,9 +252,9 @@ ReportPreview::ReportPreview(report::Report report, QWidget* parent)
 
 ReportPreview::~ReportPreview() = default;
 
-ReportPreview* ReportPreview::open(report::Report report, QWidget* parent)
+ReportPreview* ReportPreview::open(report::Report report, QWidget* parent, Connection* history)
 {
-    auto* preview = new ReportPreview(std::move(report), parent);
+    auto* preview = new ReportPreview(std::move(report), parent, history);
     preview->show();
     preview->raise();
     // The keys of the preview (Esc, Ctrl+P, Ctrl+E) must reach it, not the
@@ -288,8 +292,12 @@ void ReportPreview::applyZoom()
 bool ReportPreview::exportPdf(const QString& path)
 {
     QString error;
-    if (report::exportPdf(*m_report, path, m_paper, &error))
+    if (report::exportPdf(*m_report, path, m_paper, &error)) {
+        recordOutput([&path](Connection& db, const QString& list, qint64 rows) {
+            HistoryEvents::exported(db, list, rows, path, QStringLiteral("PDF"));
+        });
         return true;
+    }
     showMessage(this, error, QStringLiteral("Export to PDF"), MsgButtons::Ok, MsgIcon::Critical);
     return false;
 }
@@ -309,8 +317,12 @@ void ReportPreview::chooseAndExport()
 bool ReportPreview::exportCsv(const QString& path)
 {
     QString error;
-    if (csv::saveFile(path, report::toCsv(*m_report), &error))
+    if (csv::saveFile(path, report::toCsv(*m_report), &error)) {
+        recordOutput([&path](Connection& db, const QString& list, qint64 rows) {
+            HistoryEvents::exported(db, list, rows, path, QStringLiteral("CSV"));
+        });
         return true;
+    }
     showMessage(this, error, QStringLiteral("Export to spreadsheet"), MsgButtons::Ok, MsgIcon::Critical);
     return false;
 }
@@ -343,10 +355,46 @@ void ReportPreview::printReport()
         if (answer != QMessageBox::Ok)
             return;
     }
-    if (!report::printAll(*m_report, printer, format))
+    printWith(printer, format);
+}
+
+bool ReportPreview::print(QPrinter& printer)
+{
+    const QPageLayout chosen = printer.pageLayout();
+    return printWith(printer, report::choosePageFormat(m_report->layout, chosen.pageSize(),
+                                                       minimumMarginsInPoints(chosen)));
+}
+
+bool ReportPreview::printWith(QPrinter& printer, const report::PageFormat& format)
+{
+    if (!report::printAll(*m_report, printer, format)) {
         showMessage(this, QStringLiteral("The report could not be printed."),
                     QStringLiteral("Print %1").arg(m_report->layout.previewTitle), MsgButtons::Ok,
                     MsgIcon::Critical);
+        return false;
+    }
+    // A printer that writes a file (print to PDF) is named by its file.
+    const QString target = printer.printerName().isEmpty() || printer.outputFormat() == QPrinter::PdfFormat
+                               ? QDir::toNativeSeparators(printer.outputFileName())
+                               : printer.printerName();
+    recordOutput([&target](Connection& db, const QString& list, qint64 rows) {
+        HistoryEvents::printed(db, list, rows, target);
+    });
+    return true;
+}
+
+void ReportPreview::recordOutput(
+    const std::function<void(Connection&, const QString& list, qint64 rows)>& record)
+{
+    if (!m_history)
+        return;
+    const report::Layout& layout = m_report->layout;
+    try {
+        record(*m_history, layout.spokenTitle.isEmpty() ? layout.previewTitle : layout.spokenTitle,
+               m_report->rows.count());
+    } catch (const DbError& error) {
+        showDataError(this, error);
+    }
 }
 
 } // namespace rb

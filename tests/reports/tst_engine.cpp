@@ -193,6 +193,15 @@ const TabledLayout layoutTables[] = {
       "Heading5 7200+2580, Line2 0+9360",
       "TeaNo 0+1296, FName 1296+2736>Text2, Text2 3600+855, Text4 5472+1290, Text5 7776+1290",
       "Label6 432+1155, Label20 1584+570, Label7 3600+2730, Label19 7488+2025, Line1 144+9075"}},
+    // The program's own list, not one of the original tables.
+    {"History",
+     {"Image3 144+1305, Label12 1440+8193, Label13 3600+3888, Label14 8496+1155, Label8 1440+8208",
+      "Heading1 0+1224, Heading2 1296+936, Heading3 2304+936, Heading4 3312+1224, Heading5 4608+792, "
+      "Heading6 5472+504, Heading7 6048+3672, Line2 0+9720",
+      "At 0+1224, Who 1296+936, Workstation 2304+936, Event 3312+1224, Register 4608+792, TeacherNo "
+      "5472+504, "
+      "Details 6048+3672",
+      "Label6 576+1155, Label20 1728+570, Label7 3888+2730, Label19 7632+2025, Line1 0+9075"}},
 };
 
 // A paint device that keeps the texts drawn on it with the origin of their
@@ -711,8 +720,8 @@ void TestEngine::fillOperationsAddressBandAndControl()
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, layout.setText("Section4", "Label8", "x"));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, layout.setVisible("Section9", "Label8", false));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, layoutByName("DR99"));
-    QCOMPARE(layoutNames(),
-             QStringList({"DR2", "DR3", "DR4", "DR5", "DR7", "DR8", "DR19", "DR191", "DR61", "DR171"}));
+    QCOMPARE(layoutNames(), QStringList({"DR2", "DR3", "DR4", "DR5", "DR7", "DR8", "DR19", "DR191", "DR61",
+                                         "DR171", "History"}));
     QCOMPARE(colourByName("Orange-brown"), QColor(192, 64, 0));
     QCOMPARE(colourByName("dark red"), QColor(192, 0, 0));
     QVERIFY(!colourByName("mauve").isValid());

@@ -164,6 +164,13 @@ std::vector<ControlSpec> pageFooter(int pageLabel, int pageNumber, int product, 
     return rows;
 }
 
+// A field of more than one line: its text wraps within the box.
+ControlSpec lines(ControlSpec row, int height)
+{
+    row.control.height = height;
+    return row;
+}
+
 // The rule under the column headings.
 ControlSpec headingRule(int left, int width, int top)
 {
@@ -460,6 +467,34 @@ std::vector<LayoutSpec> catalogue()
                  field("Text5", "ADTSchool", 7776, 1290),
              },
          }});
+
+    // The history of changes: one entry per row, its details on up to two lines.
+    specs.push_back({"History",
+                     "History of changes",
+                     9720,
+                     {1680, 615, 585, 285, 390},
+                     {
+                         listHeader({"Label12", 1440, 8193}, {"Label13", 3600, 3888}, {"Label14", 8496, 1155},
+                                    {"Label8", 1440, 8208}, 285),
+                         pageFooter(576, 1728, 3888, 7632, 2025, 0, 9075),
+                         {
+                             heading("Heading1", "When", 0, 1224),
+                             heading("Heading2", "Who", 1296, 936),
+                             heading("Heading3", "Workstation", 2304, 936),
+                             heading("Heading4", "What", 3312, 1224),
+                             heading("Heading5", "Register", 4608, 792),
+                             heading("Heading6", "No", 5472, 504),
+                             heading("Heading7", "Changes and details", 6048, 3672),
+                             headingRule(0, 9720, 576),
+                             lines(field("At", "At", 0, 1224), 570),
+                             lines(field("Who", "Who", 1296, 936), 570),
+                             lines(field("Workstation", "Workstation", 2304, 936), 570),
+                             lines(field("Event", "Event", 3312, 1224), 570),
+                             field("Register", "Register", 4608, 792),
+                             field("TeacherNo", "TeacherNo", 5472, 504),
+                             lines(field("Details", "Details", 6048, 3672), 570),
+                         },
+                     }});
 
     return specs;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "registers/History.h"
+
+#include <QList>
+#include <QString>
+
+namespace rb {
+
+// How the history screens and the printed history say what an entry is.
+struct HistoryKindName
+{
+    const char* kind; // a code of namespace history
+    QString name;     // for people: "Teacher edited"
+};
+
+// Every kind of entry, in the order a filter offers them.
+const QList<HistoryKindName>& historyKindNames();
+// The name of a kind for people; an unknown code as it stands.
+QString historyKindName(const QString& kind);
+// "Serving", "Transferred" or empty.
+QString historyRegisterName(const std::optional<RegisterKind>& kind);
+// What an entry records, on one line: changes as "column: old → new",
+// values as "column: value", any other detail as "name: value", separated by
+// `separator` ("; " unless given). Empty values are shown as "(empty)".
+QString historyDetailsText(const QJsonObject& details, const QString& separator = QStringLiteral("; "));
+// When, in the workstation's short date form and the time to the second.
+QString historyTimeText(const QDateTime& at);
+
+} // namespace rb

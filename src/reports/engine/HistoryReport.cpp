@@ -1,0 +1,35 @@
+#include "HistoryReport.h"
+
+#include "registers/HistoryText.h"
+#include "reports/engine/LayoutCatalogue.h"
+#include "reports/engine/ListFrame.h"
+
+namespace rb {
+
+report::Report makeHistoryReport(const QList<HistoryEntry>& entries, const QString& schoolName,
+                                 const QString& logoPath, const QString& subtitle)
+{
+    std::vector<QVariantList> rows;
+    rows.reserve(std::size_t(entries.size()));
+    for (const HistoryEntry& entry : entries) {
+        QString event = historyKindName(entry.kind);
+        if (!entry.carriedFrom.isEmpty())
+            event += QStringLiteral(" (carried over)");
+        rows.push_back({entry.at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), entry.who,
+                        entry.workstation, event, historyRegisterName(entry.registerKind),
+                        entry.teacher ? QVariant(*entry.teacher) : QVariant(),
+                        historyDetailsText(entry.details)});
+    }
+    report::Layout layout = report::layoutByName(QStringLiteral("History"));
+    fillListFrame(
+        layout, {"Label12", "Label13", "Label14", "Label8"},
+        {schoolName, QStringLiteral("History of changes"), int(entries.size()), subtitle, logoPath});
+    return report::makeReport(
+        std::move(layout),
+        report::ReportRows({QStringLiteral("At"), QStringLiteral("Who"), QStringLiteral("Workstation"),
+                            QStringLiteral("Event"), QStringLiteral("Register"), QStringLiteral("TeacherNo"),
+                            QStringLiteral("Details")},
+                           std::move(rows)));
+}
+
+} // namespace rb

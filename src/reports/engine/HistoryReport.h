@@ -1,0 +1,18 @@
+#pragma once
+
+#include "registers/History.h"
+#include "reports/engine/Report.h"
+
+#include <QList>
+#include <QString>
+
+namespace rb {
+
+// The history entries as the printed list "History of changes" (layout
+// "History"), headed by the school and `subtitle` (the filter that chose
+// them). Its spreadsheet export has the same columns, times as
+// "yyyy-MM-dd HH:mm:ss" in the entry's own offset.
+report::Report makeHistoryReport(const QList<HistoryEntry>& entries, const QString& schoolName,
+                                 const QString& logoPath, const QString& subtitle);
+
+} // namespace rb
