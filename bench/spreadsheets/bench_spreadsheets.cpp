@@ -107,6 +107,18 @@ World& world()
     return instance;
 }
 
+// Binds a row in the form the database stores it, as the import does.
+void bindStoredRow(Statement& insert, const World::StoredRow& row)
+{
+    insert.bindInteger(1, row.number);
+    for (int column = 1; column < row.values.size(); ++column) {
+        if (row.values[column].isNull())
+            insert.bindNull(column + 1);
+        else
+            insert.bindText(column + 1, row.values[column]);
+    }
+}
+
 void BM_BareInsert(benchmark::State& state)
 {
     World& w = world();
@@ -119,13 +131,7 @@ void BM_BareInsert(benchmark::State& state)
         Statement insert(w.db, TeacherRegister::insertStatement(RegisterKind::Serving, columns));
         for (const World::StoredRow& row : w.storedRows) {
             insert.reset();
-            insert.bindInteger(1, row.number);
-            for (int column = 1; column < columns; ++column) {
-                if (row.values[column].isNull())
-                    insert.bindNull(column + 1);
-                else
-                    insert.bindText(column + 1, row.values[column]);
-            }
+            bindStoredRow(insert, row);
             insert.step();
         }
         transaction.commit();
@@ -145,14 +151,7 @@ void BM_StoreWithHistory(benchmark::State& state)
         TeacherRegister::insertEach(w.db, RegisterKind::Serving, columns, [&](Statement& insert) {
             if (next == w.storedRows.size())
                 return false;
-            const World::StoredRow& row = w.storedRows[next++];
-            insert.bindInteger(1, row.number);
-            for (int column = 1; column < columns; ++column) {
-                if (row.values[column].isNull())
-                    insert.bindNull(column + 1);
-                else
-                    insert.bindText(column + 1, row.values[column]);
-            }
+            bindStoredRow(insert, w.storedRows[next++]);
             return true;
         });
     }
