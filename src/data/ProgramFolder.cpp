@@ -1,18 +1,26 @@
 #include "ProgramFolder.h"
 
-#include <QCoreApplication>
+#include "data/ProgramLayout.h"
+
 #include <QDir>
 
 namespace rb {
 
 ProgramFolder::ProgramFolder(QString root)
     : m_root(QDir::cleanPath(std::move(root)))
+    , m_share(m_root)
+{
+}
+
+ProgramFolder::ProgramFolder(QString dataRoot, QString shareRoot)
+    : m_root(QDir::cleanPath(std::move(dataRoot)))
+    , m_share(QDir::cleanPath(std::move(shareRoot)))
 {
 }
 
 ProgramFolder ProgramFolder::ofApplication()
 {
-    return ProgramFolder(QCoreApplication::applicationDirPath());
+    return applicationLayout().folder;
 }
 
 } // namespace rb
