@@ -15,7 +15,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Also the class of the program's windows, which the menu entry names.
     QApplication::setApplicationName(rb::ApplicationTitle);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.rollbook.Rollbook"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
 
     QCommandLineParser parser;
