@@ -1,30 +1,31 @@
 #include "FolderCopy.h"
 
+#include "OwnerOnlyFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace rb {
 namespace {
 
 // Written under a temporary name and renamed over the target, so a failed
-// copy never leaves half a picture in place of a whole one.
+// copy never leaves half a picture in place of a whole one; owner-only, as
+// every other copy of teachers' personal data the program makes.
 std::optional<QString> copyOne(const QString& from, const QString& to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return source.errorString();
-    QSaveFile copy(to);
-    if (!copy.open(QIODevice::WriteOnly))
+    OwnerOnlyFile copy(to);
+    if (!copy.open())
         return copy.errorString();
     while (!source.atEnd()) {
         const QByteArray block = source.read(1 << 16);
-        if (block.isEmpty() || copy.write(block) != block.size()) {
-            const QString reason = block.isEmpty() ? source.errorString() : copy.errorString();
-            copy.cancelWriting();
-            return reason;
-        }
+        if (block.isEmpty())
+            return source.errorString();
+        if (copy.device().write(block) != block.size())
+            return copy.device().errorString();
     }
     if (!copy.commit())
         return copy.errorString();

@@ -1,10 +1,7 @@
 #include "RegisterModel.h"
 
+#include "data/CaseFolding.h"
 #include "data/RecordSet.h"
-#include "ui/EntryBoxes.h"
-
-#include <QDate>
-#include <QLocale>
 
 namespace rb {
 
@@ -69,9 +66,9 @@ QVariant RegisterModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
     const QVariant value = m_rows.valueAt(index.row(), index.column());
+    // The same text the search matches a date against.
     if (m_dateColumns.contains(index.column()) && !value.isNull())
-        return QLocale::system().toString(QDate::fromString(value.toString(), Qt::ISODate),
-                                          shortDateFormat());
+        return QString::fromUtf8(shortDateText(value.toString().toUtf8()));
     return value;
 }
 

@@ -25,6 +25,8 @@ QWidget* makeControl(const FieldBinding& field)
         auto* multi = new QPlainTextEdit;
         multi->setTabChangesFocus(true);
         multi->setFixedHeight(multi->fontMetrics().lineSpacing() * 2 + 10);
+        if (field.limit > 0)
+            limitLength(multi, field.limit);
         widget = multi;
         break;
     }

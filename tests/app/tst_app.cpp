@@ -957,7 +957,9 @@ void TestApp::enterPressesTheFocusedButton()
     QTRY_COMPARE(clicked.count(), 1);
     picture->setEnabled(false);
     QTest::keyClick(&window, Qt::Key_Enter);
-    QTest::qWait(200);
+    // A press starts at once (a click pushes the button down before it lets it
+    // go), so a button that took the key would be down or clicked by now.
+    QVERIFY(!picture->isDown());
     QCOMPARE(clicked.count(), 1);
 }
 

@@ -1327,11 +1327,16 @@ void TestData::folderCopyTakesOrdinaryFilesAndReplaces()
     QCOMPARE(entries(destination), (QStringList{"B.JPG", "a.jpg"}));
     QCOMPARE(fileDigest(destination + QStringLiteral("/B.JPG")),
              fileDigest(source + QStringLiteral("/B.JPG")));
+    // Teachers' photographs are personal data: the copies are the owner's alone.
+    const auto others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QCOMPARE(QFile::permissions(destination + QStringLiteral("/a.jpg")) & others, QFileDevice::Permissions());
 
     writeFile(source + QStringLiteral("/a.jpg"), "picture a, taken again");
     QVERIFY(!copyFiles(source, destination));
     QCOMPARE(fileDigest(destination + QStringLiteral("/a.jpg")),
              fileDigest(source + QStringLiteral("/a.jpg")));
+    QCOMPARE(QFile::permissions(destination + QStringLiteral("/a.jpg")) & others, QFileDevice::Permissions());
     QCOMPARE(entries(destination), (QStringList{"B.JPG", "a.jpg"}));
 }
 

@@ -1232,6 +1232,8 @@ void TestRecords::searches()
     search(f, option, text);
     QCOMPARE(viewNumbers(f), found);
     QCOMPARE(gridOf(f)->model()->rowCount(), found.size());
+    if (option == QLatin1String("OpDOB")) // the grid shows the date as the search matched it
+        QCOMPARE(gridOf(f)->model()->index(0, 11).data().toString(), shortDate(QDate(1965, 3, 7)));
     QCOMPARE(f.label("Label37"), QString::number(found.size()));
     // Beside the box, and told to a screen reader.
     const QString count = QStringLiteral("%1 Record(s) found").arg(found.size());
@@ -1649,7 +1651,11 @@ void TestRecords::transferredLoad()
     QCOMPARE(gridOf(f)->model()->columnCount(), 42);
     QVERIFY(!f.screen->findChild<QWidget*>("Frame8")->isVisible());
     QVERIFY(!f.screen->findChild<QWidget*>("cmdBio"));
-    QVERIFY(f.screen->findChild<QPlainTextEdit*>("txtAdd1"));
+    auto* address = f.screen->findChild<QPlainTextEdit*>("txtAdd1");
+    QVERIFY(address);
+    // The address lines take 125 characters each, as in the other register.
+    address->setPlainText(QString(130, QLatin1Char('a')));
+    QCOMPARE(address->toPlainText().size(), 125);
     QCOMPARE(f.line("txtPhone")->maxLength(), 32767);
     QCOMPARE(f.combo("cmbEdQ")->findText("Other"), -1);
     QCOMPARE(f.combo("cmbProQ")->count(), 7);
