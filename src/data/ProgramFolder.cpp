@@ -1,7 +1,5 @@
 #include "ProgramFolder.h"
 
-#include "data/ProgramLayout.h"
-
 #include <QDir>
 
 namespace rb {
@@ -16,11 +14,6 @@ ProgramFolder::ProgramFolder(QString dataRoot, QString shareRoot)
     : m_root(QDir::cleanPath(std::move(dataRoot)))
     , m_share(QDir::cleanPath(std::move(shareRoot)))
 {
-}
-
-ProgramFolder ProgramFolder::ofApplication()
-{
-    return applicationLayout().folder;
 }
 
 } // namespace rb

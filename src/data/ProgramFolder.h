@@ -13,7 +13,6 @@ class ProgramFolder
 public:
     explicit ProgramFolder(QString root); // both in one folder
     ProgramFolder(QString dataRoot, QString shareRoot);
-    static ProgramFolder ofApplication(); // for the running executable
 
     const QString& root() const { return m_root; } // the data folder
     const QString& shareRoot() const { return m_share; }
