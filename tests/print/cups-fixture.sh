@@ -13,6 +13,10 @@
 # or fails under CI=true.
 set -euo pipefail
 export PATH=/usr/sbin:/usr/bin:/sbin:/bin
+# The replies of the CUPS commands are read below: in English, whatever the
+# workstation's language.
+export LC_ALL=C
+unset LANGUAGE
 
 action=${1:?start or stop}
 dir=${2:?folder}
@@ -96,6 +100,7 @@ StateDir $dir/state
 AccessLog $dir/log/access_log
 ErrorLog $dir/log/error_log
 PageLog $dir/log/page_log
+Printcap $dir/printcap
 FileDevice No
 CONF
 cat >"$dir/etc-cups/cups-pdf.conf" <<CONF
