@@ -5,19 +5,34 @@
 #   scripts/install-deps.sh --report     lists the packages of --test and whether each is installed,
 #                                        and checks that every program the tests start comes from them
 #   scripts/install-deps.sh --font-dirs  prints the folders that hold the fonts of the font packages
+#   scripts/install-deps.sh --package-depends
+#                                        prints what the installed program needs besides the libraries
+#                                        it links, as the Depends of its Debian package
 set -euo pipefail
 
 # Fonts are part of the program: report layouts are measured in Arial's widths
 # (Liberation Sans), the screens use Liberation Sans and Serif and P052 (Palatino's
 # widths), and teachers' names are often written in Sinhala or Tamil.
 font_packages=(fonts-liberation2 fonts-urw-base35 fonts-noto-core fonts-lohit-taml fonts-dejavu-core)
+# The media module's back end does not pull the GStreamer plugins it plays with.
+runtime_packages=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+                  "${font_packages[@]}")
 packages=(g++ cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
           libsqlcipher-dev sqlcipher libsodium-dev libssl-dev
-          gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-          "${font_packages[@]}")
-test_packages=(clang-format poppler-utils libbenchmark-dev)
+          "${runtime_packages[@]}")
+# Printing is tested on a cups-pdf queue of a private CUPS scheduler (cups-pdf
+# hands its PostScript to ghostscript); the package is built by CPack, whose
+# dependency list comes from dpkg-shlibdeps (dpkg-dev, file), and checked with
+# lintian and the desktop-entry and AppStream validators.
+test_packages=(clang-format poppler-utils libbenchmark-dev
+               cups printer-driver-cups-pdf ghostscript
+               dpkg-dev file lintian desktop-file-utils appstream)
 # Programs the tests start, each with the package that must provide it.
-test_programs=(pdftotext:poppler-utils pdftoppm:poppler-utils pdffonts:poppler-utils clang-format:clang-format)
+test_programs=(pdftotext:poppler-utils pdftoppm:poppler-utils pdffonts:poppler-utils pdfinfo:poppler-utils
+               clang-format:clang-format
+               cupsd:cups-daemon lpadmin:cups-client lpstat:cups-client lp:cups-client gs:ghostscript
+               dpkg-shlibdeps:dpkg-dev lintian:lintian desktop-file-validate:desktop-file-utils
+               appstreamcli:appstream)
 
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
@@ -25,6 +40,10 @@ installed() {
 
 case "${1:-}" in
 --test) packages+=("${test_packages[@]}") ;;
+--package-depends)
+    (IFS=,; echo "${runtime_packages[*]}") | sed 's/,/, /g'
+    exit 0
+    ;;
 --font-dirs)
     for package in "${font_packages[@]}"; do
         dpkg-query -L "$package" 2>/dev/null | grep -iE '\.(ttf|otf|ttc)$' | xargs -r -n1 dirname
@@ -43,7 +62,7 @@ case "${1:-}" in
     done
     for entry in "${test_programs[@]}"; do
         program=${entry%%:*} package=${entry#*:}
-        path=$(command -v "$program" || true)
+        path=$(PATH="$PATH:/usr/sbin:/sbin" command -v "$program" || true)
         owner=$([[ -n "$path" ]] && dpkg-query -S "$path" 2>/dev/null | cut -d: -f1 || true)
         if [[ ", $owner, " == *", $package, "* ]]; then
             printf '  %-28s from %s\n' "$program" "$package"

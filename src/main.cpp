@@ -1,25 +1,67 @@
+#include "access/LoginScreen.h"
+#include "app/FirstStart.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "data/ProgramLayout.h"
+#include "ui/MediaModule.h"
 #include "ui/MessageBox.h"
 #include "ui/ScreenDefaults.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Also the class of the program's windows, which the menu entry names.
     QApplication::setApplicationName(rb::ApplicationTitle);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.rollbook.Rollbook"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption checkOption(
+        QStringLiteral("check-start"),
+        QStringLiteral(
+            "Start until the login screen shows, say which folders are used, then end: exit status 0 "
+            "when the login screen was reached and the media module loaded."));
+    parser.addOption(checkOption);
+    parser.process(app);
+    const bool check = parser.isSet(checkOption);
     rb::applyScreenDefaults();
 
+    QTextStream err(stderr);
     std::unique_ptr<rb::MainWindow> mainWindow;
     try {
-        mainWindow = rb::startProgram(rb::ProgramFolder::ofApplication());
+        const rb::ProgramLayout layout = rb::applicationLayout();
+        if (check)
+            err << "rollbook: data folder " << layout.folder.root() << " (" << layout.dataFolderFrom << ")\n"
+                << "rollbook: shipped files in " << layout.folder.shareRoot() << "\n";
+        if (!check && layout.kind == rb::ProgramLayout::Kind::Installed &&
+            !QFileInfo::exists(layout.folder.databaseFile()) &&
+            !rb::offerDatabaseSetup(layout.folder, rb::setupProgramPath()))
+            return 1;
+        mainWindow = rb::startProgram(layout.folder);
     } catch (const rb::DbError& error) {
-        QTextStream(stderr) << "rollbook: " << error.description() << "\n";
-        rb::showMessage(nullptr, error.description(), {}, rb::MsgButtons::Ok, rb::MsgIcon::Critical);
+        err << "rollbook: " << error.description() << "\n";
+        if (!check)
+            rb::showMessage(nullptr, error.description(), {}, rb::MsgButtons::Ok, rb::MsgIcon::Critical);
         return 1;
     }
-    return QApplication::exec();
+    if (!check)
+        return QApplication::exec();
+
+    bool ready = false;
+    QObject::connect(mainWindow.get(), &rb::MainWindow::started, &app, [&] {
+        const QWidget* login = mainWindow->loginScreen();
+        ready = login && login->isVisible() && login->isEnabled();
+        QCoreApplication::quit();
+    });
+    QApplication::exec();
+    const bool media = rb::mediaBackend() != nullptr;
+    err << "rollbook: " << (ready ? "login screen reached" : "login screen not reached") << "\n"
+        << "rollbook: media module " << (media ? "loaded" : "not loaded") << "\n";
+    return ready && media ? 0 : 1;
 }

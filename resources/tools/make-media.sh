@@ -5,7 +5,7 @@
 # Needs: ImageMagick 6 or 7 (convert/magick), the DejaVu fonts, sox, ffmpeg
 # (with libmp3lame and the mjpeg encoder), python3 (standard library only).
 #
-# Usage: resources/tools/make-media.sh [pictures|sound|animation|artwork|icons|all]
+# Usage: resources/tools/make-media.sh [pictures|sound|animation|artwork|icons|desktop|all]
 #
 # Palette: navy #1f2f4f, teal #2a8c8c, orange #c04000, white.
 set -eu
@@ -130,6 +130,40 @@ path 'M 364,306 C 336,302 310,306 290,316'
 emblem_big() {
     [ -f "$WORK/emblem512.png" ] ||
         $IM -size 512x512 xc:none -draw "$EMBLEM_DRAW" -depth 8 "PNG32:$WORK/emblem512.png"
+}
+
+# --------------------------------------------------------------------------
+# Desktop icons of the package (packaging/icons): the emblem as SVG, the same
+# paths as EMBLEM_DRAW, and the emblem at the sizes the icon theme asks for
+# --------------------------------------------------------------------------
+desktop() {
+    out="$RES/../packaging/icons"
+    mkdir -p "$out"
+    cat >"$out/rollbook.svg" <<SVG
+<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">
+  <title>Rollbook</title>
+  <path d="M 256,28 L 444,92 L 444,236 C 444,356 366,436 256,486 C 146,436 68,356 68,236 L 68,92 Z"
+        fill="$NAVY" stroke="$TEAL" stroke-width="26"/>
+  <path d="M 256,44 L 428,102 L 428,142 L 84,142 L 84,102 Z" fill="$ORANGE"/>
+  <g fill="#ffffff">
+    <path d="M 250,206 C 214,180 166,174 120,182 L 120,346 C 166,340 214,346 250,372 Z"/>
+    <path d="M 262,206 C 298,180 346,174 392,182 L 392,346 C 346,340 298,346 262,372 Z"/>
+  </g>
+  <g fill="none" stroke="$TEAL" stroke-width="14" stroke-linecap="round">
+    <path d="M 148,226 C 176,222 202,226 222,236"/>
+    <path d="M 148,266 C 176,262 202,266 222,276"/>
+    <path d="M 148,306 C 176,302 202,306 222,316"/>
+    <path d="M 364,226 C 336,222 310,226 290,236"/>
+    <path d="M 364,266 C 336,262 310,266 290,276"/>
+    <path d="M 364,306 C 336,302 310,306 290,316"/>
+  </g>
+</svg>
+SVG
+    emblem_big
+    for size in 48 64 128 256; do
+        $IM "$WORK/emblem512.png" -resize ${size}x${size} -depth 8 -strip "PNG32:$out/rollbook-$size.png"
+    done
 }
 
 # --------------------------------------------------------------------------
@@ -365,6 +399,7 @@ case $what in
     animation) animation ;;
     artwork) artwork ;;
     icons) icons ;;
-    all) pictures; sound; animation; artwork; icons ;;
-    *) echo "usage: $0 [pictures|sound|animation|artwork|icons|all]" >&2; exit 2 ;;
+    desktop) desktop ;;
+    all) pictures; sound; animation; artwork; icons; desktop ;;
+    *) echo "usage: $0 [pictures|sound|animation|artwork|icons|desktop|all]" >&2; exit 2 ;;
 esac

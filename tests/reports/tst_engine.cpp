@@ -1,4 +1,5 @@
 #include "PdfText.h"
+#include "SampleList.h"
 #include "data/Clock.h"
 #include "reports/engine/FontFamilies.h"
 #include "reports/engine/LayoutCatalogue.h"
@@ -29,30 +30,10 @@ using namespace rb::report;
 using rb::test::pdfFonts;
 using rb::test::pdfPageImages;
 using rb::test::pdfPages;
+using rb::test::sampleList;
+using rb::test::sampleTeachers;
 
 namespace {
-
-const QStringList ListColumns = {"TeaNo", "Title", "FName", "TGrade", "NIC", "ApoSub", "PresSub", "DOB"};
-
-// Teachers numbered 1..count, named so that each name is found alone in a text.
-ReportRows teachers(int count)
-{
-    std::vector<QVariantList> rows;
-    for (int i = 1; i <= count; ++i)
-        rows.push_back({i, "Mr.", QStringLiteral("Name%1x").arg(i, 4, 10, QLatin1Char('0')), "SLTS 2-I",
-                        "N/A", "Maths", "Maths", "1980-07-31"});
-    return ReportRows(ListColumns, std::move(rows), {"DOB"});
-}
-
-Report filledList(ReportRows rows)
-{
-    Layout layout = layoutByName("DR2");
-    layout.setText("Section4", "Label12", "Hill Side College");
-    layout.setText("Section4", "Label13", "Duradev Details");
-    layout.setText("Section4", "Label14", QStringLiteral("%1 Record(s)").arg(rows.count()));
-    layout.setText("Section4", "Label8", "All Duradevs - Hill Side College");
-    return makeReport(std::move(layout), std::move(rows));
-}
 
 // A layout with a label in every band, for the placement of bands.
 Layout bandProbe(int reportHeader, int pageHeader, int detail, int pageFooter, int reportFooter)
@@ -477,7 +458,7 @@ void TestEngine::longListRepeatsPageBandsInPdf()
 {
     const int count = 130; // more than two A4 pages of DR2
     QStringList pages;
-    exportToText(filledList(teachers(count)), &pages);
+    exportToText(sampleList(sampleTeachers(count)), &pages);
     QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
 
     int expected = 1;
@@ -522,7 +503,7 @@ void TestEngine::reportFooterFollowsLastRow()
 void TestEngine::emptyListShowsFrame()
 {
     QStringList pages;
-    exportToText(filledList(teachers(0)), &pages);
+    exportToText(sampleList(sampleTeachers(0)), &pages);
     QCOMPARE(pages.size(), 1);
     const QString& text = pages.first();
     QVERIFY(text.contains("0 Record(s)"));
@@ -592,7 +573,7 @@ void TestEngine::hiddenControlsAreNotPrinted()
     layout.setVisible("Section2", "Label3", false);
     layout.setVisible("Section2", "Label4", false);
     layout.setText("Section4", "Label7", "Duradevs' List");
-    const QString text = exportToText(makeReport(layout, teachers(3)));
+    const QString text = exportToText(makeReport(layout, sampleTeachers(3)));
     QVERIFY(text.contains("Duradev Name"));
     QVERIFY(text.contains("Duradevs' List"));
     QVERIFY(!text.contains("Signature"));
@@ -895,7 +876,7 @@ void TestEngine::catalogueMatchesLayoutTables()
 void TestEngine::previewIsNonModalAndTitled()
 {
     QWidget owner;
-    QPointer<ReportPreview> preview = ReportPreview::open(filledList(teachers(130)), &owner);
+    QPointer<ReportPreview> preview = ReportPreview::open(sampleList(sampleTeachers(130)), &owner);
     QVERIFY(preview->isVisible());
     QVERIFY(!preview->isModal());
     QVERIFY(preview->isWindow());
@@ -925,7 +906,7 @@ void TestEngine::previewWorksByKeyboard()
     owner.show();
     owner.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&owner));
-    QPointer<ReportPreview> preview = ReportPreview::open(filledList(teachers(3)), &owner);
+    QPointer<ReportPreview> preview = ReportPreview::open(sampleList(sampleTeachers(3)), &owner);
     QTRY_VERIFY(preview->isActiveWindow());
     const auto* toolbar = preview->findChild<QToolBar*>("PreviewToolbar");
     QStringList commands;
@@ -999,7 +980,7 @@ void TestEngine::longestPrintDateFitsItsBox()
     font.setPointSizeF(spec.pointSize);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
-    Report report = makeReport(design, teachers(3));
+    Report report = makeReport(design, sampleTeachers(3));
     report.printDate = widestLongDate(locale, font);
     const QString printed = locale.toString(report.printDate, QLocale::LongFormat);
 

@@ -24,7 +24,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption keyOption(QStringLiteral("database-password"),
                                        QStringLiteral("The database key (generated when absent)."),
                                        QStringLiteral("KEY"));
-    parser.addOptions({folderOption, adminOption, keyOption});
+    const QCommandLineOption secretsOption(
+        QStringLiteral("secrets-only"),
+        QStringLiteral(
+            "Print only the generated secrets, one a line: admin-password=PW and database-key=KEY."));
+    parser.addOptions({folderOption, adminOption, keyOption, secretsOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -44,6 +48,13 @@ int main(int argc, char* argv[])
     try {
         const rb::ProgramFolder folder(parser.value(folderOption));
         const rb::SetupResult result = rb::createProgramDatabase(folder, admin, key);
+        if (parser.isSet(secretsOption)) {
+            if (result.adminPasswordGenerated)
+                out << "admin-password=" << result.adminPassword << "\n";
+            if (result.databaseKeyGenerated)
+                out << "database-key=" << result.databaseKey << "\n";
+            return 0;
+        }
         out << "Created " << folder.databaseFile() << " and " << folder.configFile() << ".\n";
         if (result.adminPasswordGenerated)
             out << "\nAdministrator password (shown only now; log in as Administrator with it):\n    "
