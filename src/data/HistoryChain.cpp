@@ -2,11 +2,11 @@
 
 #include "Clock.h"
 #include "Transaction.h"
+#include "UserSettings.h"
 
 #include <QHash>
 #include <QJsonDocument>
 #include <QSet>
-#include <QSettings>
 #include <QSysInfo>
 #include <sodium.h>
 #include <sqlcipher/sqlite3.h>
@@ -41,12 +41,6 @@ std::optional<QString> optionalText(const Statement& row, int column)
 QString text(const Statement& row, int column)
 {
     return QString::fromUtf8(row.columnBytes(column));
-}
-
-QSettings userStore()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Rollbook"),
-                     QStringLiteral("Rollbook"));
 }
 
 QString headsKey(const QString& chainId)
@@ -304,7 +298,7 @@ QList<ChainHead> rememberedHeads(const QString& chainId)
     QList<ChainHead> heads;
     if (chainId.isEmpty())
         return heads;
-    const QStringList stored = userStore().value(headsKey(chainId)).toStringList();
+    const QStringList stored = userSettings().value(headsKey(chainId)).toStringList();
     for (const QString& item : stored) {
         const qsizetype colon = item.indexOf(QLatin1Char(':'));
         bool ok = false;
@@ -319,7 +313,7 @@ void rememberHead(const QString& chainId, const ChainHead& head)
 {
     if (chainId.isEmpty() || head.position == 0)
         return;
-    QSettings store = userStore();
+    QSettings store = userSettings();
     QStringList stored = store.value(headsKey(chainId)).toStringList();
     const QString item = QString::number(head.position) + QLatin1Char(':') + head.hash;
     if (stored.contains(item))

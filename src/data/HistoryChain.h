@@ -43,9 +43,11 @@ struct ChainHead
 struct ChainCheck
 {
     bool whole = true;
+    // Where the chain breaks first (the position of the first entry that does
+    // not follow from the one before), or the remembered head that is missing.
     qint64 brokenAt = 0;
-    QString problem;
-    ChainHead head;
+    QString problem; // for people: what is wrong, empty when whole
+    ChainHead head;  // the newest entry
 };
 
 // What a writer records; when, who and where are added on appending.

@@ -1,9 +1,9 @@
 #include "LastBackup.h"
 
 #include "Clock.h"
+#include "UserSettings.h"
 
 #include <QLocale>
-#include <QSettings>
 
 namespace rb {
 namespace {
@@ -11,12 +11,6 @@ namespace {
 const QString PathKey = QStringLiteral("Settings/BackupPath");
 const QString DateKey = QStringLiteral("Settings/BackupDate");
 const QString TimeKey = QStringLiteral("Settings/BackupTime");
-
-QSettings userStore()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Rollbook"),
-                     QStringLiteral("Rollbook"));
-}
 
 } // namespace
 
@@ -28,14 +22,14 @@ LastBackup LastBackup::madeAt(const QString& path, const QDateTime& when)
 
 LastBackup readLastBackup()
 {
-    const QSettings store = userStore();
+    const QSettings store = userSettings();
     return {store.value(PathKey).toString(), store.value(DateKey).toString(),
             store.value(TimeKey).toString()};
 }
 
 bool storeLastBackup(const LastBackup& backup)
 {
-    QSettings store = userStore();
+    QSettings store = userSettings();
     store.setValue(PathKey, backup.path);
     store.setValue(DateKey, backup.date);
     store.setValue(TimeKey, backup.time);

@@ -177,30 +177,22 @@ QList<HistoryEntry> History::ofTeacher(Connection& connection, RegisterKind kind
 
 HistoryHead History::head(Connection& connection)
 {
-    const ChainHead newest = history_chain::head(connection);
-    return {newest.position, newest.hash};
+    return history_chain::head(connection);
 }
 
 HistoryCheck History::verify(Connection& connection, const QList<HistoryHead>& remembered)
 {
-    QList<ChainHead> heads;
-    for (const HistoryHead& head : remembered)
-        heads.append({head.position, head.hash});
-    const ChainCheck check = history_chain::verify(connection, heads);
-    return {check.whole, check.brokenAt, check.problem, {check.head.position, check.head.hash}};
+    return history_chain::verify(connection, remembered);
 }
 
 QList<HistoryHead> History::rememberedHeads(const QString& chainId)
 {
-    QList<HistoryHead> heads;
-    for (const ChainHead& head : history_chain::rememberedHeads(chainId))
-        heads.append({head.position, head.hash});
-    return heads;
+    return history_chain::rememberedHeads(chainId);
 }
 
 void History::rememberHead(const QString& chainId, const HistoryHead& head)
 {
-    history_chain::rememberHead(chainId, {head.position, head.hash});
+    history_chain::rememberHead(chainId, head);
 }
 
 QString History::chainId(Connection& connection)

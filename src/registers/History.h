@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/HistoryChain.h"
 #include "registers/TeacherRegister.h"
 
 #include <QDateTime>
@@ -92,23 +93,10 @@ struct HistoryEvent
     QJsonObject details = {};
 };
 
-// A head of the chain remembered outside it (per-user settings, backups).
-struct HistoryHead
-{
-    qint64 position = 0;
-    QString hash;
-    bool operator==(const HistoryHead&) const = default;
-};
-
-struct HistoryCheck
-{
-    bool whole = true;
-    // Where the chain breaks first (the position of the first entry that does
-    // not follow from the one before), or the remembered head that is missing.
-    qint64 brokenAt = 0;
-    QString problem; // for people: what is wrong, empty when whole
-    HistoryHead head;
-};
+// A head of the chain remembered outside it (per-user settings, backups),
+// and what a check of the chain found: the chain's own.
+using HistoryHead = ChainHead;
+using HistoryCheck = ChainCheck;
 
 struct HistoryFilter
 {

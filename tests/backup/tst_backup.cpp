@@ -7,6 +7,7 @@
 #include "data/DatabaseCopy.h"
 #include "data/LastBackup.h"
 #include "data/Schema.h"
+#include "data/UserSettings.h"
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/OrdinaryUser.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -81,9 +81,7 @@ void addTeachers(Connection db, const QList<int>& numbers)
 
 void clearUserSettings()
 {
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Rollbook"),
-              QStringLiteral("Rollbook"))
-        .remove(QStringLiteral("Settings"));
+    userSettings().remove(QStringLiteral("Settings"));
 }
 
 } // namespace
@@ -430,9 +428,7 @@ void TestBackup::failedBackupStoresNothing()
 void TestBackup::backupThatCannotBeRememberedSaysSo()
 {
     // The per-user settings cannot be written: a folder stands where their file goes.
-    const QString store = QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Rollbook"),
-                                    QStringLiteral("Rollbook"))
-                              .fileName();
+    const QString store = userSettings().fileName();
     QFile::remove(store);
     QVERIFY(QDir().mkpath(store));
     const auto writable = qScopeGuard([&] { QDir(store).removeRecursively(); });

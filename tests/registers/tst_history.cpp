@@ -4,6 +4,7 @@
 #include "data/HistoryChain.h"
 #include "data/Schema.h"
 #include "data/Transaction.h"
+#include "data/UserSettings.h"
 #include "registers/History.h"
 #include "registers/TeacherImport.h"
 #include "registers/TeacherRegister.h"
@@ -14,7 +15,6 @@
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSettings>
 #include <QTimeZone>
 #include <QtTest>
 #include <thread>
@@ -112,12 +112,7 @@ class HistoryTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Rollbook"),
-                  QStringLiteral("Rollbook"))
-            .remove(QStringLiteral("HistoryHeads"));
-    }
+    void init() { userSettings().remove(QStringLiteral("HistoryHeads")); }
     void cleanup() { Clock::set({}); }
 
     // The canonical encoding is what another engine must reproduce; the
