@@ -9,6 +9,7 @@
 #include "history/HistoryEntryModel.h"
 #include "history/HistoryScreen.h"
 #include "registers/History.h"
+#include "support/BareRead.h"
 #include "support/FakeAppContext.h"
 #include "support/TempProgramFolder.h"
 #include "ui/MessageBox.h"
@@ -159,14 +160,7 @@ void BM_BareHistoryQuery(benchmark::State& state)
         sqlite3_stmt* select = nullptr;
         sqlite3_prepare_v2(db, sql.constData(), -1, &select, nullptr);
         std::size_t bytes = 0;
-        found = 0;
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            ++found;
-            const int count = sqlite3_column_count(select);
-            for (int c = 0; c < count; ++c)
-                bytes +=
-                    std::size_t(sqlite3_column_bytes(select, c)) + (sqlite3_column_text(select, c) ? 1 : 0);
-        }
+        found = rb::bench::readEveryRow(select, bytes);
         sqlite3_finalize(select);
         benchmark::DoNotOptimize(bytes);
     }

@@ -8,6 +8,7 @@
 #include "data/Transaction.h"
 #include "records/RecordScreen.h"
 #include "registers/TeacherRegister.h"
+#include "support/BareRead.h"
 #include "support/BenchTeachers.h"
 #include "support/FakeAppContext.h"
 #include "support/TempProgramFolder.h"
@@ -312,12 +313,7 @@ void BM_BareSearchQuery(benchmark::State& state)
                            -1, &select, nullptr);
         sqlite3_bind_text(select, 1, pattern.constData(), int(pattern.size()), SQLITE_TRANSIENT);
         std::size_t bytes = 0;
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            const int count = sqlite3_column_count(select);
-            for (int c = 0; c < count; ++c)
-                bytes +=
-                    std::size_t(sqlite3_column_bytes(select, c)) + (sqlite3_column_text(select, c) ? 1 : 0);
-        }
+        rb::bench::readEveryRow(select, bytes);
         sqlite3_finalize(select);
         benchmark::DoNotOptimize(bytes);
     }
