@@ -22,15 +22,10 @@ public:
     // The columns of the teacher with this number that hold a value, by
     // name; empty when no teacher has it.
     QJsonObject values(qint64 number);
-    // The same as compact JSON, keys sorted, made straight from the stored
-    // values (an import records thousands of them).
-    QByteArray valuesJson(qint64 number);
 
 private:
     std::unique_ptr<Statement> m_read;
-    QList<int> m_sorted;      // the columns in the order of their names
-    QList<QByteArray> m_keys; // each column's name as a JSON key with its colon
-    QByteArray m_json;
+    QStringList m_names; // the columns in stored order
 };
 
 // The register as entries name it: "serving" or "transferred".
