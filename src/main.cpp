@@ -2,6 +2,7 @@
 #include "app/FirstStart.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "data/Database.h"
 #include "data/ProgramLayout.h"
 #include "ui/MediaModule.h"
 #include "ui/MessageBox.h"
@@ -39,8 +40,7 @@ int main(int argc, char* argv[])
         if (check)
             err << "rollbook: data folder " << layout.folder.root() << " (" << layout.dataFolderFrom << ")\n"
                 << "rollbook: shipped files in " << layout.folder.shareRoot() << "\n";
-        if (!check && layout.kind == rb::ProgramLayout::Kind::Installed &&
-            !QFileInfo::exists(layout.folder.databaseFile()) &&
+        if (!check && layout.kind == rb::ProgramLayout::Kind::Installed && !rb::hasDatabase(layout.folder) &&
             !rb::offerDatabaseSetup(layout.folder, rb::setupProgramPath()))
             return 1;
         mainWindow = rb::startProgram(layout.folder);

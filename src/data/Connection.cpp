@@ -1,7 +1,7 @@
 #include "Connection.h"
 
-#include "CaseFolding.h"
-#include "KeyDerivation.h"
+#include "FileEngine.h"
+#include "ServerEngine.h"
 
 #include <QDate>
 #include <QFile>
@@ -12,70 +12,19 @@
 Q_LOGGING_CATEGORY(lcData, "rollbook.data", QtInfoMsg)
 
 namespace rb {
-namespace {
 
-constexpr int PageSize = 1024;
-
-// SQLite reports a wrong key and a file that is no database alike
-// ("file is not a database"). An encrypted file is made of whole pages of
-// random-looking bytes; anything else was never one of ours.
-bool looksLikeEncryptedDatabase(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    if (size < PageSize || size % PageSize != 0)
-        return false;
-    const QByteArray head = file.read(PageSize);
-    if (head.startsWith("SQLite format 3"))
-        return false;
-    int printable = 0;
-    for (char c : head)
-        if ((c >= 0x20 && c < 0x7f) || c == '\n' || c == '\r' || c == '\t')
-            ++printable;
-    return printable < head.size() * 9 / 10;
-}
-
-} // namespace
-
-Connection::Connection(sqlite3* db, QString path)
-    : m_db(db)
+Connection::Connection(std::unique_ptr<engine::ConnectionEngine> engine, QString path, bool server)
+    : m_engine(std::move(engine))
     , m_path(std::move(path))
+    , m_server(server)
 {
+    if (!server)
+        m_file = static_cast<engine::FileEngine*>(m_engine.get());
 }
 
-Connection::Connection(Connection&& other) noexcept
-    : m_db(std::exchange(other.m_db, nullptr))
-    , m_path(std::move(other.m_path))
-    , m_changes(other.m_changes)
-    , m_historyAuthor(std::move(other.m_historyAuthor))
-{
-}
-
-Connection& Connection::operator=(Connection&& other) noexcept
-{
-    if (this != &other) {
-        close();
-        m_db = std::exchange(other.m_db, nullptr);
-        m_path = std::move(other.m_path);
-        m_changes = other.m_changes;
-        m_historyAuthor = std::move(other.m_historyAuthor);
-    }
-    return *this;
-}
-
-Connection::~Connection()
-{
-    close();
-}
-
-void Connection::close() noexcept
-{
-    if (m_db)
-        sqlite3_close_v2(m_db);
-    m_db = nullptr;
-}
+Connection::Connection(Connection&& other) noexcept = default;
+Connection& Connection::operator=(Connection&& other) noexcept = default;
+Connection::~Connection() = default;
 
 Connection Connection::open(const QString& path, const QString& key)
 {
@@ -86,7 +35,7 @@ Connection Connection::open(const QString& path, const QString& key)
         throw DbError(SQLITE_AUTH,
                       QStringLiteral("No key is configured for the database file \"%1\".").arg(path),
                       DbError::Kind::MissingKey);
-    return openKeyed(path, key, false);
+    return openFile(path, key, false);
 }
 
 Connection Connection::create(const QString& path, const QString& key)
@@ -106,7 +55,7 @@ Connection Connection::create(const QString& path, const QString& key)
             QStringLiteral("The database file \"%1\" cannot be created: %2").arg(path, file.errorString()));
     }
     file.close();
-    return openKeyed(path, key, true);
+    return openFile(path, key, true);
 }
 
 Connection Connection::createInEmptyFile(const QString& path, const QString& key)
@@ -116,80 +65,82 @@ Connection Connection::createInEmptyFile(const QString& path, const QString& key
     const QFileInfo file(path);
     if (!file.isFile() || file.size() != 0)
         throw DbError(SQLITE_CANTOPEN, QStringLiteral("\"%1\" is not an empty file.").arg(path));
-    return openKeyed(path, key, true);
+    return openFile(path, key, true);
 }
 
-bool Connection::canWrite() const
+Connection Connection::openFile(const QString& path, const QString& key, bool create)
 {
-    return m_db && sqlite3_db_readonly(m_db, "main") == 0 &&
-           QFileInfo(QFileInfo(m_path).absolutePath()).isWritable();
-}
-
-Connection Connection::openKeyed(const QString& path, const QString& key, bool create, bool rederived)
-{
-    sqlite3* db = nullptr;
-    // Each connection is used on the user-interface thread only, so SQLite's
-    // per-call locking of the connection is left out.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
-    Connection connection(db, path);
-    if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-        throw DbError(rc, QStringLiteral("The database file \"%1\" cannot be opened: %2").arg(path, message));
-    }
-    sqlite3_extended_result_codes(db, 1);
-    // Screens keep connections of their own; a write that meets another
-    // connection's moment of work waits for it instead of failing at once.
-    sqlite3_busy_timeout(db, 3000);
-
-    // The key comes first; the cipher settings are stated rather than left
-    // to the library's defaults, so every build reads the same files.
-    const QByteArray keyBytes = create ? key.toUtf8() : derivedRawKey(path, key);
-    if (sqlite3_key(db, keyBytes.constData(), keyBytes.size()) != SQLITE_OK)
-        connection.raise();
-    connection.executeScript(QStringLiteral("PRAGMA cipher_page_size = %1;"
-                                            "PRAGMA kdf_iter = %2;"
-                                            "PRAGMA cipher_use_hmac = ON;")
-                                 .arg(PageSize)
-                                 .arg(KdfIterations));
-
-    // A wrong key only shows at the first read.
-    const int probe = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
-    // A remembered derivation that does not fit is dropped and the key derived anew.
-    if (probe == SQLITE_NOTADB && !create && !rederived && forgetDerivedKey(path, key)) {
-        connection.close();
-        return openKeyed(path, key, create, true);
-    }
-    if (probe == SQLITE_NOTADB) {
-        if (looksLikeEncryptedDatabase(path))
-            throw DbError(
-                probe, QStringLiteral("The configured key does not open the database file \"%1\".").arg(path),
-                DbError::Kind::WrongKey);
-        throw DbError(probe, QStringLiteral("The file \"%1\" is not a Rollbook database.").arg(path),
-                      DbError::Kind::NotADatabase);
-    }
-    if (probe != SQLITE_OK)
-        connection.raise();
-
-    registerCaseFolding(db);
-    connection.executeScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
+    Connection connection(engine::FileEngine::open(path, key, create), path, false);
     qCDebug(lcData) << "opened" << path;
     return connection;
 }
 
-bool Connection::inTransaction() const
+Connection Connection::openServer(const QString& conninfo)
 {
-    return m_db && sqlite3_get_autocommit(m_db) == 0;
+    auto server = engine::ServerEngine::connect(conninfo);
+    const QString name = server->name();
+    return Connection(std::move(server), name, true);
 }
 
-qint64 Connection::lastInsertId() const
+engine::ConnectionEngine& Connection::engine() const
 {
-    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+    if (!m_engine)
+        throw DbError(SQLITE_MISUSE, QStringLiteral("The database connection is closed."));
+    return *m_engine;
+}
+
+sqlite3* Connection::handle() const
+{
+    return m_file ? m_file->handle() : nullptr;
 }
 
 void Connection::raise() const
 {
-    throw DbError::fromEngine(sqlite3_extended_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)));
+    if (m_file)
+        m_file->raise();
+    throw DbError(SQLITE_ERROR, QStringLiteral("The database server reported a failure."));
+}
+
+bool Connection::canWrite() const
+{
+    return m_engine && m_engine->canWrite();
+}
+
+bool Connection::inTransaction() const
+{
+    return m_engine && m_engine->inTransaction();
+}
+
+qint64 Connection::lastInsertId() const
+{
+    return m_engine ? m_engine->lastInsertId() : 0;
+}
+
+void Connection::beginWrite()
+{
+    engine().beginWrite();
+}
+
+const QStringList& Connection::tableColumns(const QString& table)
+{
+    const QString name = table.toCaseFolded();
+    auto found = m_tableColumns.constFind(name);
+    if (found != m_tableColumns.constEnd())
+        return *found;
+    QStringList columns;
+    if (m_server) {
+        Statement info(*this, QStringLiteral("SELECT column_name FROM information_schema.columns WHERE "
+                                             "table_schema = current_schema() AND table_name = ? "
+                                             "ORDER BY ordinal_position"));
+        info.bind(1, name.toLower());
+        while (info.step())
+            columns.append(engine::ServerEngine::schemaName(info.value(0).toString()));
+    } else {
+        Statement info(*this, QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
+        while (info.step())
+            columns.append(info.value(1).toString());
+    }
+    return *m_tableColumns.insert(name, columns);
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params)
@@ -198,26 +149,19 @@ int Connection::execute(const QString& sql, const QVariantList& params)
     statement.bindAll(params);
     while (statement.step()) {
     }
-    return sqlite3_changes(m_db);
+    return statement.changes();
 }
 
 void Connection::executeScript(const QString& sql)
 {
     // A script may write anything.
     markChanged();
-    char* error = nullptr;
-    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error);
-        sqlite3_free(error);
-        throw DbError::fromEngine(sqlite3_extended_errcode(m_db), message);
-    }
+    engine().executeScript(sql);
 }
 
 Connection::Version Connection::version()
 {
-    Statement dataVersion(*this, QStringLiteral("PRAGMA data_version"));
-    dataVersion.step();
-    return {m_changes, dataVersion.columnInteger(0)};
+    return {m_changes, engine().othersVersion()};
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
@@ -229,18 +173,11 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 
 Statement::Statement(Connection& connection, const QString& sql)
     : m_connection(connection)
+    , m_engine(connection.engine().prepare(sql))
 {
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(connection.handle(), text.constData(), int(text.size()), &m_stmt, nullptr) !=
-        SQLITE_OK)
-        connection.raise();
-    m_writes = !sqlite3_stmt_readonly(m_stmt);
 }
 
-Statement::~Statement()
-{
-    sqlite3_finalize(m_stmt);
-}
+Statement::~Statement() = default;
 
 void Statement::bind(int index, const QVariant& value)
 {
@@ -259,16 +196,11 @@ void Statement::bind(int index, const QVariant& value)
         break;
     case QMetaType::Double:
     case QMetaType::Float:
-        if (sqlite3_bind_double(m_stmt, index, value.toDouble()) != SQLITE_OK)
-            m_connection.raise();
+        m_engine->bindReal(index, value.toDouble());
         break;
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        if (sqlite3_bind_blob64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()),
-                                SQLITE_TRANSIENT) != SQLITE_OK)
-            m_connection.raise();
+    case QMetaType::QByteArray:
+        m_engine->bindBlob(index, value.toByteArray());
         break;
-    }
     case QMetaType::QDate:
     case QMetaType::QDateTime:
         bindText(index, value.toDate().toString(Qt::ISODate).toUtf8());
@@ -280,23 +212,17 @@ void Statement::bind(int index, const QVariant& value)
 
 void Statement::bindInteger(int index, qint64 value)
 {
-    if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK)
-        m_connection.raise();
+    m_engine->bindInteger(index, value);
 }
 
 void Statement::bindText(int index, QByteArrayView utf8)
 {
-    // A null pointer would bind NULL: the empty text is given as "".
-    const char* text = utf8.data() ? utf8.data() : "";
-    if (sqlite3_bind_text64(m_stmt, index, text, sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
-                            SQLITE_UTF8) != SQLITE_OK)
-        m_connection.raise();
+    m_engine->bindText(index, utf8);
 }
 
 void Statement::bindNull(int index)
 {
-    if (sqlite3_bind_null(m_stmt, index) != SQLITE_OK)
-        m_connection.raise();
+    m_engine->bindNull(index);
 }
 
 void Statement::bindAll(const QVariantList& values)
@@ -307,74 +233,62 @@ void Statement::bindAll(const QVariantList& values)
 
 bool Statement::step()
 {
-    if (m_writes)
+    if (m_engine->writes())
         m_connection.markChanged();
-    const int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
-    const DbError error = DbError::fromEngine(sqlite3_extended_errcode(m_connection.handle()),
-                                              QString::fromUtf8(sqlite3_errmsg(m_connection.handle())));
-    sqlite3_reset(m_stmt);
-    throw error;
+    return m_engine->step();
 }
 
 void Statement::reset()
 {
-    sqlite3_reset(m_stmt);
-    sqlite3_clear_bindings(m_stmt);
+    m_engine->reset();
+}
+
+int Statement::changes() const
+{
+    return m_engine->changes();
 }
 
 int Statement::columnCount() const
 {
-    return sqlite3_column_count(m_stmt);
+    return m_engine->columnCount();
 }
 
 int Statement::columnType(int column) const
 {
-    return sqlite3_column_type(m_stmt, column);
+    return m_engine->columnType(column);
 }
 
 qint64 Statement::columnInteger(int column) const
 {
-    return sqlite3_column_int64(m_stmt, column);
+    return m_engine->columnInteger(column);
 }
 
 double Statement::columnReal(int column) const
 {
-    return sqlite3_column_double(m_stmt, column);
+    return m_engine->columnReal(column);
 }
 
 QByteArrayView Statement::columnBytes(int column) const
 {
-    // For a text, sqlite3_column_text must come before sqlite3_column_bytes.
-    const void* data = sqlite3_column_type(m_stmt, column) == SQLITE_BLOB
-                           ? sqlite3_column_blob(m_stmt, column)
-                           : sqlite3_column_text(m_stmt, column);
-    return QByteArrayView(static_cast<const char*>(data), sqlite3_column_bytes(m_stmt, column));
+    return m_engine->columnBytes(column);
 }
 
 QString Statement::columnName(int column) const
 {
-    return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
+    return m_engine->columnName(column);
 }
 
 QVariant Statement::value(int column) const
 {
-    switch (sqlite3_column_type(m_stmt, column)) {
-    case SQLITE_INTEGER:
-        return qlonglong(sqlite3_column_int64(m_stmt, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(m_stmt, column);
-    case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, column));
-        return QByteArray(data, sqlite3_column_bytes(m_stmt, column));
-    }
-    case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-        return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
-    }
+    switch (m_engine->columnType(column)) {
+    case engine::Integer:
+        return qlonglong(m_engine->columnInteger(column));
+    case engine::Real:
+        return m_engine->columnReal(column);
+    case engine::Blob:
+        return m_engine->columnBytes(column).toByteArray();
+    case engine::Text:
+        return QString::fromUtf8(m_engine->columnBytes(column));
     default:
         return QVariant();
     }

@@ -3,14 +3,21 @@
 #include "DbError.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
-#include <vector>
+#include <memory>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace rb {
+
+namespace engine {
+class ConnectionEngine;
+class StatementEngine;
+class FileEngine;
+} // namespace engine
 
 class Connection;
 
@@ -36,8 +43,13 @@ public:
     bool step();
     void reset();
 
+    // Rows changed by the statement's last run.
+    int changes() const;
+
     int columnCount() const;
-    // Raw access to the current row, without making values.
+    // Raw access to the current row, without making values. The type is one
+    // of SQLite's fundamental types (SQLITE_INTEGER ... SQLITE_NULL), on
+    // either engine.
     int columnType(int column) const;
     qint64 columnInteger(int column) const;
     double columnReal(int column) const;
@@ -47,11 +59,12 @@ public:
 
 private:
     Connection& m_connection;
-    sqlite3_stmt* m_stmt = nullptr;
-    bool m_writes = false; // whether stepping may change the database
+    std::unique_ptr<engine::StatementEngine> m_engine;
 };
 
-// An open, keyed SQLCipher database. Closing happens in the destructor.
+// An open database: a keyed SQLCipher file, or a PostgreSQL database on a
+// server. The same statements run on both (see ServerSql for how the
+// server is spoken to). Closing happens in the destructor.
 class Connection
 {
 public:
@@ -63,6 +76,10 @@ public:
     // Creates a new encrypted database in an empty file that the caller has
     // made already (and holds, see PartFile).
     static Connection createInEmptyFile(const QString& path, const QString& key);
+    // Connects to a PostgreSQL database; `conninfo` is a libpq connection
+    // string, the password coming from libpq's password file. Raises DbError
+    // kind ServerUnreachable naming the server when it cannot connect.
+    static Connection openServer(const QString& conninfo);
 
     Connection(Connection&& other) noexcept;
     Connection& operator=(Connection&& other) noexcept;
@@ -70,9 +87,13 @@ public:
     Connection& operator=(const Connection&) = delete;
     ~Connection();
 
+    // The file, or for a server database the server and database it names
+    // ("host:port/dbname"), as messages name it.
     const QString& path() const { return m_path; }
+    // Whether this is a database on a server rather than the encrypted file.
+    bool isServer() const { return m_server; }
     // False once closed or moved from.
-    bool isOpen() const { return m_db != nullptr; }
+    bool isOpen() const { return m_engine != nullptr; }
     // Whether writes can succeed: the file opened for writing, and its folder
     // open for the journal that every write creates beside it.
     bool canWrite() const;
@@ -107,19 +128,28 @@ public:
     void setHistoryAuthor(const QString& who) { m_historyAuthor = who; }
     // Whether a transaction is open on this connection.
     bool inTransaction() const;
-    // The row id (the INTEGER PRIMARY KEY) of the row inserted last.
+    // The key of the row inserted last (a teacher number the database gave).
     qint64 lastInsertId() const;
+    // Begins a transaction that holds the write lock from its start (see Transaction).
+    void beginWrite();
+    // The columns of a table of the schema, in stored order, as the schema names them.
+    const QStringList& tableColumns(const QString& table);
 
-    sqlite3* handle() const { return m_db; }
+    // The SQLite handle of a file database; null for a server database.
+    sqlite3* handle() const;
     [[noreturn]] void raise() const;
 
-private:
-    explicit Connection(sqlite3* db, QString path);
-    static Connection openKeyed(const QString& path, const QString& key, bool create, bool rederived = false);
-    void close() noexcept;
+    engine::ConnectionEngine& engine() const;
 
-    sqlite3* m_db = nullptr;
+private:
+    Connection(std::unique_ptr<engine::ConnectionEngine> engine, QString path, bool server);
+    static Connection openFile(const QString& path, const QString& key, bool create);
+
+    std::unique_ptr<engine::ConnectionEngine> m_engine;
+    engine::FileEngine* m_file = nullptr; // m_engine, when it is the file
     QString m_path;
+    bool m_server = false;
+    QHash<QString, QStringList> m_tableColumns;
     quint64 m_changes = 0;
     QString m_historyAuthor;
 };

@@ -13,6 +13,9 @@ namespace {
 const QString KeySetting = QStringLiteral("Database/Password");
 const QString DerivedKeySetting = QStringLiteral("Database/DerivedKey");
 const QString KeyCheckSetting = QStringLiteral("Database/KeyCheck");
+const QString EngineSetting = QStringLiteral("Database/Engine");
+const QString ConnectionSetting = QStringLiteral("Database/Connection");
+const QString ServerEngineName = QStringLiteral("postgresql");
 constexpr auto OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 } // namespace
 
@@ -76,8 +79,71 @@ void refreshDerivedKey(const ProgramFolder& folder)
     rememberDerivedKey(key, record, check);
 }
 
+std::optional<QString> serverConnection(const ProgramFolder& folder)
+{
+    const QString config = folder.configFile();
+    if (!QFileInfo(config).isReadable())
+        return std::nullopt;
+    const QSettings settings(config, QSettings::IniFormat);
+    const QString engine = settings.value(EngineSetting).toString();
+    if (engine.isEmpty())
+        return std::nullopt;
+    if (engine.compare(ServerEngineName, Qt::CaseInsensitive) != 0)
+        throw DbError(SQLITE_MISUSE,
+                      QStringLiteral("The configuration file \"%1\" names the database engine \"%2\"; this "
+                                     "program knows only \"postgresql\" (or no Engine= for the file).")
+                          .arg(config, engine),
+                      DbError::Kind::MissingConfig);
+    const QString conninfo = settings.value(ConnectionSetting).toString();
+    if (conninfo.trimmed().isEmpty())
+        throw DbError(SQLITE_MISUSE,
+                      QStringLiteral("The configuration file \"%1\" names a database server but no "
+                                     "connection to it ([Database] Connection=).")
+                          .arg(config),
+                      DbError::Kind::MissingConfig);
+    return conninfo;
+}
+
+bool hasDatabase(const ProgramFolder& folder)
+{
+    try {
+        return serverConnection(folder).has_value() || QFileInfo::exists(folder.databaseFile());
+    } catch (const DbError&) {
+        return true; // configured, if wrongly: opening it says what is wrong
+    }
+}
+
+void writeServerConfig(const QString& path, const QString& conninfo)
+{
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly))
+            throw DbError(SQLITE_CANTOPEN,
+                          QStringLiteral("The configuration file \"%1\" cannot be created: %2")
+                              .arg(path, file.errorString()));
+    }
+    QFile::setPermissions(path, OwnerOnly);
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(EngineSetting, ServerEngineName);
+    settings.setValue(ConnectionSetting, conninfo);
+    // A file's key derivation means nothing for the server.
+    settings.remove(DerivedKeySetting);
+    settings.remove(KeyCheckSetting);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw DbError(SQLITE_IOERR,
+                      QStringLiteral("The configuration file \"%1\" cannot be written.").arg(path));
+    QFile::setPermissions(path, OwnerOnly);
+}
+
 Connection openDatabase(const ProgramFolder& folder)
 {
+    if (const std::optional<QString> conninfo = serverConnection(folder)) {
+        Connection connection = Connection::openServer(*conninfo);
+        requireKnownVersion(connection);
+        requireCurrentServerVersion(connection, folder);
+        return connection;
+    }
     const QString database = folder.databaseFile();
     if (!QFileInfo(database).isFile())
         throw DbError(SQLITE_CANTOPEN,

@@ -31,6 +31,15 @@ public:
         // The file was made by a newer version of the program, with a schema
         // this one does not know; it is neither used nor written.
         NewerVersion,
+        // The database server's schema is of an older version: the owner of
+        // the database upgrades it with the setup tool.
+        OlderVersion,
+        // The database server did not answer, or refused the connection;
+        // the message names host and port.
+        ServerUnreachable,
+        // The connection to the server broke during work: nothing was done,
+        // and the next statement connects again.
+        ConnectionLost,
     };
 
     static constexpr int NoCurrentRecordNumber = 3021;

@@ -137,9 +137,13 @@ std::vector<int> RecordSet::rowsLike(int column, TextForm form, const QString& p
         throw DbError(SQLITE_RANGE, QStringLiteral("No column %1 in this record set.").arg(column));
     std::string foldedPattern;
     appendFolded(pattern.toUtf8(), foldedPattern);
-    // The database refuses a long pattern at the first row it compares.
-    if (m_readCount > 0 && qsizetype(foldedPattern.size()) >
-                               sqlite3_limit(m_connection->handle(), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
+    // The database refuses a long pattern at the first row it compares; a
+    // server database is held to the file's default limit, so that both
+    // answer alike.
+    constexpr int DefaultPatternLimit = 50000;
+    sqlite3* file = m_connection->handle();
+    const int limit = file ? sqlite3_limit(file, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1) : DefaultPatternLimit;
+    if (m_readCount > 0 && qsizetype(foldedPattern.size()) > limit)
         throw DbError::fromEngine(SQLITE_ERROR, QStringLiteral("LIKE or GLOB pattern too complex"));
     return folded(column, form).match(foldedPattern);
 }
@@ -324,9 +328,8 @@ QString RecordSet::rowAsRead(int row, QVariantList& values) const
 {
     const UpdateTarget& target = requireTarget();
     QSet<QString> tableColumns;
-    Statement info(*m_connection, QStringLiteral("PRAGMA table_info(\"%1\")").arg(target.table));
-    while (info.step())
-        tableColumns.insert(info.value(1).toString().toCaseFolded());
+    for (const QString& name : m_connection->tableColumns(target.table))
+        tableColumns.insert(name.toCaseFolded());
 
     // The key first, so that the row is found through its index; then every
     // column as read. BINARY, because a column declared NOCASE would take a

@@ -1,6 +1,7 @@
 #include "Schema.h"
 
 #include "Connection.h"
+#include "ServerSchema.h"
 
 namespace rb::schema {
 namespace {
@@ -23,17 +24,27 @@ QList<Column> teacherColumns(const char* keyName)
     };
 }
 
-QString columnDefinition(const Column& column, bool isKey)
+// On the server, names are written in lower case (as it folds them) and
+// whole numbers take 64 bits, as SQLite's INTEGER does. Letter case is
+// ignored by the queries (fold()), not by the columns.
+QString columnDefinition(const Column& column, bool isKey, bool server)
 {
-    const QString name = QLatin1Char('"') + QString::fromLatin1(column.name) + QLatin1Char('"');
+    const QString name = server ? QString::fromLatin1(column.name).toLower()
+                                : QLatin1Char('"') + QString::fromLatin1(column.name) + QLatin1Char('"');
+    const QString whole = server ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER");
     switch (column.kind) {
     case K::Whole:
-        return isKey ? QStringLiteral("%1 INTEGER NOT NULL PRIMARY KEY").arg(name)
-                     : QStringLiteral("%1 INTEGER").arg(name);
+        return isKey ? QStringLiteral("%1 %2 NOT NULL PRIMARY KEY").arg(name, whole)
+                     : QStringLiteral("%1 %2").arg(name, whole);
     case K::Text:
-        return QStringLiteral("%1 TEXT COLLATE NOCASE").arg(name);
+        return server ? QStringLiteral("%1 TEXT").arg(name)
+                      : QStringLiteral("%1 TEXT COLLATE NOCASE").arg(name);
     case K::Date:
         // ISO text, or NULL when no date was given.
+        if (server)
+            return QStringLiteral("%1 TEXT CHECK (%1 IS NULL OR %1 ~ "
+                                  "'^[0-9]{4}-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])$')")
+                .arg(name);
         return QStringLiteral(
                    "%1 TEXT CHECK (%1 IS NULL OR (%1 GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]' "
                    "AND date(%1) IS NOT NULL))")
@@ -44,20 +55,34 @@ QString columnDefinition(const Column& column, bool isKey)
     return {};
 }
 
-QString createTable(const QString& table, const QList<Column>& columns, const QString& key)
+QString createTable(const QString& table, const QList<Column>& columns, const QString& key, bool server)
 {
     QStringList definitions;
     for (const Column& column : columns) {
         const bool isKey = QString::fromLatin1(column.name) == key;
-        QString definition = columnDefinition(column, isKey);
+        QString definition = columnDefinition(column, isKey, server);
         // A text key is unique whatever its letter case.
         if (isKey && column.kind == K::Text)
             definition += QStringLiteral(" NOT NULL PRIMARY KEY");
         definitions.append(definition);
     }
     return QStringLiteral("CREATE TABLE %1 (\n  %2\n);\n")
-        .arg(table, definitions.join(QStringLiteral(",\n  ")));
+        .arg(server ? table.toLower() : table, definitions.join(QStringLiteral(",\n  ")));
 }
+
+struct Table
+{
+    const char* name;
+    const QList<Column>& (*columns)();
+    const char* key;
+};
+// The four tables of version 1, in the order they are made.
+constexpr Table RegisterTables[] = {
+    {"TeBio", teBioColumns, "TeaNo"},
+    {"TebioTrans", teBioTransColumns, "TeNo"},
+    {"Emptab", empTabColumns, "Empid"},
+    {"Custom", customColumns, "Key"},
+};
 
 } // namespace
 
@@ -121,26 +146,92 @@ QStringList columnNames(const QList<Column>& columns)
     return names;
 }
 
+QStringList tableNames()
+{
+    QStringList names;
+    for (const Table& table : RegisterTables)
+        names.append(QString::fromLatin1(table.name));
+    names << QStringLiteral("History") << QStringLiteral("HistoryHeads");
+    return names;
+}
+
+const QList<Column>& columnsOf(const QString& table)
+{
+    for (const Table& known : RegisterTables)
+        if (table.compare(QLatin1String(known.name), Qt::CaseInsensitive) == 0)
+            return known.columns();
+    if (table.compare(QLatin1String("History"), Qt::CaseInsensitive) == 0)
+        return historyColumns();
+    if (table.compare(QLatin1String("HistoryHeads"), Qt::CaseInsensitive) == 0)
+        return historyHeadsColumns();
+    static const QList<Column> none;
+    return none;
+}
+
+QString wholeNumberKeyOf(const QString& table)
+{
+    for (const Table& known : RegisterTables)
+        if (table.compare(QLatin1String(known.name), Qt::CaseInsensitive) == 0)
+            return known.columns().constFirst().kind == K::Whole ? QString::fromLatin1(known.key) : QString();
+    return {};
+}
+
 int storedVersion(Connection& connection)
 {
+    if (connection.isServer())
+        return connection.scalar(QStringLiteral("SELECT max(Version) FROM SchemaVersion")).toInt();
     const int stored = connection.scalar(QStringLiteral("PRAGMA user_version")).toInt();
     return stored == 0 ? FirstVersion : stored;
 }
 
 void create(Connection& connection)
 {
-    connection.executeScript(
-        QStringLiteral("BEGIN;") +
-        createTable(QStringLiteral("TeBio"), teBioColumns(), QStringLiteral("TeaNo")) +
-        createTable(QStringLiteral("TebioTrans"), teBioTransColumns(), QStringLiteral("TeNo")) +
-        createTable(QStringLiteral("Emptab"), empTabColumns(), QStringLiteral("Empid")) +
-        createTable(QStringLiteral("Custom"), customColumns(), QStringLiteral("Key")));
+    const bool server = connection.isServer();
+    QString tables;
+    for (const Table& table : RegisterTables)
+        tables += createTable(QString::fromLatin1(table.name), table.columns(),
+                              QString::fromLatin1(table.key), server);
+    connection.executeScript(QStringLiteral("BEGIN;"));
+    if (server) {
+        server_schema::createFunctions(connection);
+        tables += QStringLiteral("CREATE TABLE schemaversion (version INTEGER NOT NULL);\n"
+                                 "INSERT INTO schemaversion VALUES (%1);\n")
+                      .arg(FirstVersion);
+    }
+    connection.executeScript(tables);
     addHistoryTables(connection);
+    if (server)
+        server_schema::createTriggersAndIndexes(connection);
     connection.executeScript(QStringLiteral("COMMIT;"));
 }
 
 void addHistoryTables(Connection& connection)
 {
+    if (connection.isServer()) {
+        connection.executeScript(QStringLiteral(
+            "CREATE TABLE history (\n"
+            "  position BIGINT PRIMARY KEY,\n"
+            "  at TEXT NOT NULL,\n"
+            "  who TEXT NOT NULL,\n"
+            "  workstation TEXT NOT NULL,\n"
+            "  kind TEXT NOT NULL,\n"
+            "  register TEXT CHECK (register IS NULL OR register IN ('serving', 'transferred')),\n"
+            "  teacherno BIGINT,\n"
+            "  details TEXT NOT NULL,\n"
+            "  carriedfrom TEXT,\n"
+            "  previous TEXT NOT NULL,\n"
+            "  hash TEXT NOT NULL\n"
+            ");\n"
+            "CREATE INDEX historyofteacher ON history (register, teacherno);\n"
+            "CREATE TABLE historyheads (\n"
+            "  position BIGINT NOT NULL,\n"
+            "  hash TEXT NOT NULL,\n"
+            "  PRIMARY KEY (position, hash)\n"
+            ");\n"
+            "UPDATE schemaversion SET version = 2;\n"));
+        server_schema::createHistoryGuard(connection);
+        return;
+    }
     // Entries are only ever added: the triggers refuse every change and
     // removal, so that the program itself cannot rewrite what happened. The
     // position (the head's plus one, under the write lock) keeps one chain:

@@ -31,7 +31,16 @@ const QList<Column>& historyHeadsColumns();
 
 QStringList columnNames(const QList<Column>& columns);
 
-// The version of the stored schema (PRAGMA user_version). A database made
+// The tables of the current version, as the program spells them.
+QStringList tableNames();
+// The columns of one of them (letter case ignored); none for another name.
+const QList<Column>& columnsOf(const QString& table);
+// The key column of a register table whose key is a whole number the
+// database may give (TeBio, TebioTrans, Custom); empty for other tables.
+QString wholeNumberKeyOf(const QString& table);
+
+// The version of the stored schema (PRAGMA user_version; on a server, the
+// table SchemaVersion). A database made
 // before versions were kept reads 0 and has the schema of version 1: the four
 // tables. Version 2 adds the history of changes (History, and HistoryHeads:
 // heads of the chain noted in a backup).

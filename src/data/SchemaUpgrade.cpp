@@ -26,6 +26,23 @@ void requireKnownVersion(Connection& connection)
                       DbError::Kind::NewerVersion);
 }
 
+void requireCurrentServerVersion(Connection& connection, const ProgramFolder& folder)
+{
+    const int version = schema::storedVersion(connection);
+    if (version < schema::CurrentVersion)
+        throw DbError(
+            SQLITE_CANTOPEN,
+            QStringLiteral("The database %1 has the schema of an older version of Rollbook (version "
+                           "%2; this program needs version %3). The owner of the database upgrades "
+                           "it with:\n    rollbook-setup --folder \"%4\" --upgrade\nNothing was "
+                           "changed.")
+                .arg(connection.path())
+                .arg(version)
+                .arg(schema::CurrentVersion)
+                .arg(QDir::toNativeSeparators(folder.root())),
+            DbError::Kind::OlderVersion);
+}
+
 void upgradeSchema(Connection& connection)
 {
     requireKnownVersion(connection);

@@ -7,7 +7,7 @@ namespace rb {
 Transaction::Transaction(Connection& connection)
     : m_connection(connection)
 {
-    m_connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    m_connection.beginWrite();
 }
 
 Transaction::~Transaction()

@@ -1,0 +1,395 @@
+#include "ServerEngine.h"
+
+#include "DbError.h"
+#include "Schema.h"
+
+#include <QLoggingCategory>
+#include <charconv>
+#include <libpq-fe.h>
+#include <sqlcipher/sqlite3.h>
+#include <vector>
+
+namespace rb::engine {
+namespace {
+
+// The channel on which commits to the register tables are announced.
+constexpr char ChangesChannel[] = "rollbook_changes";
+// The advisory lock every writing transaction takes first: writers on all
+// workstations then follow one another as they do on the file.
+constexpr char WriteLock[] = "SELECT pg_advisory_xact_lock(7336120147)";
+
+// PostgreSQL's type numbers (pg_type.oid) of the types the schema uses.
+constexpr Oid BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, Float4Oid = 700,
+              Float8Oid = 701, NumericOid = 1700;
+
+QString describeServer(PGconn* conn)
+{
+    const char* host = PQhost(conn);
+    const char* port = PQport(conn);
+    const char* db = PQdb(conn);
+    return QStringLiteral("%1:%2/%3")
+        .arg(QString::fromUtf8(host && *host ? host : "localhost"), QString::fromUtf8(port ? port : ""),
+             QString::fromUtf8(db ? db : ""));
+}
+
+QString serverMessage(PGconn* conn)
+{
+    return QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+}
+
+// The SQLite result code with the same meaning as a SQLSTATE, so that the
+// screens tell failures apart alike on either engine.
+int codeOf(const QByteArray& state, const QByteArray& constraint)
+{
+    if (state == "23505")
+        return constraint.endsWith("_pkey") ? SQLITE_CONSTRAINT_PRIMARYKEY : SQLITE_CONSTRAINT_UNIQUE;
+    if (state == "23502")
+        return SQLITE_CONSTRAINT_NOTNULL;
+    if (state == "23514")
+        return SQLITE_CONSTRAINT_CHECK;
+    if (state == "23503")
+        return SQLITE_CONSTRAINT_FOREIGNKEY;
+    if (state == "P0001")
+        return SQLITE_CONSTRAINT_TRIGGER;
+    if (state.startsWith("22"))
+        return SQLITE_MISMATCH;
+    if (state == "40001" || state == "40P01" || state == "55P03")
+        return SQLITE_BUSY;
+    if (state == "42501")
+        return SQLITE_AUTH;
+    return SQLITE_ERROR;
+}
+
+ValueType typeOf(Oid type)
+{
+    switch (type) {
+    case BoolOid:
+    case Int2Oid:
+    case Int4Oid:
+    case Int8Oid:
+        return Integer;
+    case Float4Oid:
+    case Float8Oid:
+    case NumericOid:
+        return Real;
+    case ByteaOid:
+        return Blob;
+    default:
+        return Text;
+    }
+}
+
+class ServerStatement final : public StatementEngine
+{
+public:
+    ServerStatement(ServerEngine& engine, const ServerSql& sql)
+        : m_engine(engine)
+        , m_sql(sql)
+        , m_values(std::size_t(sql.parameters))
+        , m_isNull(std::size_t(sql.parameters), true)
+        , m_isBlob(std::size_t(sql.parameters), false)
+    {
+    }
+    ~ServerStatement() override { PQclear(m_result); }
+
+    void bindInteger(int index, qint64 value) override
+    {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        set(index, QByteArray(digits, end - digits));
+    }
+    void bindReal(int index, double value) override { set(index, QByteArray::number(value, 'g', 17)); }
+    void bindText(int index, QByteArrayView utf8) override
+    {
+        // The server takes no NUL inside a text; SQLite would end the text there too.
+        const qsizetype nul = utf8.indexOf('\0');
+        set(index, (nul < 0 ? utf8 : utf8.first(nul)).toByteArray());
+    }
+    void bindBlob(int index, QByteArrayView bytes) override
+    {
+        set(index, bytes.toByteArray());
+        m_isBlob[std::size_t(index - 1)] = true;
+    }
+    void bindNull(int index) override
+    {
+        require(index);
+        m_isNull[std::size_t(index - 1)] = true;
+    }
+
+    bool step() override
+    {
+        if (!m_result)
+            run();
+        ++m_row;
+        return m_row < m_rows;
+    }
+    void reset() override
+    {
+        PQclear(m_result);
+        m_result = nullptr;
+        m_rows = 0;
+        m_row = -1;
+        std::fill(m_isNull.begin(), m_isNull.end(), true);
+        std::fill(m_isBlob.begin(), m_isBlob.end(), false);
+    }
+    bool writes() const override { return m_sql.writes; }
+    int changes() const override { return m_changes; }
+
+    int columnCount() const override
+    {
+        // Asked once the values are bound: the statement runs then, as the
+        // server tells the columns only with the rows.
+        if (!m_result)
+            const_cast<ServerStatement*>(this)->run();
+        return m_sql.returnsKey ? 0 : PQnfields(m_result);
+    }
+    ValueType columnType(int column) const override
+    {
+        if (PQgetisnull(m_result, m_row, column))
+            return Null;
+        return typeOf(PQftype(m_result, column));
+    }
+    qint64 columnInteger(int column) const override
+    {
+        const char* text = PQgetvalue(m_result, m_row, column);
+        if (*text == 't')
+            return 1;
+        qint64 value = 0;
+        std::from_chars(text, text + PQgetlength(m_result, m_row, column), value);
+        return value;
+    }
+    double columnReal(int column) const override { return std::atof(PQgetvalue(m_result, m_row, column)); }
+    QByteArrayView columnBytes(int column) const override
+    {
+        if (PQftype(m_result, column) == ByteaOid && !PQgetisnull(m_result, m_row, column)) {
+            std::size_t length = 0;
+            unsigned char* bytes = PQunescapeBytea(
+                reinterpret_cast<const unsigned char*>(PQgetvalue(m_result, m_row, column)), &length);
+            m_unescaped = QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(length));
+            PQfreemem(bytes);
+            return m_unescaped;
+        }
+        return QByteArrayView(PQgetvalue(m_result, m_row, column), PQgetlength(m_result, m_row, column));
+    }
+    QString columnName(int column) const override
+    {
+        return ServerEngine::schemaName(QString::fromUtf8(PQfname(m_result, column)));
+    }
+
+private:
+    void require(int index) const
+    {
+        if (index < 1 || index > m_sql.parameters)
+            throw DbError(SQLITE_RANGE, QStringLiteral("No parameter %1 in this statement.").arg(index));
+    }
+    void set(int index, QByteArray value)
+    {
+        require(index);
+        m_values[std::size_t(index - 1)] = std::move(value);
+        m_isNull[std::size_t(index - 1)] = false;
+        m_isBlob[std::size_t(index - 1)] = false;
+    }
+
+    void run()
+    {
+        const std::size_t count = m_values.size();
+        std::vector<const char*> values(count);
+        std::vector<int> lengths(count), formats(count);
+        std::vector<Oid> types(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            values[i] = m_isNull[i] ? nullptr : m_values[i].constData();
+            lengths[i] = int(m_values[i].size());
+            formats[i] = m_isBlob[i] ? 1 : 0;
+            types[i] = m_isBlob[i] ? ByteaOid : 0; // others: the type the statement gives the place
+        }
+        PGresult* result = PQexecParams(m_engine.live(), m_sql.text.constData(), int(count), types.data(),
+                                        values.data(), lengths.data(), formats.data(), 0);
+        const ExecStatusType status = PQresultStatus(result);
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+            m_engine.raise(result);
+        m_result = result;
+        m_changes = std::atoi(PQcmdTuples(result));
+        m_row = -1;
+        m_rows = status == PGRES_TUPLES_OK ? PQntuples(result) : 0;
+        if (m_sql.returnsKey) {
+            if (m_rows > 0)
+                m_engine.setLastInsertId(std::atoll(PQgetvalue(result, m_rows - 1, 0)));
+            m_rows = 0;
+        }
+    }
+
+    ServerEngine& m_engine;
+    const ServerSql m_sql;
+    std::vector<QByteArray> m_values;
+    std::vector<bool> m_isNull;
+    std::vector<bool> m_isBlob;
+    PGresult* m_result = nullptr;
+    int m_rows = 0;
+    int m_row = -1;
+    int m_changes = 0;
+    mutable QByteArray m_unescaped;
+};
+
+} // namespace
+
+ServerEngine::ServerEngine(PGconn* conn)
+    : m_conn(conn)
+{
+}
+
+ServerEngine::~ServerEngine()
+{
+    PQfinish(m_conn);
+}
+
+std::unique_ptr<ServerEngine> ServerEngine::connect(const QString& conninfo)
+{
+    const QByteArray info = conninfo.toUtf8();
+    char* parseError = nullptr;
+    PQconninfoOption* options = PQconninfoParse(info.constData(), &parseError);
+    if (!options) {
+        const QString reason =
+            parseError ? QString::fromUtf8(parseError).trimmed() : QStringLiteral("out of memory");
+        PQfreemem(parseError);
+        throw DbError(SQLITE_MISUSE,
+                      QStringLiteral("The database connection setting cannot be read: %1").arg(reason),
+                      DbError::Kind::MissingConfig);
+    }
+    bool namesPassword = false;
+    for (PQconninfoOption* option = options; option->keyword; ++option)
+        namesPassword = namesPassword || (qstrcmp(option->keyword, "password") == 0 && option->val);
+    PQconninfoFree(options);
+    if (namesPassword)
+        throw DbError(SQLITE_MISUSE,
+                      QStringLiteral("The database connection setting names a password. Passwords belong "
+                                     "in the password file (~/.pgpass or PGPASSFILE), readable by its "
+                                     "owner only; remove it from the setting."),
+                      DbError::Kind::MissingConfig);
+
+    // Settings of the connection string win over these defaults: a server
+    // that does not answer is given up after a while rather than waited for.
+    const char* keywords[] = {"connect_timeout", "application_name", "dbname", nullptr};
+    const char* values[] = {"10", "rollbook", info.constData(), nullptr};
+    PGconn* conn = PQconnectdbParams(keywords, values, 1);
+    std::unique_ptr<ServerEngine> engine(new ServerEngine(conn));
+    if (!conn || PQstatus(conn) != CONNECTION_OK)
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("The database server %1 cannot be reached: %2")
+                          .arg(conn ? describeServer(conn) : QString(),
+                               conn ? serverMessage(conn) : QStringLiteral("out of memory")),
+                      DbError::Kind::ServerUnreachable);
+    PQsetClientEncoding(conn, "UTF8");
+    engine->executeScript(QStringLiteral("SET datestyle = ISO; SET intervalstyle = iso_8601"));
+    engine->listen();
+    return engine;
+}
+
+void ServerEngine::listen()
+{
+    PGresult* result = PQexec(m_conn, (QByteArray("LISTEN ") + ChangesChannel).constData());
+    if (PQresultStatus(result) != PGRES_COMMAND_OK)
+        raise(result);
+    PQclear(result);
+}
+
+QString ServerEngine::name() const
+{
+    return describeServer(m_conn);
+}
+
+QString ServerEngine::schemaName(const QString& name)
+{
+    static const QHash<QString, QString> names = [] {
+        QHash<QString, QString> spelled;
+        for (const QString& table : schema::tableNames()) {
+            spelled.insert(table.toLower(), table);
+            for (const QString& column : schema::columnNames(schema::columnsOf(table)))
+                spelled.insert(column.toLower(), column);
+        }
+        return spelled;
+    }();
+    return names.value(name, name);
+}
+
+pg_conn* ServerEngine::live()
+{
+    if (PQstatus(m_conn) == CONNECTION_OK)
+        return m_conn;
+    PQreset(m_conn);
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("The database server %1 cannot be reached: %2")
+                          .arg(describeServer(m_conn), serverMessage(m_conn)),
+                      DbError::Kind::ServerUnreachable);
+    // Whatever others saved meanwhile was not announced to this connection.
+    ++m_others;
+    listen();
+    return m_conn;
+}
+
+void ServerEngine::raise(PGresult* result)
+{
+    // Each field is null when the result (or the field) is missing.
+    const QByteArray state(PQresultErrorField(result, PG_DIAG_SQLSTATE));
+    const QByteArray constraint(PQresultErrorField(result, PG_DIAG_CONSTRAINT_NAME));
+    const QString primary = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY));
+    PQclear(result);
+    if (PQstatus(m_conn) != CONNECTION_OK || state.startsWith("08"))
+        throw DbError(SQLITE_IOERR,
+                      QStringLiteral("The connection to the database server %1 was lost, so this was not "
+                                     "done. What you typed is still on the screen; the next action "
+                                     "connects again.")
+                          .arg(describeServer(m_conn)),
+                      DbError::Kind::ConnectionLost);
+    throw DbError(codeOf(state, constraint), primary.isEmpty() ? serverMessage(m_conn) : primary);
+}
+
+const ServerSql& ServerEngine::translated(const QString& sql)
+{
+    auto found = m_translated.constFind(sql);
+    if (found == m_translated.constEnd())
+        found = m_translated.insert(sql, toServerSql(sql));
+    return *found;
+}
+
+std::unique_ptr<StatementEngine> ServerEngine::prepare(const QString& sql)
+{
+    return std::make_unique<ServerStatement>(*this, translated(sql));
+}
+
+void ServerEngine::executeScript(const QString& sql)
+{
+    // Scripts are written for the engine they run on: sent as they are.
+    PGresult* result = PQexec(live(), sql.toUtf8().constData());
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        raise(result);
+    PQclear(result);
+}
+
+void ServerEngine::beginWrite()
+{
+    executeScript(QStringLiteral("BEGIN; ") + QLatin1String(WriteLock));
+}
+
+bool ServerEngine::inTransaction() const
+{
+    const PGTransactionStatusType status = PQtransactionStatus(m_conn);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+qint64 ServerEngine::othersVersion()
+{
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        return m_others;
+    PQconsumeInput(m_conn);
+    const int self = PQbackendPID(m_conn);
+    while (PGnotify* notice = PQnotifies(m_conn)) {
+        if (notice->be_pid != self)
+            ++m_others;
+        PQfreemem(notice);
+    }
+    return m_others;
+}
+
+} // namespace rb::engine

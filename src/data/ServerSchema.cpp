@@ -1,0 +1,114 @@
+#include "ServerSchema.h"
+
+#include "CaseFolding.h"
+#include "Connection.h"
+
+#include <QRegularExpression>
+#include <sqlcipher/sqlite3.h>
+
+namespace rb::server_schema {
+namespace {
+
+// The register tables whose commits other workstations hear of, and the
+// whole-number keys a row may leave out.
+struct NumberedTable
+{
+    const char* table;
+    const char* key;
+};
+constexpr NumberedTable NumberedTables[] = {{"tebio", "teano"}, {"tebiotrans", "teno"}};
+constexpr const char* AnnouncedTables[] = {"tebio", "tebiotrans", "emptab", "custom"};
+
+} // namespace
+
+QString foldFunction()
+{
+    // Every character that folds to another one, and what it folds to. ASCII
+    // letters fold through lower() under the C collation.
+    QString from;
+    QString to;
+    std::string folded;
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const QByteArray one = QString::fromUcs4(&c, 1).toUtf8();
+        folded.clear();
+        appendFolded(one, folded);
+        if (QByteArrayView(folded) != QByteArrayView(one)) {
+            from += QString::fromUtf8(one);
+            to += QString::fromUtf8(folded.data(), qsizetype(folded.size()));
+        }
+    }
+    return QStringLiteral("CREATE FUNCTION fold(t text) RETURNS text LANGUAGE sql IMMUTABLE STRICT "
+                          "PARALLEL SAFE AS $fold$ SELECT CASE WHEN t ~ '^[\\x01-\\x7f]*$' "
+                          "THEN lower(t COLLATE \"C\") "
+                          "ELSE translate(lower(t COLLATE \"C\"), '%1', '%2') END $fold$;\n")
+        .arg(from, to);
+}
+
+void createFunctions(Connection& connection)
+{
+    connection.executeScript(
+        foldFunction() +
+        QStringLiteral(
+            "CREATE FUNCTION rollbook_next_number() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+            "DECLARE next bigint;\n"
+            "BEGIN\n"
+            "  EXECUTE format('SELECT coalesce(max(%1$I), 0) + 1 FROM %2$I', TG_ARGV[0], TG_TABLE_NAME) "
+            "INTO next;\n"
+            "  NEW := jsonb_populate_record(NEW, jsonb_build_object(TG_ARGV[0], next));\n"
+            "  RETURN NEW;\n"
+            "END $$;\n"
+            "CREATE FUNCTION rollbook_announce() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+            "BEGIN PERFORM pg_notify('rollbook_changes', TG_TABLE_NAME); RETURN NULL; END $$;\n"
+            "CREATE FUNCTION rollbook_history_unchanged() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+            "BEGIN RAISE EXCEPTION 'history entries cannot be changed or removed'; END $$;\n"));
+}
+
+void createTriggersAndIndexes(Connection& connection)
+{
+    QString script;
+    for (const NumberedTable& numbered : NumberedTables)
+        script += QStringLiteral("CREATE TRIGGER %1_number BEFORE INSERT ON %1 FOR EACH ROW "
+                                 "WHEN (NEW.%2 IS NULL) EXECUTE FUNCTION rollbook_next_number('%2');\n")
+                      .arg(QLatin1String(numbered.table), QLatin1String(numbered.key));
+    for (const char* table : AnnouncedTables)
+        script += QStringLiteral("CREATE TRIGGER %1_announce AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE "
+                                 "ON %1 FOR EACH STATEMENT EXECUTE FUNCTION rollbook_announce();\n")
+                      .arg(QLatin1String(table));
+    script += QStringLiteral("CREATE UNIQUE INDEX emptab_folded_id ON emptab (fold(empid));\n");
+    connection.executeScript(script);
+}
+
+void createHistoryGuard(Connection& connection)
+{
+    connection.executeScript(
+        QStringLiteral("CREATE TRIGGER history_unchanged BEFORE UPDATE OR DELETE OR TRUNCATE ON history "
+                       "FOR EACH STATEMENT EXECUTE FUNCTION rollbook_history_unchanged();\n"));
+}
+
+bool holdsTables(Connection& connection)
+{
+    return connection
+               .scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables "
+                                      "WHERE table_schema = current_schema()"))
+               .toLongLong() > 0;
+}
+
+void grantProgramRole(Connection& connection, const QString& role)
+{
+    static const QRegularExpression plainName(QStringLiteral("^[a-z_][a-z0-9_]{0,62}$"));
+    if (!plainName.match(role).hasMatch())
+        throw DbError(SQLITE_MISUSE,
+                      QStringLiteral("\"%1\" is not a role name the setup takes: use lower-case letters, "
+                                     "digits and _ only, beginning with a letter.")
+                          .arg(role));
+    connection.executeScript(
+        QStringLiteral("GRANT USAGE ON SCHEMA %2 TO %1;\n"
+                       "GRANT SELECT, INSERT, UPDATE, DELETE ON tebio, tebiotrans, emptab, custom TO %1;\n"
+                       "GRANT SELECT, INSERT ON history TO %1;\n"
+                       "GRANT SELECT ON historyheads, schemaversion TO %1;\n")
+            .arg(role, connection.scalar(QStringLiteral("SELECT quote_ident(current_schema())")).toString()));
+}
+
+} // namespace rb::server_schema

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace rb {
+
+class Connection;
+
+// What a PostgreSQL database holds beyond the tables the file has too.
+namespace server_schema {
+
+// The SQL function fold(text): the same folding as appendFolded() (see
+// CaseFolding), written out from it as a table of characters, so that the
+// server folds exactly as the program does.
+QString foldFunction();
+
+// Before the tables: fold(), and the functions the triggers below call.
+void createFunctions(Connection& connection);
+// After the tables: a teacher number left out is given as on the file (the
+// highest plus one), a commit to the register tables is announced to the
+// other workstations, history entries are neither changed nor removed, and
+// operator IDs are unique whatever their letter case.
+void createTriggersAndIndexes(Connection& connection);
+
+// History entries are neither changed nor removed, by the owner either.
+void createHistoryGuard(Connection& connection);
+
+// Whether the database holds any table (setup refuses one that does).
+bool holdsTables(Connection& connection);
+
+// Lets `role` run the program: read and write the register tables, read
+// and add history entries, read the schema version. Raises DbError for a
+// name that is not a plain lower-case role name.
+void grantProgramRole(Connection& connection, const QString& role);
+
+} // namespace server_schema
+} // namespace rb
