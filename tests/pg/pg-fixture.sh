@@ -134,19 +134,20 @@ full_page_writes = off
 CONF
 
 # A port is taken between looking and binding now and then: then the next.
-started=
-for attempt in {1..20}; do
+why="no free port on 127.0.0.1 was found."
+for _ in {1..20}; do
     port=$((20000 + RANDOM % 10000))
     port_taken "$port" && continue
     rm -f "$root/server.log"
     if as_owner "$bin/pg_ctl" start -D "$root/data" -l "$root/server.log" -o "-p $port" -w -t 60 \
         >/dev/null 2>&1; then
-        started=yes
+        why=
         break
     fi
+    why="the server did not start (its log is below)."
     grep -q 'could not bind' "$root/server.log" 2>/dev/null || break
 done
-[[ -n "$started" ]] || cannot "the server did not start (after $attempt attempts; its log is below)."
+[[ -z "$why" ]] || cannot "$why"
 
 echo "host=127.0.0.1 port=$port user=postgres dbname=postgres" >"$dir/conninfo"
 echo "PostgreSQL test cluster ($bin) started in $root: $(cat "$dir/conninfo")"
