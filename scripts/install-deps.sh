@@ -17,22 +17,30 @@ font_packages=(fonts-liberation2 fonts-urw-base35 fonts-noto-core fonts-lohit-ta
 # The media module's back end does not pull the GStreamer plugins it plays with.
 runtime_packages=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
                   "${font_packages[@]}")
+# libpq-dev brings libpq5, the PostgreSQL client library the program links
+# (so the package's Depends name it without help from this list).
 packages=(g++ cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
-          libsqlcipher-dev sqlcipher libsodium-dev libssl-dev
+          libsqlcipher-dev sqlcipher libsodium-dev libssl-dev libpq-dev
           "${runtime_packages[@]}")
 # Printing is tested on a cups-pdf queue of a private CUPS scheduler (cups-pdf
 # hands its PostScript to ghostscript); the package is built by CPack, whose
 # dependency list comes from dpkg-shlibdeps (dpkg-dev, file), and checked with
-# lintian and the desktop-entry and AppStream validators.
+# lintian and the desktop-entry and AppStream validators. The PostgreSQL tests
+# run on a throwaway cluster of the postgresql server.
 test_packages=(clang-format poppler-utils libbenchmark-dev
                cups printer-driver-cups-pdf ghostscript
-               dpkg-dev file lintian desktop-file-utils appstream)
+               dpkg-dev file lintian desktop-file-utils appstream
+               postgresql)
 # Programs the tests start, each with the package that must provide it.
 test_programs=(pdftotext:poppler-utils pdftoppm:poppler-utils pdffonts:poppler-utils pdfinfo:poppler-utils
                clang-format:clang-format
                cupsd:cups-daemon lpadmin:cups-client lpstat:cups-client lp:cups-client gs:ghostscript
                dpkg-shlibdeps:dpkg-dev lintian:lintian desktop-file-validate:desktop-file-utils
                appstreamcli:appstream)
+# The test cluster's server programs are not on PATH: tests/pg/pg-fixture.sh
+# takes them from the newest /usr/lib/postgresql/<version>/bin, which the
+# package postgresql-<version> (pulled by postgresql) provides.
+test_server_programs=(initdb pg_ctl postgres)
 
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
@@ -68,6 +76,18 @@ case "${1:-}" in
             printf '  %-28s from %s\n' "$program" "$package"
         else
             printf '  %-28s NOT FROM %s (%s)\n' "$program" "$package" "${path:-not found}"
+            status=1
+        fi
+    done
+    bindir=$(bash "$(dirname "$0")/../tests/pg/pg-fixture.sh" bindir || true)
+    package=postgresql-$(basename "$(dirname "${bindir:-/none/none}")")
+    for program in "${test_server_programs[@]}"; do
+        path=${bindir:+$bindir/$program}
+        owner=$([[ -x "$path" ]] && dpkg-query -S "$path" 2>/dev/null | cut -d: -f1 || true)
+        if [[ -n "$bindir" && ", $owner, " == *", $package, "* ]]; then
+            printf '  %-28s from %s\n' "$program" "$package"
+        else
+            printf '  %-28s NOT FROM postgresql-<version> (%s)\n' "$program" "${path:-not found}"
             status=1
         fi
     done

@@ -1,0 +1,180 @@
+#include "TestDatabaseServer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QtGlobal>
+#include <atomic>
+#include <libpq-fe.h>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace rb::test {
+namespace {
+
+struct ConnectionCloser
+{
+    void operator()(PGconn* connection) const { PQfinish(connection); }
+};
+struct ResultClearer
+{
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+struct LibpqFreer
+{
+    void operator()(void* memory) const { PQfreemem(memory); }
+};
+using PgConnection = std::unique_ptr<PGconn, ConnectionCloser>;
+using PgResult = std::unique_ptr<PGresult, ResultClearer>;
+
+[[noreturn]] void fail(const QString& what, const char* message)
+{
+    throw std::runtime_error(
+        QStringLiteral("%1: %2").arg(what, QString::fromUtf8(message).trimmed()).toStdString());
+}
+
+PgConnection connectTo(const QString& conninfo)
+{
+    PgConnection connection(PQconnectdb(conninfo.toUtf8().constData()));
+    if (!connection)
+        throw std::runtime_error("out of memory for a PostgreSQL connection");
+    if (PQstatus(connection.get()) != CONNECTION_OK)
+        fail(QStringLiteral("cannot connect to the test cluster (%1)").arg(conninfo),
+             PQerrorMessage(connection.get()));
+    if (PQsetClientEncoding(connection.get(), "UTF8") != 0)
+        fail(QStringLiteral("cannot talk UTF-8 with the test cluster"), PQerrorMessage(connection.get()));
+    return connection;
+}
+
+PgResult run(PGconn* connection, const QString& sql, const QStringList& parameters = {})
+{
+    std::vector<QByteArray> values;
+    for (const QString& parameter : parameters)
+        values.push_back(parameter.toUtf8());
+    std::vector<const char*> pointers;
+    for (qsizetype i = 0; i < parameters.size(); ++i)
+        pointers.push_back(parameters[i].isNull() ? nullptr : values[size_t(i)].constData());
+    PgResult result(PQexecParams(connection, sql.toUtf8().constData(), int(pointers.size()), nullptr,
+                                 pointers.data(), nullptr, nullptr, 0));
+    const ExecStatusType status = PQresultStatus(result.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        fail(QStringLiteral("the test cluster refused \"%1\"").arg(sql), PQerrorMessage(connection));
+    return result;
+}
+
+// The name quoted as an SQL identifier: CREATE and DROP DATABASE take no parameters.
+QString quotedIdentifier(PGconn* connection, const QString& name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    const std::unique_ptr<char, LibpqFreer> quoted(
+        PQescapeIdentifier(connection, utf8.constData(), utf8.size()));
+    if (!quoted)
+        fail(QStringLiteral("cannot quote %1").arg(name), PQerrorMessage(connection));
+    return QString::fromUtf8(quoted.get());
+}
+
+// The connection string with its dbname replaced; every value quoted as libpq reads it.
+QString withDatabase(const QString& conninfo, const QString& database)
+{
+    char* error = nullptr;
+    const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(
+        PQconninfoParse(conninfo.toUtf8().constData(), &error), &PQconninfoFree);
+    if (!options) {
+        const std::unique_ptr<char, LibpqFreer> freed(error);
+        fail(QStringLiteral("not a connection string: %1").arg(conninfo), error ? error : "out of memory");
+    }
+    const auto quoted = [](QString value) {
+        value.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+            .replace(QLatin1Char('\''), QLatin1String("\\'"));
+        return QLatin1Char('\'') + value + QLatin1Char('\'');
+    };
+    QStringList parts;
+    for (const PQconninfoOption* option = options.get(); option->keyword; ++option) {
+        const QString keyword = QString::fromUtf8(option->keyword);
+        if (keyword != QLatin1String("dbname") && option->val)
+            parts << keyword + QLatin1Char('=') + quoted(QString::fromUtf8(option->val));
+    }
+    parts << QStringLiteral("dbname=") + quoted(database);
+    return parts.join(QLatin1Char(' '));
+}
+
+// Unique among the test programs running at once (the process ID) and within
+// one of them (the counter); the random part keeps apart a name left behind by
+// a program that crashed.
+QString uniqueName()
+{
+    static std::atomic<int> counter = 0;
+    return QStringLiteral("rollbook_test_%1_%2_%3")
+        .arg(QCoreApplication::applicationPid())
+        .arg(++counter)
+        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+QString fixtureFile(const QString& name)
+{
+    QFile file(qEnvironmentVariable("ROLLBOOK_TEST_PG") + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+} // namespace
+
+QString clusterConninfo()
+{
+    if (qEnvironmentVariableIsEmpty("ROLLBOOK_TEST_PG"))
+        return {};
+    return fixtureFile(QStringLiteral("conninfo"));
+}
+
+QString clusterMissingReason()
+{
+    if (qEnvironmentVariableIsEmpty("ROLLBOOK_TEST_PG"))
+        return QStringLiteral("ROLLBOOK_TEST_PG is not set: run the test through ctest, which starts the "
+                              "PostgreSQL test cluster (pg_start)");
+    if (!clusterConninfo().isEmpty())
+        return {};
+    const QString reason = fixtureFile(QStringLiteral("skip-reason"));
+    if (!reason.isEmpty())
+        return reason;
+    return QStringLiteral("the PostgreSQL test cluster is not running: %1 holds no conninfo (see pg_start)")
+        .arg(qEnvironmentVariable("ROLLBOOK_TEST_PG"));
+}
+
+QStringList queryColumn(const QString& conninfo, const QString& sql, const QStringList& parameters)
+{
+    const PgConnection connection = connectTo(conninfo);
+    const PgResult result = run(connection.get(), sql, parameters);
+    QStringList column;
+    const int rows = PQntuples(result.get());
+    for (int row = 0; row < rows; ++row)
+        column << (PQgetisnull(result.get(), row, 0) ? QString()
+                                                     : QString::fromUtf8(PQgetvalue(result.get(), row, 0)));
+    return column;
+}
+
+ScratchDatabase::ScratchDatabase()
+{
+    const QString cluster = clusterConninfo();
+    if (cluster.isEmpty())
+        throw std::runtime_error(("no PostgreSQL test cluster: " + clusterMissingReason()).toStdString());
+    const PgConnection connection = connectTo(cluster);
+    m_name = uniqueName();
+    run(connection.get(), QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'")
+                              .arg(quotedIdentifier(connection.get(), m_name)));
+    m_conninfo = withDatabase(cluster, m_name);
+}
+
+ScratchDatabase::~ScratchDatabase()
+{
+    try {
+        const PgConnection connection = connectTo(clusterConninfo());
+        run(connection.get(), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
+                                  .arg(quotedIdentifier(connection.get(), m_name)));
+    } catch (const std::exception& error) {
+        qWarning("The scratch database %s is left on the test cluster: %s", qPrintable(m_name), error.what());
+    }
+}
+
+} // namespace rb::test
