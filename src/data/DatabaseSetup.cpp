@@ -6,6 +6,8 @@
 #include "KeyDerivation.h"
 #include "Passwords.h"
 #include "Schema.h"
+#include "ServerEngine.h"
+#include "ServerSchema.h"
 #include "Settings.h"
 
 #include <QDir>
@@ -31,23 +33,85 @@ QString generateSecret(int groups)
     return secret;
 }
 
-SetupResult createProgramDatabase(const ProgramFolder& folder, std::optional<QString> adminPassword,
-                                  std::optional<QString> databaseKey)
-{
-    const QString databaseFile = folder.databaseFile();
-    const QString configFile = folder.configFile();
-    for (const QString& existing : {databaseFile, configFile})
-        if (QFileInfo::exists(existing))
-            throw DbError(SQLITE_CANTOPEN,
-                          QStringLiteral("\"%1\" already exists; setup never replaces a database or its "
-                                         "configuration.")
-                              .arg(existing));
+namespace {
 
+SetupResult secretsFor(std::optional<QString> adminPassword, std::optional<QString> databaseKey)
+{
     SetupResult result;
     result.adminPasswordGenerated = !adminPassword || adminPassword->isEmpty();
     result.adminPassword = result.adminPasswordGenerated ? generateSecret(4) : *adminPassword;
     result.databaseKeyGenerated = !databaseKey || databaseKey->isEmpty();
     result.databaseKey = result.databaseKeyGenerated ? generateSecret(7) : *databaseKey;
+    return result;
+}
+
+// The schema, the one settings row and the start of the history, on either engine.
+void fillNewDatabase(Connection& connection, const QString& adminPassword)
+{
+    schema::create(connection);
+    using D = DefaultSettings;
+    connection.execute(
+        QStringLiteral("INSERT INTO Custom (Key, Dayslimit, Fratepday, Maxhold, Pass, Refcopy, "
+                       "Salnew, Salper, Saltemp, Splashtime, Viewe, Welcometime, Welcome, "
+                       "schName, Picture) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
+        {D::Dayslimit, D::Fratepday, D::Maxhold, HashPassword(adminPassword), D::Refcopy, D::Salnew,
+         D::Salper, D::Saltemp, D::Splashtime, D::Viewe, D::Welcometime, D::Welcome, PlaceholderSchoolName});
+    history_chain::start(connection);
+}
+
+void refuseExisting(const QStringList& paths)
+{
+    for (const QString& existing : paths)
+        if (QFileInfo::exists(existing))
+            throw DbError(SQLITE_CANTOPEN,
+                          QStringLiteral("\"%1\" already exists; setup never replaces a database or its "
+                                         "configuration.")
+                              .arg(existing));
+}
+
+} // namespace
+
+Connection openEmptyServerDatabase(const QString& conninfo)
+{
+    Connection connection = Connection::openServer(conninfo);
+    if (server_schema::holdsTables(connection))
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("The database %1 already holds tables; setup uses only an empty "
+                                     "database, and never changes one in use.")
+                          .arg(connection.path()));
+    return connection;
+}
+
+SetupResult createServerDatabase(const ProgramFolder& folder, const QString& conninfo,
+                                 std::optional<QString> adminPassword, std::optional<QString> backupKey,
+                                 const QString& programRole)
+{
+    const QString configFile = folder.configFile();
+    refuseExisting({configFile});
+    SetupResult result = secretsFor(std::move(adminPassword), std::move(backupKey));
+    Connection connection = openEmptyServerDatabase(conninfo);
+    fillNewDatabase(connection, result.adminPassword);
+    if (!programRole.isEmpty())
+        server_schema::grantProgramRole(connection, programRole);
+    try {
+        writeDatabaseConfig(configFile, result.databaseKey);
+        writeServerConfig(configFile, programRole.isEmpty()
+                                          ? conninfo
+                                          : engine::ServerEngine::withUser(conninfo, programRole));
+    } catch (...) {
+        QFile::remove(configFile);
+        throw;
+    }
+    return result;
+}
+
+SetupResult createProgramDatabase(const ProgramFolder& folder, std::optional<QString> adminPassword,
+                                  std::optional<QString> databaseKey)
+{
+    const QString databaseFile = folder.databaseFile();
+    const QString configFile = folder.configFile();
+    refuseExisting({databaseFile, configFile});
+    SetupResult result = secretsFor(std::move(adminPassword), std::move(databaseKey));
 
     if (!QDir().mkpath(folder.databaseDir()))
         throw DbError(SQLITE_CANTOPEN,
@@ -56,16 +120,7 @@ SetupResult createProgramDatabase(const ProgramFolder& folder, std::optional<QSt
     try {
         {
             Connection connection = Connection::create(databaseFile, result.databaseKey);
-            schema::create(connection);
-            using D = DefaultSettings;
-            connection.execute(
-                QStringLiteral("INSERT INTO Custom (Key, Dayslimit, Fratepday, Maxhold, Pass, Refcopy, "
-                               "Salnew, Salper, Saltemp, Splashtime, Viewe, Welcometime, Welcome, "
-                               "schName, Picture) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
-                {D::Dayslimit, D::Fratepday, D::Maxhold, HashPassword(result.adminPassword), D::Refcopy,
-                 D::Salnew, D::Salper, D::Saltemp, D::Splashtime, D::Viewe, D::Welcometime, D::Welcome,
-                 PlaceholderSchoolName});
-            history_chain::start(connection);
+            fillNewDatabase(connection, result.adminPassword);
         } // closed, so the file holds its salt
         writeDatabaseConfig(configFile, result.databaseKey,
                             derivedKeyRecord(databaseFile, result.databaseKey));

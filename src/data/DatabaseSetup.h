@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Connection.h"
 #include "ProgramFolder.h"
 
 #include <QString>
@@ -24,5 +25,18 @@ QString generateSecret(int groups);
 // nothing is left behind by a failed setup.
 SetupResult createProgramDatabase(const ProgramFolder& folder, std::optional<QString> adminPassword = {},
                                   std::optional<QString> databaseKey = {});
+
+// Makes the schema, the settings row and the history's start in an empty
+// PostgreSQL database (`conninfo`, a role that may create tables), and
+// writes rollbook.conf under `folder` naming the server (with the user
+// `programRole` when one is given, which is granted what the program needs,
+// and no more) and keeping the backup key (`databaseKey` of the result).
+// Refuses a database that holds tables and an existing rollbook.conf.
+SetupResult createServerDatabase(const ProgramFolder& folder, const QString& conninfo,
+                                 std::optional<QString> adminPassword = {},
+                                 std::optional<QString> backupKey = {}, const QString& programRole = {});
+
+// A connection to an empty server database; raises DbError when it holds tables.
+Connection openEmptyServerDatabase(const QString& conninfo);
 
 } // namespace rb

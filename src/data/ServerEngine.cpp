@@ -297,6 +297,34 @@ QString ServerEngine::name() const
     return describeServer(m_conn);
 }
 
+QString ServerEngine::withUser(const QString& conninfo, const QString& user)
+{
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(conninfo.toUtf8().constData(), &error);
+    if (!options) {
+        const QString reason = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("out of memory");
+        PQfreemem(error);
+        throw DbError(SQLITE_MISUSE, QStringLiteral("The connection string cannot be read: %1").arg(reason),
+                      DbError::Kind::MissingConfig);
+    }
+    // Values in single quotes, their quotes and backslashes escaped.
+    const auto quoted = [](QString value) {
+        value.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+            .replace(QLatin1Char('\''), QLatin1String("\\'"));
+        return QLatin1Char('\'') + value + QLatin1Char('\'');
+    };
+    QStringList parts;
+    for (PQconninfoOption* option = options; option->keyword; ++option) {
+        const QString keyword = QString::fromUtf8(option->keyword);
+        if (keyword == QLatin1String("user") || !option->val)
+            continue;
+        parts.append(keyword + QLatin1Char('=') + quoted(QString::fromUtf8(option->val)));
+    }
+    PQconninfoFree(options);
+    parts.append(QStringLiteral("user=") + quoted(user));
+    return parts.join(QLatin1Char(' '));
+}
+
 QString ServerEngine::schemaName(const QString& name)
 {
     static const QHash<QString, QString> names = [] {

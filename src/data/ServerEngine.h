@@ -32,6 +32,9 @@ public:
     // (the server gives them in lower case); other names as they are.
     static QString schemaName(const QString& name);
 
+    // `conninfo` with its user replaced by `user`, as a connection string.
+    static QString withUser(const QString& conninfo, const QString& user);
+
     pg_conn* handle() const { return m_conn; }
     // The connection, connected again first when it was lost.
     pg_conn* live();

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/DatabaseSetup.h"
 #include "data/Passwords.h"
+#include "support/TestDatabaseServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,8 +56,21 @@ TempProgramFolder::TempProgramFolder(Contents contents)
     copyFolder(build + QStringLiteral("/pictures"), m_dir.filePath(QStringLiteral("pictures")));
     copyFolder(build + QStringLiteral("/database"), m_dir.filePath(QStringLiteral("database")));
     QFile::remove(m_dir.filePath(QStringLiteral("database/Duradev.db")));
-    if (contents == Contents::WithDatabase)
+    if (contents != Contents::WithDatabase)
+        return;
+    if (!onServer()) {
         copyTemplateDatabase(folder());
+        return;
+    }
+    m_server = std::make_unique<ScratchDatabase>();
+    createServerDatabase(folder(), m_server->conninfo(), AdminPassword, DatabaseKey);
+}
+
+TempProgramFolder::~TempProgramFolder() = default;
+
+bool TempProgramFolder::onServer()
+{
+    return qEnvironmentVariable("ROLLBOOK_TEST_ENGINE") == QLatin1String("postgresql");
 }
 
 Connection TempProgramFolder::open() const

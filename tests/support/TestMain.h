@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempProgramFolder.h"
+#include "support/TestDatabaseServer.h"
 #include "ui/AnimationPlayer.h"
 #include "ui/MediaModule.h"
 #include "ui/ScreenDefaults.h"
@@ -10,11 +12,16 @@
 // QTEST_MAIN with the screens' default font, as the program sets it. The
 // search animation is silent unless a test asks for the real player (an
 // AnimationPlayerHook without a factory): starting the media framework for
-// every search would only cost time.
+// every search would only cost time. A run on the database server without
+// the test cluster is skipped as a whole (exit code 77), saying why.
 #define ROLLBOOK_TEST_MAIN(TestObject)                                                                       \
     int main(int argc, char* argv[])                                                                         \
     {                                                                                                        \
         QApplication app(argc, argv);                                                                        \
+        if (rb::test::TempProgramFolder::onServer() && rb::test::clusterConninfo().isEmpty()) {              \
+            qWarning("Skipped on the database server: %s", qPrintable(rb::test::clusterMissingReason()));    \
+            return 77;                                                                                       \
+        }                                                                                                    \
         rb::applyScreenDefaults();                                                                           \
         rb::useMediaModuleFrom(QStringLiteral(ROLLBOOK_BUILD_PROGRAM_DIR));                                  \
         const rb::AnimationPlayerHook silentAnimation(                                                       \
