@@ -1,13 +1,18 @@
 #include "DatabaseCopy.h"
 
+#include "CaseFolding.h"
 #include "Clock.h"
 #include "Database.h"
+#include "DatabaseSetup.h"
 #include "HistoryChain.h"
 #include "PartFile.h"
 #include "Schema.h"
 #include "SchemaUpgrade.h"
+#include "ServerEngine.h"
+#include "ServerSchema.h"
 #include "Transaction.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -141,43 +146,81 @@ QList<ProgramTable> programTables(int version)
 // file, so nothing of the file's schema (a trigger, a view, an index,
 // another table) comes along. A file of an older version starts its history
 // as an upgrade does.
+// The columns of a program table, quoted, in stored order.
+QString columnList(const ProgramTable& table)
+{
+    QStringList columns = schema::columnNames(table.columns);
+    for (QString& column : columns)
+        column = QLatin1Char('"') + column + QLatin1Char('"');
+    return columns.join(QStringLiteral(", "));
+}
+
+// Copies every row of one program table, inside the caller's transaction.
+void copyTableRows(Connection& from, Connection& to, const ProgramTable& table)
+{
+    const QString list = columnList(table);
+    const int count = int(table.columns.size());
+    const QString name = QString::fromLatin1(table.name);
+    Statement read(from, QStringLiteral("SELECT %1 FROM \"%2\"").arg(list, name));
+    Statement write(to,
+                    QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                        .arg(name, list, QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "))));
+    while (read.step()) {
+        for (int column = 0; column < count; ++column)
+            write.bind(column + 1, read.value(column));
+        try {
+            write.step();
+        } catch (const DbError& error) {
+            const int primary = error.number() & 0xff;
+            if (primary != SQLITE_CONSTRAINT && primary != SQLITE_MISMATCH)
+                throw;
+            throw DbError(error.number(),
+                          QStringLiteral("The database \"%1\" holds a row in its table %2 that this program "
+                                         "cannot keep: %3")
+                              .arg(native(from.path()), name, error.description()),
+                          DbError::Kind::NotADatabase);
+        }
+        write.reset();
+    }
+}
+
 void copyProgramRows(Connection& from, Connection& to)
 {
     const int version = schema::storedVersion(from);
     Transaction writing(to);
-    for (const ProgramTable& table : programTables(version)) {
-        QStringList columns = schema::columnNames(table.columns);
-        for (QString& column : columns)
-            column = QLatin1Char('"') + column + QLatin1Char('"');
-        const QString list = columns.join(QStringLiteral(", "));
-        const QString name = QString::fromLatin1(table.name);
-        Statement read(from, QStringLiteral("SELECT %1 FROM \"%2\"").arg(list, name));
-        Statement write(
-            to, QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                    .arg(name, list,
-                         QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
-        while (read.step()) {
-            for (int column = 0; column < columns.size(); ++column)
-                write.bind(column + 1, read.value(column));
-            try {
-                write.step();
-            } catch (const DbError& error) {
-                const int primary = error.number() & 0xff;
-                if (primary != SQLITE_CONSTRAINT && primary != SQLITE_MISMATCH)
-                    throw;
-                throw DbError(error.number(),
-                              QStringLiteral("The file \"%1\" holds a row in its table %2 that this program "
-                                             "cannot keep: %3")
-                                  .arg(native(from.path()), name, error.description()),
-                              DbError::Kind::NotADatabase);
-            }
-            write.reset();
-        }
-    }
+    for (const ProgramTable& table : programTables(version))
+        copyTableRows(from, to, table);
     if (version < schema::CurrentVersion)
         history_chain::start(to, version);
     writing.commit();
 }
+
+// One moment of a server database, however many clerks save meanwhile:
+// everything read between begin and end sees the same snapshot.
+class ConsistentRead
+{
+public:
+    explicit ConsistentRead(Connection& connection)
+        : m_connection(connection)
+    {
+        if (m_connection.isServer())
+            m_connection.executeScript(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+    }
+    ~ConsistentRead()
+    {
+        if (!m_connection.isServer())
+            return;
+        try {
+            m_connection.executeScript(QStringLiteral("COMMIT"));
+        } catch (const DbError&) {
+        }
+    }
+    ConsistentRead(const ConsistentRead&) = delete;
+    ConsistentRead& operator=(const ConsistentRead&) = delete;
+
+private:
+    Connection& m_connection;
+};
 
 // Into the restored copy: the entries of the replaced database's history
 // that the backup does not hold (by hash), after the backup's own, each
@@ -308,7 +351,14 @@ void backupDatabase(const ProgramFolder& folder, const QString& target, const QS
     ChainHead head;
     {
         Connection copy = createKeyed(part, key);
-        copyDatabase(source, copy);
+        if (source.isServer()) {
+            // The same file as a file database's backup gives, row by row.
+            schema::create(copy);
+            const ConsistentRead moment(source);
+            copyProgramRows(source, copy);
+        } else {
+            copyDatabase(source, copy);
+        }
         // The copy carries the heads known so far, so a restore of it on
         // another workstation still checks them.
         head = history_chain::head(copy);
@@ -382,6 +432,12 @@ PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& bac
         }
     }();
     checkProgramDatabase(backup);
+    if (serverConnection(folder)) {
+        // On a server the rows are replaced in place, in commit().
+        m_backupKey = backupKey;
+        m_summary = summarise(backup);
+        return;
+    }
     const QString key = readDatabaseKey(folder);
     auto part = std::make_unique<PartFile>(folder.databaseFile());
     {
@@ -412,10 +468,66 @@ PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& bac
 
 PreparedRestore::~PreparedRestore() = default;
 
+QString PreparedRestore::commitToServer(const QString& who)
+{
+    // The safety copy of a server database is a backup of it, made first.
+    if (!QDir().mkpath(m_folder.databaseDir()))
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("The folder \"%1\" cannot be made, so nothing was restored.")
+                          .arg(native(m_folder.databaseDir())));
+    QString safety = safetyCopyPath(m_folder, Clock::now());
+    for (int n = 2; QFileInfo::exists(safety); ++n)
+        safety = safetyCopyPath(m_folder, Clock::now()).chopped(3) + QStringLiteral("-%1.db").arg(n);
+    backupDatabase(m_folder, safety, who);
+
+    Connection backup = Connection::open(m_backupFile, m_backupKey);
+    Connection server = openDatabase(m_folder);
+    server.setHistoryAuthor(who);
+    Transaction writing(server);
+    for (const ProgramTable& table : programTables(schema::CurrentVersion)) {
+        if (qstrcmp(table.name, "History") == 0 || qstrcmp(table.name, "HistoryHeads") == 0)
+            continue;
+        // Table names come from the program's fixed list.
+        server.execute(QStringLiteral("DELETE FROM \"%1\"").arg(QString::fromLatin1(table.name)));
+        copyTableRows(backup, server, table);
+    }
+    // The server's history is never removed: the backup's entries that it
+    // lacks (a backup of another database) are carried in after its own.
+    QSet<QString> held;
+    Statement hashes(server, QStringLiteral("SELECT Hash FROM History UNION ALL "
+                                            "SELECT CarriedFrom FROM History WHERE CarriedFrom IS NOT NULL"));
+    while (hashes.step())
+        held.insert(QString::fromLatin1(hashes.columnBytes(0)));
+    history_chain::Writer writer(server);
+    qint64 carried = 0;
+    const QList<ChainEntry> backupEntries =
+        schema::storedVersion(backup) >= 2 ? history_chain::entries(backup) : QList<ChainEntry>();
+    for (ChainEntry entry : backupEntries) {
+        if (held.contains(entry.hash))
+            continue;
+        entry.carriedFrom = entry.hash;
+        writer.append(entry);
+        ++carried;
+    }
+    writer.append(ChainEvent{QStringLiteral("restore"),
+                             std::nullopt,
+                             std::nullopt,
+                             {{QStringLiteral("file"), native(QFileInfo(m_backupFile).absoluteFilePath())},
+                              {QStringLiteral("teachers"), m_summary.teachers},
+                              {QStringLiteral("transferred"), m_summary.transferred},
+                              {QStringLiteral("operators"), m_summary.operators},
+                              {QStringLiteral("carried"), carried}}});
+    writing.commit();
+    m_committed = true;
+    return safety;
+}
+
 QString PreparedRestore::commit(const QString& who)
 {
     if (m_committed)
         throw DbError(SQLITE_MISUSE, QStringLiteral("The backup has been restored already."));
+    if (!m_part)
+        return commitToServer(who);
     const QString database = m_folder.databaseFile();
     const QString journal = database + QStringLiteral("-journal");
     // A write cut short leaves a journal that SQLite plays back at the next
@@ -472,6 +584,111 @@ QString PreparedRestore::commit(const QString& who)
     syncPath(m_folder.databaseDir(), true);
     refreshDerivedKey(m_folder);
     return safety;
+}
+
+namespace {
+
+// An order-free checksum of a table's rows: each row's values (NULL told
+// apart from every text) hashed, the row hashes sorted, and their list
+// hashed. Both engines give every value as the same text, so equal rows
+// give equal sums whatever order either engine reads them in.
+QString tableChecksum(Connection& connection, const ProgramTable& table, qint64& rows)
+{
+    Statement read(
+        connection,
+        QStringLiteral("SELECT %1 FROM \"%2\"").arg(columnList(table), QString::fromLatin1(table.name)));
+    std::vector<QByteArray> digests;
+    const int count = int(table.columns.size());
+    while (read.step()) {
+        QCryptographicHash row(QCryptographicHash::Sha256);
+        for (int column = 0; column < count; ++column) {
+            if (read.columnType(column) == SQLITE_NULL) {
+                row.addData(QByteArrayView("\xff\xff\xff\xff", 4));
+                continue;
+            }
+            const QByteArrayView value = read.columnBytes(column);
+            const quint32 length = quint32(value.size());
+            const char prefix[4] = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
+            row.addData(QByteArrayView(prefix, 4));
+            row.addData(value);
+        }
+        digests.push_back(row.result());
+    }
+    std::sort(digests.begin(), digests.end());
+    QCryptographicHash all(QCryptographicHash::Sha256);
+    for (const QByteArray& digest : digests)
+        all.addData(digest);
+    rows = qint64(digests.size());
+    return QString::fromLatin1(all.result().toHex());
+}
+
+} // namespace
+
+QList<TableCopyCheck> moveToServer(const ProgramFolder& folder, const QString& conninfo,
+                                   const QString& programRole)
+{
+    if (serverConnection(folder))
+        throw DbError(SQLITE_MISUSE,
+                      QStringLiteral("\"%1\" already names a database server; only the database file moves.")
+                          .arg(native(folder.configFile())));
+    Connection file = openDatabase(folder);
+    // The server keeps operator IDs unique whatever their letter case, in
+    // every script; the file kept them apart only in ASCII letters.
+    QHash<QByteArray, QStringList> byFolded;
+    Statement ids(file, QStringLiteral("SELECT Empid FROM Emptab"));
+    while (ids.step()) {
+        std::string folded;
+        appendFolded(ids.columnBytes(0), folded);
+        byFolded[QByteArray::fromStdString(folded)].append(QString::fromUtf8(ids.columnBytes(0)));
+    }
+    QStringList collisions;
+    for (const QStringList& same : std::as_const(byFolded))
+        if (same.size() > 1)
+            collisions.append(same.join(QStringLiteral(" / ")));
+    if (!collisions.isEmpty())
+        throw DbError(
+            SQLITE_CONSTRAINT_UNIQUE,
+            QStringLiteral("These operator IDs differ only in letter case, which the server does not "
+                           "keep apart: %1. Change or delete all but one of each on the Operators "
+                           "screen first; nothing was moved.")
+                .arg(collisions.join(QStringLiteral("; "))));
+
+    Connection server = openEmptyServerDatabase(conninfo);
+    schema::create(server);
+    copyProgramRows(file, server);
+
+    QList<TableCopyCheck> checks;
+    for (const ProgramTable& table : programTables(schema::CurrentVersion)) {
+        TableCopyCheck check{QString::fromLatin1(table.name), 0, {}};
+        qint64 serverRows = 0;
+        check.checksum = tableChecksum(file, table, check.rows);
+        const QString serverSum = tableChecksum(server, table, serverRows);
+        if (serverRows != check.rows || serverSum != check.checksum)
+            throw DbError(
+                SQLITE_CORRUPT,
+                QStringLiteral("The table %1 did not arrive whole on the server (%2 rows in the file, "
+                               "%3 on the server); rollbook.conf still names the file. Empty the "
+                               "server's database before trying again.")
+                    .arg(check.table)
+                    .arg(check.rows)
+                    .arg(serverRows));
+        checks.append(check);
+    }
+    if (!programRole.isEmpty())
+        server_schema::grantProgramRole(server, programRole);
+    writeServerConfig(folder.configFile(), programRole.isEmpty()
+                                               ? conninfo
+                                               : engine::ServerEngine::withUser(conninfo, programRole));
+    return checks;
+}
+
+int upgradeServerDatabase(const QString& conninfo)
+{
+    Connection server = Connection::openServer(conninfo);
+    requireKnownVersion(server);
+    const int from = schema::storedVersion(server);
+    upgradeSchema(server);
+    return from;
 }
 
 } // namespace rb

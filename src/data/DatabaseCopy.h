@@ -67,15 +67,45 @@ public:
     // in its place in one rename. Nothing may hold the database open
     // meanwhile. Returns the safety copy's path. Raises DbError, the
     // program's database unchanged, when a step fails.
+    // On a server: the rows of the register tables are replaced, and the
+    // backup's history entries the server lacks carried in, in one
+    // transaction, after a backup of the server's database is kept as the
+    // safety copy.
     QString commit(const QString& who = {});
 
 private:
+    QString commitToServer(const QString& who);
+
     ProgramFolder m_folder;
     std::unique_ptr<PartFile> m_part;
     QString m_backupFile;
+    QString m_backupKey; // on a server, to read the backup again at commit
     DatabaseSummary m_summary;
     bool m_committed = false;
 };
+
+// What moveToServer() checked of one table: its rows, and a checksum over
+// them that the file and the server gave alike.
+struct TableCopyCheck
+{
+    QString table;
+    qint64 rows = 0;
+    QString checksum;
+};
+
+// Copies the program's database file into an empty server database (every
+// table, every row), checks each table's row count and checksum on both
+// sides, grants `programRole` (when given) what the program needs, and
+// switches rollbook.conf to the server. The file stays as it is, a fallback.
+// Refuses, moving nothing, when two operator IDs differ only in letter case,
+// when the server's database holds tables, or when rollbook.conf names a
+// server already.
+QList<TableCopyCheck> moveToServer(const ProgramFolder& folder, const QString& conninfo,
+                                   const QString& programRole = {});
+
+// Brings the schema of a server database to the current version (run with
+// the role that owns it). Returns the version it had.
+int upgradeServerDatabase(const QString& conninfo);
 
 // The dated name of the safety copy kept before a restore (or another
 // `occasion`, such as "upgrade") at `when`.
