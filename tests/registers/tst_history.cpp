@@ -207,12 +207,20 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, serving.insert(teacherValues(3, QStringLiteral("Twice"), {})));
         QCOMPARE(History::head(db).position, before);
 
-        db.execute(QStringLiteral("CREATE TRIGGER NoMore BEFORE INSERT ON History BEGIN "
-                                  "SELECT RAISE(ABORT, 'full'); END"));
+        // A history that refuses every entry, in each engine's own words.
+        if (db.isServer())
+            db.executeScript(QStringLiteral(
+                "CREATE FUNCTION no_more() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+                "'full'; END $$; CREATE TRIGGER nomore BEFORE INSERT ON history FOR EACH ROW EXECUTE "
+                "FUNCTION no_more();"));
+        else
+            db.execute(QStringLiteral("CREATE TRIGGER NoMore BEFORE INSERT ON History BEGIN "
+                                      "SELECT RAISE(ABORT, 'full'); END"));
         QVERIFY_THROWS_EXCEPTION(DbError, serving.insert(teacherValues(4, QStringLiteral("Fonseka"), {})));
         QVERIFY(db.scalar(QStringLiteral("SELECT count(*) FROM TeBio WHERE TeaNo = 4")).toInt() == 0);
         // The program itself can neither change nor remove an entry.
-        db.execute(QStringLiteral("DROP TRIGGER NoMore"));
+        db.execute(db.isServer() ? QStringLiteral("DROP TRIGGER nomore ON history")
+                                 : QStringLiteral("DROP TRIGGER NoMore"));
         QVERIFY_THROWS_EXCEPTION(DbError, db.execute(QStringLiteral("UPDATE History SET Who = 'x'")));
         QVERIFY_THROWS_EXCEPTION(DbError, db.execute(QStringLiteral("DELETE FROM History")));
     }
@@ -277,6 +285,8 @@ private slots:
 
     void outsideChangesBreakTheChain()
     {
+        if (TempProgramFolder::onServer())
+            QSKIP("an outsider edits the file itself; tst_server tampers on the server");
         QFETCH(QString, script);
         QFETCH(bool, rememberHead);
         QFETCH(qint64, brokenAt);
@@ -305,6 +315,8 @@ private slots:
     // upgraded when the program opens it: after a safety copy, in one step.
     void upgradeFromTheFirstSchema()
     {
+        if (TempProgramFolder::onServer())
+            QSKIP("the fixture is a file of the first schema; tst_server upgrades a server database");
         TempProgramFolder place;
         installFixture(place);
         const QByteArray original = fileBytes(place.folder().databaseFile());
@@ -335,6 +347,8 @@ private slots:
 
     void newerVersionIsRefusedUnwritten()
     {
+        if (TempProgramFolder::onServer())
+            QSKIP("the version is kept in the file; tst_server refuses versions on the server");
         TempProgramFolder place;
         {
             Connection db = place.open();
@@ -357,6 +371,8 @@ private slots:
     // history started as an upgrade starts it, the replaced history carried.
     void restoreOfAnOldBackup()
     {
+        if (TempProgramFolder::onServer())
+            QSKIP("restoring into the file replaces it; tst_server restores into the server");
         TempProgramFolder place;
         {
             Connection db = place.open();
@@ -415,6 +431,18 @@ private slots:
         Connection db = place.open();
         QCOMPARE(History::chainId(db), chain);
         const QList<HistoryEntry> entries = History::entries(db);
+        if (db.isServer()) {
+            // The server's history is never replaced: it goes on after the
+            // safety backup, with nothing to carry.
+            QCOMPARE(kinds(entries),
+                     (QStringList{history::HistoryStarted, history::TeacherAdded, history::BackupMade,
+                                  history::TeacherAdded, history::BackupMade, history::Restored}));
+            QCOMPARE(entries[5].details.value(QStringLiteral("carried")), QJsonValue(0));
+            QCOMPARE(entries[5].who, QStringLiteral("clerk1"));
+            QVERIFY(History::verify(db, History::rememberedHeads(chain)).whole);
+            QCOMPARE(summarise(db).teachers, qint64(1));
+            return;
+        }
         QCOMPARE(kinds(entries),
                  (QStringList{history::HistoryStarted, history::TeacherAdded, history::BackupMade,
                               history::TeacherAdded, history::Restored}));
