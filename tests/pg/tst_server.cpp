@@ -1,0 +1,337 @@
+#include "data/CaseFolding.h"
+#include "data/Database.h"
+#include "data/DatabaseCopy.h"
+#include "data/DatabaseSetup.h"
+#include "data/DbError.h"
+#include "data/Schema.h"
+#include "registers/History.h"
+#include "support/Teachers.h"
+#include "support/TempProgramFolder.h"
+#include "support/TestDatabaseServer.h"
+#include "support/TestMain.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+
+using namespace rb;
+using namespace rb::test;
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A program folder whose rollbook.conf names a fresh database on the test cluster.
+struct ServerFolder
+{
+    ScratchDatabase database;
+    TempProgramFolder place{TempProgramFolder::Contents::Empty};
+    ServerFolder()
+    {
+        createServerDatabase(place.folder(), database.conninfo(), TempProgramFolder::AdminPassword,
+                             TempProgramFolder::DatabaseKey);
+    }
+    Connection open() const { return openDatabase(place.folder()); }
+};
+
+DbError::Kind failureOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const DbError& error) {
+        return error.kind();
+    }
+    return DbError::Kind::Statement; // nothing failed: no kind to report
+}
+
+QString messageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const DbError& error) {
+        return error.description();
+    }
+    return {};
+}
+
+} // namespace
+
+// What only the server engine does: its setup and rights, moving the file to
+// it, versions, the fold() it runs, other workstations' commits, a lost
+// connection, and backups between the engines. Everything else runs on both
+// engines through the register tests (their *_server runs).
+class ServerTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (clusterConninfo().isEmpty())
+            QSKIP(qPrintable(clusterMissingReason()));
+    }
+
+    void foldIsTheProgramsFolding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ASCII") << QStringLiteral("MixedCase 42");
+        QTest::newRow("Cyrillic") << QStringLiteral("ЖУРНАЛ Журнал");
+        QTest::newRow("Greek final sigma") << QStringLiteral("ΟΔΟΣ οδος");
+        QTest::newRow("Sinhala and its digits") << QStringLiteral("පෙරේරා ෧෨");
+        QTest::newRow("Tamil digits") << QStringLiteral("குமார் ௧௨");
+        QTest::newRow("dotted capital I") << QStringLiteral("İstanbul");
+        QTest::newRow("letters beyond 16 bits") << QStringLiteral("𐐀𐐨");
+    }
+    void foldIsTheProgramsFolding()
+    {
+        QFETCH(QString, text);
+        const ServerFolder server;
+        Connection db = server.open();
+        std::string folded;
+        appendFolded(text.toUtf8(), folded);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT fold(?)"), {text}).toString(),
+                 QString::fromStdString(folded));
+    }
+
+    void setupRefusesADatabaseInUseAndTheProgramRoleMayNotRewriteHistory()
+    {
+        const QString role = QStringLiteral("clerk_%1").arg(QCoreApplication::applicationPid());
+        queryColumn(clusterConninfo(), QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
+        {
+            ScratchDatabase database;
+            TempProgramFolder place(TempProgramFolder::Contents::Empty);
+            createServerDatabase(place.folder(), database.conninfo(), QStringLiteral("pw"),
+                                 QStringLiteral("key"), role);
+            const QSettings config(place.folder().configFile(), QSettings::IniFormat);
+            QVERIFY(config.value(QStringLiteral("Database/Connection")).toString().contains(role));
+            QVERIFY(!config.value(QStringLiteral("Database/Connection"))
+                         .toString()
+                         .contains(QStringLiteral("postgres'")));
+            // The backup key is in it: owner-only.
+            QCOMPARE(QFile::permissions(place.folder().configFile()) &
+                         (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                          QFileDevice::WriteOther),
+                     QFileDevice::Permissions());
+
+            TempProgramFolder again(TempProgramFolder::Contents::Empty);
+            QVERIFY(messageOf([&] {
+                        createServerDatabase(again.folder(), database.conninfo());
+                    }).contains(QStringLiteral("already holds tables")));
+
+            // The program's role works the registers and adds entries, and no more.
+            Connection db = openDatabase(place.folder());
+            addTeacher(db, RegisterKind::Serving,
+                       {{QStringLiteral("TeaNo"), 7}, {QStringLiteral("FName"), QStringLiteral("Silva")}});
+            QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM History WHERE Kind = 'teacher.added'"))
+                         .toInt(),
+                     1);
+            for (const QString& sql :
+                 {QStringLiteral("UPDATE History SET Who = 'x'"), QStringLiteral("DELETE FROM History"),
+                  QStringLiteral("CREATE TABLE Other (A INTEGER)"), QStringLiteral("DROP TABLE TeBio")}) {
+                QVERIFY2(failureOf([&] { db.execute(sql); }) == DbError::Kind::Statement &&
+                             !messageOf([&] { db.execute(sql); }).isEmpty(),
+                         qPrintable(sql));
+            }
+        }
+        queryColumn(clusterConninfo(), QStringLiteral("DROP ROLE %1").arg(role));
+    }
+
+    void passwordsStayOutOfTheConnectionSetting()
+    {
+        QCOMPARE(failureOf([] { Connection::openServer(QStringLiteral("host=127.0.0.1 password=secret")); }),
+                 DbError::Kind::MissingConfig);
+    }
+
+    void unreachableServerIsNamed()
+    {
+        const QString message = messageOf([] {
+            Connection::openServer(QStringLiteral("host=127.0.0.1 port=1 dbname=x connect_timeout=3"));
+        });
+        QVERIFY2(message.contains(QStringLiteral("127.0.0.1:1")), qPrintable(message));
+        QCOMPARE(failureOf([] {
+                     Connection::openServer(QStringLiteral("host=127.0.0.1 port=1 connect_timeout=3"));
+                 }),
+                 DbError::Kind::ServerUnreachable);
+    }
+
+    void moveCopiesEveryRowAndLeavesTheFile()
+    {
+        TempProgramFolder place;
+        {
+            Connection file = place.open();
+            addTeachers(
+                file, RegisterKind::Serving,
+                {{{QStringLiteral("TeaNo"), 1},
+                  {QStringLiteral("FName"), QStringLiteral("குமார்")},
+                  {QStringLiteral("DOB"), QStringLiteral("1970-02-28")}},
+                 {{QStringLiteral("TeaNo"), 2}, {QStringLiteral("FName"), QStringLiteral("Perera")}}});
+            file.execute(
+                QStringLiteral("INSERT INTO Emptab (Empid, Fname) VALUES ('Ärzte', 'A'), ('clerk', 'B')"));
+        }
+        const QByteArray before = fileBytes(place.folder().databaseFile());
+        ScratchDatabase database;
+        const QList<TableCopyCheck> checks = moveToServer(place.folder(), database.conninfo());
+        QCOMPARE(checks.size(), schema::tableNames().size());
+        QCOMPARE(checks[0].rows, qint64(2));
+        QCOMPARE(fileBytes(place.folder().databaseFile()), before);
+
+        Connection db = openDatabase(place.folder());
+        QVERIFY(db.isServer());
+        QCOMPARE(summarise(db).teachers, qint64(2));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT FName FROM TeBio WHERE DOB = '1970-02-28'")).toString(),
+                 QStringLiteral("குமார்"));
+        QVERIFY(History::verify(db, {}).whole);
+        // Operator IDs stay unique whatever their letter case.
+        QVERIFY(failureOf([&] {
+                    db.execute(QStringLiteral("INSERT INTO Emptab (Empid) VALUES ('ärzte')"));
+                }) == DbError::Kind::Statement);
+    }
+
+    void moveRefusesIdsThatDifferOnlyInCase()
+    {
+        TempProgramFolder place;
+        {
+            Connection file = place.open();
+            // The file's NOCASE keeps these apart: only ASCII letters fold there.
+            file.execute(QStringLiteral("INSERT INTO Emptab (Empid) VALUES ('ÄRZTE'), ('ärzte')"));
+        }
+        const QByteArray config = fileBytes(place.folder().configFile());
+        ScratchDatabase database;
+        QVERIFY(messageOf([&] {
+                    moveToServer(place.folder(), database.conninfo());
+                }).contains(QStringLiteral("ÄRZTE")));
+        QCOMPARE(fileBytes(place.folder().configFile()), config);
+        QCOMPARE(
+            queryColumn(database.conninfo(),
+                        QStringLiteral(
+                            "SELECT count(*) FROM information_schema.tables WHERE table_schema = 'public'")),
+            QStringList{QStringLiteral("0")});
+    }
+
+    void versionsAreCheckedAndTheOwnerUpgrades()
+    {
+        const ServerFolder server;
+        const QString owner = server.database.conninfo();
+        queryColumn(owner, QStringLiteral("UPDATE schemaversion SET version = 3"));
+        QCOMPARE(failureOf([&] { server.open(); }), DbError::Kind::NewerVersion);
+
+        queryColumn(owner, QStringLiteral("DROP TABLE history, historyheads"));
+        queryColumn(owner, QStringLiteral("UPDATE schemaversion SET version = 1"));
+        const QString refusal = messageOf([&] { server.open(); });
+        QVERIFY2(refusal.contains(QStringLiteral("rollbook-setup --folder")) &&
+                     refusal.contains(QStringLiteral("--upgrade")),
+                 qPrintable(refusal));
+        QCOMPARE(failureOf([&] { server.open(); }), DbError::Kind::OlderVersion);
+
+        QCOMPARE(upgradeServerDatabase(owner), 1);
+        Connection db = server.open();
+        QCOMPARE(schema::storedVersion(db), schema::CurrentVersion);
+        const QList<HistoryEntry> entries = History::entries(db);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0].details.value(QStringLiteral("fromVersion")), QJsonValue(1));
+        QCOMPARE(upgradeServerDatabase(owner), schema::CurrentVersion);
+    }
+
+    void anOutsidersEditBreaksTheChain()
+    {
+        const ServerFolder server;
+        {
+            Connection db = server.open();
+            for (int i = 0; i < 3; ++i)
+                History::append(db, {history::LoggedOn, {}, {}, {{QStringLiteral("as"), i}}});
+        }
+        // Only the owner, switching the guard off, can edit an entry at all.
+        queryColumn(server.database.conninfo(),
+                    QStringLiteral("ALTER TABLE history DISABLE TRIGGER history_unchanged"));
+        queryColumn(server.database.conninfo(),
+                    QStringLiteral("UPDATE history SET details = '{}' WHERE position = 3"));
+        Connection db = server.open();
+        const HistoryCheck check = History::verify(db, {});
+        QVERIFY(!check.whole);
+        QCOMPARE(check.brokenAt, qint64(3));
+    }
+
+    void anotherWorkstationsCommitMakesTheViewStale()
+    {
+        const ServerFolder server;
+        Connection mine = server.open();
+        Connection theirs = server.open();
+        TeacherRegister serving(RegisterKind::Serving);
+        serving.open(mine);
+        QVERIFY(!serving.view().changedSinceRead());
+        addTeacher(theirs, RegisterKind::Serving,
+                   {{QStringLiteral("TeaNo"), 3}, {QStringLiteral("FName"), QStringLiteral("Dias")}});
+        // The announcement is read with the next answer from the server.
+        mine.scalar(QStringLiteral("SELECT 1"));
+        QVERIFY(serving.view().changedSinceRead());
+        serving.showAll();
+        QCOMPARE(serving.view().recordCount(), 1);
+        QVERIFY(!serving.view().changedSinceRead());
+    }
+
+    void aLostConnectionIsSaidAndMadeAgain()
+    {
+        const ServerFolder server;
+        Connection db = server.open();
+        const QString pid = db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toString();
+        queryColumn(clusterConninfo(), QStringLiteral("SELECT pg_terminate_backend(%1::int)").arg(pid));
+        QCOMPARE(
+            failureOf([&] { db.execute(QStringLiteral("UPDATE Custom SET schName = 'X' WHERE Key = 1")); }),
+            DbError::Kind::ConnectionLost);
+        db.execute(QStringLiteral("UPDATE Custom SET schName = 'X' WHERE Key = 1"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT schName FROM Custom WHERE Key = 1")).toString(),
+                 QStringLiteral("X"));
+        QVERIFY(db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toString() != pid);
+    }
+
+    // One backup format: a server's backup restores into the file and into a server.
+    void aServersBackupRestoresIntoEitherEngine()
+    {
+        const ServerFolder source;
+        {
+            Connection db = source.open();
+            addTeachers(
+                db, RegisterKind::Serving,
+                {{{QStringLiteral("TeaNo"), 1}, {QStringLiteral("FName"), QStringLiteral("Ωμέγα")}},
+                 {{QStringLiteral("TeaNo"), 2}, {QStringLiteral("FName"), QStringLiteral("Perera")}}});
+        }
+        const QString backup = source.place.path() + QStringLiteral("/backup.db");
+        backupDatabase(source.place.folder(), backup, QStringLiteral("Administrator"));
+        {
+            Connection copy = Connection::open(backup, TempProgramFolder::DatabaseKey);
+            checkProgramDatabase(copy);
+            QCOMPARE(summarise(copy).teachers, qint64(2));
+        }
+
+        TempProgramFolder file;
+        PreparedRestore(file.folder(), backup, TempProgramFolder::DatabaseKey)
+            .commit(QStringLiteral("clerk"));
+        Connection restoredFile = file.open();
+        QCOMPARE(restoredFile.scalar(QStringLiteral("SELECT FName FROM TeBio WHERE TeaNo = 1")).toString(),
+                 QStringLiteral("Ωμέγα"));
+
+        const ServerFolder target;
+        {
+            Connection db = target.open();
+            addTeacher(db, RegisterKind::Serving,
+                       {{QStringLiteral("TeaNo"), 9}, {QStringLiteral("FName"), QStringLiteral("Gone")}});
+        }
+        PreparedRestore(target.place.folder(), backup, TempProgramFolder::DatabaseKey)
+            .commit(QStringLiteral("clerk"));
+        Connection restored = target.open();
+        QCOMPARE(summarise(restored).teachers, qint64(2));
+        QVERIFY(restored.scalar(QStringLiteral("SELECT 1 FROM TeBio WHERE TeaNo = 9")).isNull());
+        const QList<HistoryEntry> entries = History::entries(restored);
+        QCOMPARE(entries.constLast().kind, QString::fromLatin1(history::Restored));
+        // The backup's entries came from another database: all carried in.
+        QVERIFY(entries.constLast().details.value(QStringLiteral("carried")).toInt() >= 3);
+        QVERIFY(History::verify(restored, {}).whole);
+    }
+};
+
+ROLLBOOK_TEST_MAIN(ServerTest)
+#include "tst_server.moc"
