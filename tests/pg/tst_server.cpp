@@ -126,8 +126,7 @@ private Q_SLOTS:
             Connection db = openDatabase(place.folder());
             addTeacher(db, RegisterKind::Serving,
                        {{QStringLiteral("TeaNo"), 7}, {QStringLiteral("FName"), QStringLiteral("Silva")}});
-            QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM History WHERE Kind = 'teacher.added'"))
-                         .toInt(),
+            QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM History WHERE TeacherNo = 7")).toInt(),
                      1);
             for (const QString& sql :
                  {QStringLiteral("UPDATE History SET Who = 'x'"), QStringLiteral("DELETE FROM History"),
