@@ -4,6 +4,7 @@
 #include "Connection.h"
 
 #include <QRegularExpression>
+#include <map>
 #include <sqlcipher/sqlite3.h>
 
 namespace rb::server_schema {
@@ -21,12 +22,42 @@ constexpr const char* AnnouncedTables[] = {"tebio", "tebiotrans", "emptab", "cus
 
 } // namespace
 
+namespace {
+
+// Consecutive characters as ranges, for a bracket expression.
+QString characterClass(const QList<char32_t>& characters)
+{
+    QString out;
+    for (qsizetype i = 0; i < characters.size();) {
+        qsizetype last = i;
+        while (last + 1 < characters.size() && characters[last + 1] == characters[last] + 1)
+            ++last;
+        out += QString::fromUcs4(&characters[i], 1);
+        if (last > i)
+            out += QLatin1Char('-') + QString::fromUcs4(&characters[last], 1);
+        i = last + 1;
+    }
+    return out;
+}
+
+} // namespace
+
 QString foldFunction()
 {
-    // Every character that folds to another one, and what it folds to. ASCII
-    // letters fold through lower() under the C collation.
-    QString from;
-    QString to;
+    // Every character that folds to another one, in groups of neighbouring
+    // characters: a text is translated only for the groups it has such
+    // characters of, as translate() looks through all its characters for
+    // each one of the text. Few enough groups that the server keeps every
+    // pattern compiled (it keeps 32). ASCII letters fold through lower()
+    // under the C collation.
+    constexpr int GroupSize = 128;
+    struct Block
+    {
+        QList<char32_t> from;
+        QString to;
+    };
+    std::map<char32_t, Block> blocks;
+    QList<char32_t> all;
     std::string folded;
     for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF)
@@ -34,16 +65,34 @@ QString foldFunction()
         const QByteArray one = QString::fromUcs4(&c, 1).toUtf8();
         folded.clear();
         appendFolded(one, folded);
-        if (QByteArrayView(folded) != QByteArrayView(one)) {
-            from += QString::fromUtf8(one);
-            to += QString::fromUtf8(folded.data(), qsizetype(folded.size()));
-        }
+        if (QByteArrayView(folded) == QByteArrayView(one))
+            continue;
+        // A new group when the last one is full.
+        if (blocks.empty() || blocks.rbegin()->second.from.size() >= GroupSize)
+            blocks[c];
+        Block& block = blocks.rbegin()->second;
+        block.from.append(c);
+        block.to += QString::fromUtf8(folded.data(), qsizetype(folded.size()));
+        all.append(c);
     }
-    return QStringLiteral("CREATE FUNCTION fold(t text) RETURNS text LANGUAGE sql IMMUTABLE STRICT "
-                          "PARALLEL SAFE AS $fold$ SELECT CASE WHEN t ~ '^[\\x01-\\x7f]*$' "
-                          "THEN lower(t COLLATE \"C\") "
-                          "ELSE translate(lower(t COLLATE \"C\"), '%1', '%2') END $fold$;\n")
-        .arg(from, to);
+    QString steps;
+    for (const auto& [page, block] : blocks) {
+        const QString from = characterClass(block.from);
+        QString fromText;
+        for (char32_t c : block.from)
+            fromText += QString::fromUcs4(&c, 1);
+        steps += QStringLiteral("  IF t ~ '[%1]' THEN t := translate(t, '%2', '%3'); END IF;\n")
+                     .arg(from, fromText, block.to);
+    }
+    return QStringLiteral("CREATE FUNCTION fold(t text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT "
+                          "PARALLEL SAFE AS $fold$\n"
+                          "BEGIN\n"
+                          "  t := lower(t COLLATE \"C\");\n"
+                          "  IF t !~ '[%1]' THEN RETURN t; END IF;\n"
+                          "%2"
+                          "  RETURN t;\n"
+                          "END $fold$;\n")
+        .arg(characterClass(all), steps);
 }
 
 void createFunctions(Connection& connection)
