@@ -4,10 +4,10 @@ namespace rb {
 
 QString completedYearsSql(const QString& column, const QString& nowYear, const QString& nowMonth)
 {
-    const QString months =
-        QStringLiteral("((%2 - CAST(strftime('%Y', %1) AS INTEGER)) * 12 + %3 - CAST(strftime('%m', %1) AS "
-                       "INTEGER))")
-            .arg(column, nowYear, nowMonth);
+    // Dates are stored as ISO text on either engine: the year and month are
+    // read off the text, as both engines can.
+    const QString months = QStringLiteral("((%2 - CAST(substr(%1, 1, 4) AS INTEGER)) * 12 + %3 - %4)")
+                               .arg(column, nowYear, nowMonth, monthOfSql(column));
     // SQLite's integer division truncates towards zero; taking off the
     // remainder first rounds down for dates after now as well.
     return QStringLiteral("((%1 - ((%1 % 12) + 12) % 12) / 12)").arg(months);
@@ -15,7 +15,7 @@ QString completedYearsSql(const QString& column, const QString& nowYear, const Q
 
 QString monthOfSql(const QString& column)
 {
-    return QStringLiteral("CAST(strftime('%m', %1) AS INTEGER)").arg(column);
+    return QStringLiteral("CAST(substr(%1, 6, 2) AS INTEGER)").arg(column);
 }
 
 const QStringList& englishMonthNames()

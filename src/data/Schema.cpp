@@ -26,7 +26,10 @@ QList<Column> teacherColumns(const char* keyName)
 
 // On the server, names are written in lower case (as it folds them) and
 // whole numbers take 64 bits, as SQLite's INTEGER does. Letter case is
-// ignored by the queries (fold()), not by the columns.
+// ignored by the queries (fold(), lower()), not by the columns. Texts
+// compare and sort by their characters' numbers, whatever the server's own
+// language: as on the file, and lower() of such a text folds ASCII only,
+// as NOCASE does.
 QString columnDefinition(const Column& column, bool isKey, bool server)
 {
     const QString name = server ? QString::fromLatin1(column.name).toLower()
@@ -37,12 +40,12 @@ QString columnDefinition(const Column& column, bool isKey, bool server)
         return isKey ? QStringLiteral("%1 %2 NOT NULL PRIMARY KEY").arg(name, whole)
                      : QStringLiteral("%1 %2").arg(name, whole);
     case K::Text:
-        return server ? QStringLiteral("%1 TEXT").arg(name)
+        return server ? QStringLiteral("%1 TEXT COLLATE \"C\"").arg(name)
                       : QStringLiteral("%1 TEXT COLLATE NOCASE").arg(name);
     case K::Date:
         // ISO text, or NULL when no date was given.
         if (server)
-            return QStringLiteral("%1 TEXT CHECK (%1 IS NULL OR %1 ~ "
+            return QStringLiteral("%1 TEXT COLLATE \"C\" CHECK (%1 IS NULL OR %1 ~ "
                                   "'^[0-9]{4}-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])$')")
                 .arg(name);
         return QStringLiteral(
@@ -211,21 +214,21 @@ void addHistoryTables(Connection& connection)
         connection.executeScript(QStringLiteral(
             "CREATE TABLE history (\n"
             "  position BIGINT PRIMARY KEY,\n"
-            "  at TEXT NOT NULL,\n"
-            "  who TEXT NOT NULL,\n"
-            "  workstation TEXT NOT NULL,\n"
-            "  kind TEXT NOT NULL,\n"
-            "  register TEXT CHECK (register IS NULL OR register IN ('serving', 'transferred')),\n"
+            "  at TEXT COLLATE \"C\" NOT NULL,\n"
+            "  who TEXT COLLATE \"C\" NOT NULL,\n"
+            "  workstation TEXT COLLATE \"C\" NOT NULL,\n"
+            "  kind TEXT COLLATE \"C\" NOT NULL,\n"
+            "  register TEXT COLLATE \"C\" CHECK (register IS NULL OR register IN ('serving', 'transferred')),\n"
             "  teacherno BIGINT,\n"
-            "  details TEXT NOT NULL,\n"
-            "  carriedfrom TEXT,\n"
-            "  previous TEXT NOT NULL,\n"
-            "  hash TEXT NOT NULL\n"
+            "  details TEXT COLLATE \"C\" NOT NULL,\n"
+            "  carriedfrom TEXT COLLATE \"C\",\n"
+            "  previous TEXT COLLATE \"C\" NOT NULL,\n"
+            "  hash TEXT COLLATE \"C\" NOT NULL\n"
             ");\n"
             "CREATE INDEX historyofteacher ON history (register, teacherno);\n"
             "CREATE TABLE historyheads (\n"
             "  position BIGINT NOT NULL,\n"
-            "  hash TEXT NOT NULL,\n"
+            "  hash TEXT COLLATE \"C\" NOT NULL,\n"
             "  PRIMARY KEY (position, hash)\n"
             ");\n"
             "UPDATE schemaversion SET version = 2;\n"));

@@ -2,6 +2,8 @@
 
 #include "Schema.h"
 
+#include <algorithm>
+
 namespace rb {
 namespace {
 
@@ -42,8 +44,15 @@ public:
                     insertTable = name.mid(1, name.size() - 2);
                 out += name;
             } else if (c == QLatin1Char('?')) {
+                // `?NNN` is parameter NNN; a bare `?` the one after the highest so far.
                 ++m_at;
-                out += QLatin1Char('$') + QString::number(++result.parameters);
+                const qsizetype digits = m_at;
+                while (m_at < m_in.size() && m_in[m_at].isDigit())
+                    ++m_at;
+                const int number =
+                    m_at > digits ? m_in.mid(digits, m_at - digits).toInt() : result.parameters + 1;
+                result.parameters = std::max(result.parameters, number);
+                out += QLatin1Char('$') + QString::number(number);
             } else if (isWordChar(c)) {
                 const QString word = readWord();
                 if (firstWord.isEmpty())

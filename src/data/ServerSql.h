@@ -7,7 +7,7 @@ namespace rb {
 
 // A statement of the program (written for SQLite) in the form a PostgreSQL
 // server runs with the same meaning:
-// - `?` parameters become `$1`, `$2`, ...;
+// - `?` parameters become `$1`, `$2`, ... (and `?NNN` becomes `$NNN`);
 // - `x IS ?` (equal, NULL-safe) becomes `x IS NOT DISTINCT FROM $n`;
 // - `COLLATE BINARY` and `COLLATE NOCASE` go: the server compares texts as
 //   they are, and case-insensitive comparisons use fold() on both engines;

@@ -26,7 +26,7 @@ QString accountName(const QString& first, const QString& last)
 }
 
 const QString ListQuery =
-    QStringLiteral("select Address,Email,Empid,Fname,Lname,Phone,Psword,Sex,Spe from Emptab Order by Fname");
+    QStringLiteral("select Address,Email,Empid,Fname,Lname,Phone,Psword,Sex,Spe from Emptab Order by lower(Fname)");
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
+#include "data/ServerSql.h"
 #include "data/Transaction.h"
 #include "reports/engine/PictureFile.h"
 #include "support/OrdinaryUser.h"
@@ -155,6 +156,8 @@ private Q_SLOTS:
     void operatorIdUniqueWhateverItsCase();
     void duplicateKeyIsRecognised();
     void schemaColumnOrder();
+    void serverStatementsKeepTheirMeaning_data();
+    void serverStatementsKeepTheirMeaning();
     void passwords();
     void openFailures_data();
     void openFailures();
@@ -1378,4 +1381,47 @@ void TestData::folderCopyStopsAtFirstFailure()
 }
 
 QTEST_GUILESS_MAIN(TestData)
+// The statements are written once, for SQLite; the server is given each with
+// the same meaning.
+void TestData::serverStatementsKeepTheirMeaning_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<int>("parameters");
+    QTest::addColumn<bool>("writes");
+    QTest::newRow("parameters in order")
+        << "SELECT * FROM TeBio WHERE TeaNo = ? AND FName = ?"
+        << "SELECT * FROM TeBio WHERE TeaNo = $1 AND FName = $2" << 2 << false;
+    QTest::newRow("numbered parameters") << "SELECT ?2 - x, ?1, ?"
+                                         << "SELECT $2 - x, $1, $3" << 3 << false;
+    QTest::newRow("NULL-safe equality, no collations")
+        << "SELECT 1 FROM \"Emptab\" WHERE \"Empid\" = ? AND \"Fname\" IS ? COLLATE BINARY"
+        << "SELECT 1 FROM \"emptab\" WHERE \"empid\" = $1 AND \"fname\" IS NOT DISTINCT FROM $2" << 2
+        << false;
+    QTest::newRow("texts stay as they are")
+        << "SELECT 'What? It IS ?', instr(fold(Details), fold(?)) FROM History WHERE Who = 'O''Brien ?'"
+        << "SELECT 'What? It IS ?', strpos(fold(Details), fold($1)) FROM History WHERE Who = 'O''Brien ?'"
+        << 1 << false;
+    QTest::newRow("an insert returns its key")
+        << "INSERT INTO TeBio (TeaNo, FName) VALUES (?, ?);"
+        << "INSERT INTO TeBio (TeaNo, FName) VALUES ($1, $2) RETURNING teano" << 2 << true;
+    QTest::newRow("a table without a number key") << "INSERT INTO Emptab (Empid) VALUES (?)"
+                                                  << "INSERT INTO Emptab (Empid) VALUES ($1)" << 1 << true;
+    QTest::newRow("IS NULL is left") << "DELETE FROM TeBio WHERE DOB IS NULL"
+                                     << "DELETE FROM TeBio WHERE DOB IS NULL" << 0 << true;
+}
+
+void TestData::serverStatementsKeepTheirMeaning()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, server);
+    QFETCH(int, parameters);
+    QFETCH(bool, writes);
+    const ServerSql translated = toServerSql(sql);
+    QCOMPARE(QString::fromUtf8(translated.text), server);
+    QCOMPARE(translated.parameters, parameters);
+    QCOMPARE(translated.writes, writes);
+    QCOMPARE(translated.returnsKey, server.contains(QLatin1String("RETURNING")));
+}
+
 #include "tst_data.moc"
