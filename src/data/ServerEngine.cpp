@@ -87,7 +87,7 @@ public:
         , m_sql(sql)
         , m_values(std::size_t(sql.parameters))
         , m_isNull(std::size_t(sql.parameters), true)
-        , m_isBlob(std::size_t(sql.parameters), false)
+        , m_types(std::size_t(sql.parameters), 0)
     {
     }
     ~ServerStatement() override { PQclear(m_result); }
@@ -98,22 +98,24 @@ public:
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
         set(index, QByteArray(digits, end - digits));
     }
-    void bindReal(int index, double value) override { set(index, QByteArray::number(value, 'g', 17)); }
+    // A real is sent as one: compared with a whole number, as SQLite compares
+    // them, rather than taken for one and refused.
+    void bindReal(int index, double value) override
+    {
+        set(index, QByteArray::number(value, 'g', 17), Float8Oid);
+    }
     void bindText(int index, QByteArrayView utf8) override
     {
         // The server takes no NUL inside a text; SQLite would end the text there too.
         const qsizetype nul = utf8.indexOf('\0');
         set(index, (nul < 0 ? utf8 : utf8.first(nul)).toByteArray());
     }
-    void bindBlob(int index, QByteArrayView bytes) override
-    {
-        set(index, bytes.toByteArray());
-        m_isBlob[std::size_t(index - 1)] = true;
-    }
+    void bindBlob(int index, QByteArrayView bytes) override { set(index, bytes.toByteArray(), ByteaOid); }
     void bindNull(int index) override
     {
         require(index);
         m_isNull[std::size_t(index - 1)] = true;
+        m_types[std::size_t(index - 1)] = 0;
     }
 
     bool step() override
@@ -130,7 +132,7 @@ public:
         m_rows = 0;
         m_row = -1;
         std::fill(m_isNull.begin(), m_isNull.end(), true);
-        std::fill(m_isBlob.begin(), m_isBlob.end(), false);
+        std::fill(m_types.begin(), m_types.end(), 0);
     }
     bool writes() const override { return m_sql.writes; }
     int changes() const override { return m_changes; }
@@ -182,12 +184,14 @@ private:
         if (index < 1 || index > m_sql.parameters)
             throw DbError(SQLITE_RANGE, QStringLiteral("No parameter %1 in this statement.").arg(index));
     }
-    void set(int index, QByteArray value)
+    // `type` 0 lets the statement give the value its type (a text or a
+    // whole number is written as the place it goes to needs).
+    void set(int index, QByteArray value, Oid type = 0)
     {
         require(index);
         m_values[std::size_t(index - 1)] = std::move(value);
         m_isNull[std::size_t(index - 1)] = false;
-        m_isBlob[std::size_t(index - 1)] = false;
+        m_types[std::size_t(index - 1)] = type;
     }
 
     void run()
@@ -199,8 +203,8 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             values[i] = m_isNull[i] ? nullptr : m_values[i].constData();
             lengths[i] = int(m_values[i].size());
-            formats[i] = m_isBlob[i] ? 1 : 0;
-            types[i] = m_isBlob[i] ? ByteaOid : 0; // others: the type the statement gives the place
+            formats[i] = m_types[i] == ByteaOid ? 1 : 0; // bytes as they are; the rest as text
+            types[i] = m_types[i];
         }
         PGresult* result = PQexecParams(m_engine.live(), m_sql.text.constData(), int(count), types.data(),
                                         values.data(), lengths.data(), formats.data(), 0);
@@ -222,7 +226,7 @@ private:
     const ServerSql m_sql;
     std::vector<QByteArray> m_values;
     std::vector<bool> m_isNull;
-    std::vector<bool> m_isBlob;
+    std::vector<Oid> m_types;
     PGresult* m_result = nullptr;
     int m_rows = 0;
     int m_row = -1;

@@ -67,7 +67,7 @@ QStringList storedAccounts(Connection& db)
 {
     RecordSet rows;
     rows.open(db, QStringLiteral("SELECT Empid, Fname, Lname, Email, Phone, Sex, Spe, Address FROM Emptab "
-                                 "ORDER BY Empid"));
+                                 "ORDER BY lower(Empid)"));
     QStringList accounts;
     for (int i = 0; i < rows.recordCount(); ++i) {
         QStringList values;
@@ -489,6 +489,8 @@ void TestAccess::duplicateIdInOtherCase()
 // the save says so in words and keeps what was typed.
 void TestAccess::saveAfterARestoreElsewhereSaysSo()
 {
+    if (TempProgramFolder::onServer())
+        QSKIP("a restore replaces the database file only on the file engine");
     OperatorFixture f({"Anoma"});
     f.click("cmd_new");
     f.fillNew();

@@ -830,6 +830,8 @@ void TestApp::backupOpensAtItsPlace()
 
 void TestApp::replacingTheDatabaseClosesEverythingFirst()
 {
+    if (TempProgramFolder::onServer())
+        QSKIP("a restore replaces the database file only on the file engine");
     Program program;
     MainWindow& main = program.start();
     program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);

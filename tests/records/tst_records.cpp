@@ -86,7 +86,8 @@ QStringList storedTeachers(Connection& db, const QString& table = QStringLiteral
 QVariantMap storedRow(Connection& db, int number, const QString& table = QStringLiteral("TeBio"))
 {
     RecordSet rows;
-    rows.open(db, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(table), {number});
+    const QString key = table == QLatin1String("TeBio") ? QStringLiteral("TeaNo") : QStringLiteral("TeNo");
+    rows.open(db, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, key), {number});
     QVariantMap map;
     if (rows.recordCount() == 1)
         for (int i = 0; i < rows.fieldCount(); ++i)

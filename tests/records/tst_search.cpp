@@ -177,6 +177,8 @@ void TestSearch::memoryFindsWhatTheQueryFinds_data()
 
 void TestSearch::memoryFindsWhatTheQueryFinds()
 {
+    if (TempProgramFolder::onServer())
+        QSKIP("the yardstick is SQLite running the same LIKE");
     QFETCH(const RegisterConfig*, config);
     QFETCH(int, option);
     const SearchOption& searchOption = config->searchOptions[option];
