@@ -6,6 +6,7 @@
 #include "app/WelcomeCard.h"
 #include "data/Clock.h"
 #include "registers/HistoryEvents.h"
+#include "ui/DataError.h"
 #include "ui/DataWindows.h"
 #include "ui/Fonts.h"
 #include "ui/ImageBox.h"
@@ -356,7 +357,7 @@ void MainWindow::onToolbarButton(const ToolbarEntry& entry)
         try {
             screen = entry.create(*this, m_screenArea);
         } catch (const DbError& error) {
-            showMessage(this, error.numberAndDescription());
+            showDataError(this, error);
             return;
         }
         screen->setAttribute(Qt::WA_DeleteOnClose);
@@ -480,7 +481,7 @@ void MainWindow::logOff()
         HistoryEvents::loggedOff(database());
     } catch (const DbError& error) {
         // The log off goes ahead: nobody stays logged on because the history could not say so.
-        showMessage(this, error.numberAndDescription());
+        showDataError(this, error);
     }
     m_schoolName.clear();
     m_schoolNameLabel->clear();
@@ -499,7 +500,7 @@ void MainWindow::relogin()
     try {
         m_database = openProgramDatabase(m_folder);
     } catch (const DbError& error) {
-        showMessage(this, error.numberAndDescription());
+        showDataError(this, error);
     }
     QApplication::processEvents();
     loadLoginScreen();

@@ -7,7 +7,10 @@ namespace rb {
 
 void showDataError(QWidget* parent, const DbError& error, ErrorForm form)
 {
-    if (error.kind() == DbError::Kind::DatabaseReplaced) {
+    // Told in words: the number says nothing to a user.
+    const DbError::Kind kind = error.kind();
+    if (kind == DbError::Kind::DatabaseReplaced || kind == DbError::Kind::ConnectionLost ||
+        kind == DbError::Kind::ServerUnreachable) {
         showMessage(parent, error.description(), {}, MsgButtons::Ok, MsgIcon::Warning);
         return;
     }

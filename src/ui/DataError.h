@@ -13,9 +13,11 @@ enum class ErrorForm {
 };
 
 // Shows a failure of the data layer that a screen met, in the screen's form,
-// with OK and no icon. A database replaced under the program by a restore is
-// told in words, with the warning icon, whatever the form: the number says
-// nothing to a user. The screen stays as it was, with what was typed.
+// with OK and no icon. A database replaced under the program by a restore,
+// a database server that cannot be reached and a connection to it lost
+// during work are told in words, with the warning icon, whatever the form:
+// the number says nothing to a user. The screen stays as it was, with what
+// was typed.
 void showDataError(QWidget* parent, const DbError& error, ErrorForm form = ErrorForm::NumberAndDescription);
 
 } // namespace rb

@@ -6,6 +6,7 @@
 #include "records/RecordScreen.h"
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/ScreenDriver.h"
 #include "support/TabChain.h"
 #include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
@@ -31,28 +32,12 @@
 using namespace rb;
 using rb::test::FakeAppContext;
 using rb::test::MessageBoxAnswerer;
+using rb::test::ScreenDriver;
+using rb::test::teacher;
 using rb::test::TempProgramFolder;
 using Answer = QMessageBox::StandardButton;
 
 namespace {
-
-// A teacher row with every column filled as the screen would store it.
-QVariantMap teacher(int number, const QString& name = {})
-{
-    QVariantMap row;
-    for (const QString& column : schema::columnNames(schema::teBioColumns()))
-        row.insert(column, QStringLiteral("N/A"));
-    row[QStringLiteral("TeaNo")] = number;
-    row[QStringLiteral("FName")] = name.isEmpty() ? QStringLiteral("Teacher %1").arg(number) : name;
-    row[QStringLiteral("Title")] = QStringLiteral("Mr.");
-    row[QStringLiteral("Sex")] = QStringLiteral("Male");
-    row[QStringLiteral("Phone")] = QStringLiteral("00");
-    row[QStringLiteral("Mobile")] = QStringLiteral("00");
-    row[QStringLiteral("SalNo")] = QStringLiteral("S%1").arg(number);
-    for (const char* date : {"DOB", "FApoDate", "ADTSchool", "SalInc"})
-        row[QString::fromLatin1(date)] = QStringLiteral("1970-10-15");
-    return row;
-}
 
 // The same teacher as a row of the transferred register.
 QVariantMap transferred(int number, const QString& name = {})
@@ -109,58 +94,6 @@ const QStringList& entryBoxNames()
 }
 
 const QStringList DatePickers = {"dptDOB", "dtpEntDate", "dtpThisSch", "dtpSalInc"};
-
-// Works one record screen by the names of its controls.
-class ScreenDriver
-{
-public:
-    QWidget* box(const QString& name) const { return screen->findChild<QWidget*>(name); }
-    QLineEdit* line(const QString& name) const { return screen->findChild<QLineEdit*>(name); }
-    QComboBox* combo(const QString& name) const { return screen->findChild<QComboBox*>(name); }
-    QString text(const QString& name) const { return boxText(box(name)); }
-    void set(const QString& name, const QString& value) const { setBoxText(box(name), value); }
-    QString label(const QString& name) const { return screen->findChild<QLabel*>(name)->text(); }
-    QString counter() const { return label("lbl_rec") + QStringLiteral(" of ") + label("lbl_total"); }
-    void click(const QString& name) const
-    {
-        QAbstractButton* button = screen->findChild<QAbstractButton*>(name);
-        QVERIFY2(button, qPrintable(name));
-        QVERIFY2(button->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
-        button->click();
-    }
-    bool enabled(const QString& name) const { return screen->findChild<QWidget*>(name)->isEnabled(); }
-    // The box that has the focus, or gets it when the window is active again.
-    QString focused() const
-    {
-        QWidget* widget = screen->window()->focusWidget();
-        // A combo box's text box stands for the combo box.
-        while (widget && widget->objectName().isEmpty())
-            widget = widget->parentWidget();
-        return widget ? widget->objectName() : QString();
-    }
-
-    // Fills every box Save requires.
-    void fillMandatory(const QString& number = QStringLiteral("77")) const
-    {
-        set("txtTeNo", number);
-        set("txtSalNo", "S77");
-        set("txtFName", "A. B. Perera");
-        set("txtIName", "Asoka Bandara");
-        set("cmbTitle", "Mr. ");
-        set("txtAdd1", "1 Lake Road");
-        set("txtAdd2", "Kandy");
-        set("txtAdd3", "Central");
-        set("cmbGrade", "SLTS 2-I");
-        set("cmbSex", "Male ");
-        set("cmbEthnic", "Sinhala");
-        set("cmbEdQ", "BSc");
-        set("cmbProQ", "Training");
-        set("cmbCivil", "Married");
-        set("cmbReligion", "Buddhist");
-    }
-
-    QPointer<RecordScreen> screen;
-};
 
 // The screen under test with its own program folder and database.
 class Fixture : public ScreenDriver
