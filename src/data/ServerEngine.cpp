@@ -5,6 +5,7 @@
 
 #include <QLoggingCategory>
 #include <charconv>
+#include <cstdlib>
 #include <libpq-fe.h>
 #include <sqlcipher/sqlite3.h>
 #include <vector>
@@ -12,8 +13,6 @@
 namespace rb::engine {
 namespace {
 
-// The channel on which commits to the register tables are announced.
-constexpr char ChangesChannel[] = "rollbook_changes";
 // The advisory lock every writing transaction takes first: writers on all
 // workstations then follow one another as they do on the file.
 constexpr char WriteLock[] = "SELECT pg_advisory_xact_lock(7336120147)";
@@ -175,7 +174,7 @@ public:
     }
     QString columnName(int column) const override
     {
-        return ServerEngine::schemaName(QString::fromUtf8(PQfname(m_result, column)));
+        return m_engine.columnName(PQftable(m_result, column), QString::fromUtf8(PQfname(m_result, column)));
     }
 
 private:
@@ -284,16 +283,7 @@ std::unique_ptr<ServerEngine> ServerEngine::connect(const QString& conninfo)
                       DbError::Kind::ServerUnreachable);
     PQsetClientEncoding(conn, "UTF8");
     engine->executeScript(QStringLiteral("SET datestyle = ISO; SET intervalstyle = iso_8601"));
-    engine->listen();
     return engine;
-}
-
-void ServerEngine::listen()
-{
-    PGresult* result = PQexec(m_conn, (QByteArray("LISTEN ") + ChangesChannel).constData());
-    if (PQresultStatus(result) != PGRES_COMMAND_OK)
-        raise(result);
-    PQclear(result);
 }
 
 QString ServerEngine::name() const
@@ -343,6 +333,28 @@ QString ServerEngine::schemaName(const QString& name)
     return names.value(name, name);
 }
 
+QString ServerEngine::columnName(unsigned table, const QString& name)
+{
+    if (table != InvalidOid && !m_tables.contains(table)) {
+        // Read once, and again only for a table made since.
+        PGresult* tables = PQexec(live(), "SELECT oid, relname FROM pg_class WHERE relkind = 'r' AND "
+                                          "relnamespace = current_schema()::regnamespace");
+        if (PQresultStatus(tables) == PGRES_TUPLES_OK)
+            for (int row = 0; row < PQntuples(tables); ++row)
+                m_tables.insert(unsigned(std::strtoul(PQgetvalue(tables, row, 0), nullptr, 10)),
+                                QString::fromUtf8(PQgetvalue(tables, row, 1)));
+        PQclear(tables);
+        if (!m_tables.contains(table))
+            m_tables.insert(table, QString()); // not one of the schema's: asked no more
+    }
+    const QString owner = m_tables.value(table);
+    if (!owner.isEmpty())
+        for (const QString& column : schema::columnNames(schema::columnsOf(owner)))
+            if (column.compare(name, Qt::CaseInsensitive) == 0)
+                return column;
+    return schemaName(name);
+}
+
 pg_conn* ServerEngine::live()
 {
     if (PQstatus(m_conn) == CONNECTION_OK)
@@ -353,9 +365,6 @@ pg_conn* ServerEngine::live()
                       QStringLiteral("The database server %1 cannot be reached: %2")
                           .arg(describeServer(m_conn), serverMessage(m_conn)),
                       DbError::Kind::ServerUnreachable);
-    // Whatever others saved meanwhile was not announced to this connection.
-    ++m_others;
-    listen();
     return m_conn;
 }
 
@@ -412,16 +421,14 @@ bool ServerEngine::inTransaction() const
 
 qint64 ServerEngine::othersVersion()
 {
-    if (PQstatus(m_conn) != CONNECTION_OK)
-        return m_others;
-    PQconsumeInput(m_conn);
-    const int self = PQbackendPID(m_conn);
-    while (PGnotify* notice = PQnotifies(m_conn)) {
-        if (notice->be_pid != self)
-            ++m_others;
-        PQfreemem(notice);
-    }
-    return m_others;
+    // The count of writes committed to the register tables: read as any row
+    // is, so a change counts from the moment its rows can be seen.
+    PGresult* result = PQexec(live(), "SELECT n FROM rollbook_changes");
+    if (PQresultStatus(result) != PGRES_TUPLES_OK || PQntuples(result) != 1)
+        raise(result);
+    const qint64 count = std::atoll(PQgetvalue(result, 0, 0));
+    PQclear(result);
+    return count;
 }
 
 } // namespace rb::engine

@@ -12,12 +12,11 @@ namespace rb::engine {
 
 // A PostgreSQL database through libpq. Statements are sent with their values
 // bound (never spliced into the text), one round trip each; a statement's
-// rows are read whole. Another workstation's commits to the register tables
-// arrive as notifications (see ServerSchema), which othersVersion() counts.
+// rows are read whole. Writes of other workstations are told by a count of
+// writes the server keeps (see ServerSchema), which othersVersion() reads.
 //
 // A connection lost during work raises DbError kind ConnectionLost; the next
-// statement connects again (and counts as a change of others, since changes
-// may have been missed meanwhile).
+// statement connects again.
 class ServerEngine final : public ConnectionEngine
 {
 public:
@@ -31,6 +30,10 @@ public:
     // The name of a table or column of the schema as the program spells it
     // (the server gives them in lower case); other names as they are.
     static QString schemaName(const QString& name);
+    // A result column's name as the program spells it in the table it comes
+    // from (`table` the server's number of it, 0 for none): the same lower-case
+    // name is spelled differently in two tables (TeBio's FName, Emptab's Fname).
+    QString columnName(unsigned table, const QString& name);
 
     // `conninfo` with its user replaced by `user`, as a connection string.
     static QString withUser(const QString& conninfo, const QString& user);
@@ -53,12 +56,11 @@ public:
 
 private:
     explicit ServerEngine(pg_conn* conn);
-    void listen();
 
     pg_conn* m_conn;
     qint64 m_lastInsertId = 0;
-    qint64 m_others = 0;
     QHash<QString, ServerSql> m_translated;
+    QHash<unsigned, QString> m_tables; // the schema's tables by the server's number
 };
 
 } // namespace rb::engine

@@ -10,7 +10,7 @@
 namespace rb::server_schema {
 namespace {
 
-// The register tables whose commits other workstations hear of, and the
+// The register tables whose writes are counted for other workstations, and the
 // whole-number keys a row may leave out.
 struct NumberedTable
 {
@@ -108,8 +108,13 @@ void createFunctions(Connection& connection)
             "  NEW := jsonb_populate_record(NEW, jsonb_build_object(TG_ARGV[0], next));\n"
             "  RETURN NEW;\n"
             "END $$;\n"
-            "CREATE FUNCTION rollbook_announce() RETURNS trigger LANGUAGE plpgsql AS $$\n"
-            "BEGIN PERFORM pg_notify('rollbook_changes', TG_TABLE_NAME); RETURN NULL; END $$;\n"
+            "CREATE TABLE rollbook_changes (n BIGINT NOT NULL);\n"
+            "INSERT INTO rollbook_changes VALUES (0);\n"
+            // Run with the owner's rights: the program's role only reads the count.
+            "CREATE FUNCTION rollbook_count_change() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
+            "AS $$ BEGIN UPDATE rollbook_changes SET n = n + 1; RETURN NULL; END $$;\n"
+            "DO $$ BEGIN EXECUTE format('ALTER FUNCTION rollbook_count_change() SET search_path = "
+            "pg_catalog, %I', current_schema()); END $$;\n"
             "CREATE FUNCTION rollbook_history_unchanged() RETURNS trigger LANGUAGE plpgsql AS $$\n"
             "BEGIN RAISE EXCEPTION 'history entries cannot be changed or removed'; END $$;\n"));
 }
@@ -122,8 +127,8 @@ void createTriggersAndIndexes(Connection& connection)
                                  "WHEN (NEW.%2 IS NULL) EXECUTE FUNCTION rollbook_next_number('%2');\n")
                       .arg(QLatin1String(numbered.table), QLatin1String(numbered.key));
     for (const char* table : AnnouncedTables)
-        script += QStringLiteral("CREATE TRIGGER %1_announce AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE "
-                                 "ON %1 FOR EACH STATEMENT EXECUTE FUNCTION rollbook_announce();\n")
+        script += QStringLiteral("CREATE TRIGGER %1_counted AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE "
+                                 "ON %1 FOR EACH STATEMENT EXECUTE FUNCTION rollbook_count_change();\n")
                       .arg(QLatin1String(table));
     script += QStringLiteral("CREATE UNIQUE INDEX emptab_folded_id ON emptab (fold(empid));\n");
     connection.executeScript(script);
@@ -156,7 +161,7 @@ void grantProgramRole(Connection& connection, const QString& role)
         QStringLiteral("GRANT USAGE ON SCHEMA %2 TO %1;\n"
                        "GRANT SELECT, INSERT, UPDATE, DELETE ON tebio, tebiotrans, emptab, custom TO %1;\n"
                        "GRANT SELECT, INSERT ON history TO %1;\n"
-                       "GRANT SELECT ON historyheads, schemaversion TO %1;\n")
+                       "GRANT SELECT ON historyheads, schemaversion, rollbook_changes TO %1;\n")
             .arg(role, connection.scalar(QStringLiteral("SELECT quote_ident(current_schema())")).toString()));
 }
 

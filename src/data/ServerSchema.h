@@ -14,12 +14,14 @@ namespace server_schema {
 // server folds exactly as the program does.
 QString foldFunction();
 
-// Before the tables: fold(), and the functions the triggers below call.
+// Before the tables: fold(), the count of writes, and the functions the
+// triggers below call.
 void createFunctions(Connection& connection);
 // After the tables: a teacher number left out is given as on the file (the
-// highest plus one), a commit to the register tables is announced to the
-// other workstations, history entries are neither changed nor removed, and
-// operator IDs are unique whatever their letter case.
+// highest plus one), every write to the register tables is counted in
+// rollbook_changes (which other workstations read to know their rows are
+// stale: a count committed with the write, so it is never seen before the
+// rows are), and operator IDs are unique whatever their letter case.
 void createTriggersAndIndexes(Connection& connection);
 
 // History entries are neither changed nor removed, by the owner either.

@@ -3,6 +3,7 @@
 #include "data/DatabaseCopy.h"
 #include "data/DatabaseSetup.h"
 #include "data/DbError.h"
+#include "data/RecordSet.h"
 #include "data/Schema.h"
 #include "registers/History.h"
 #include "support/Teachers.h"
@@ -137,6 +138,19 @@ private Q_SLOTS:
             }
         }
         queryColumn(clusterConninfo(), QStringLiteral("DROP ROLE %1").arg(role));
+    }
+
+    // Result columns come back spelled as the program spells them in their
+    // own table, though the server keeps names in lower case.
+    void columnNamesAreSpelledAsInTheirTable()
+    {
+        const ServerFolder server;
+        Connection db = server.open();
+        for (const QString& table : schema::tableNames()) {
+            RecordSet rows;
+            rows.open(db, QStringLiteral("SELECT * FROM %1").arg(table));
+            QCOMPARE(rows.fieldNames(), schema::columnNames(schema::columnsOf(table)));
+        }
     }
 
     void passwordsStayOutOfTheConnectionSetting()

@@ -837,10 +837,22 @@ void TestRecords::duplicateNumber()
 void TestRecords::writeFailures()
 {
     Fixture f(teachers({1, 2}));
-    f.db.executeScript(QStringLiteral(
-        "CREATE TRIGGER refuse_insert BEFORE INSERT ON TeBio WHEN NEW.FName = 'Refused' "
-        "BEGIN SELECT RAISE(ABORT, 'not this one'); END;"
-        "CREATE TRIGGER refuse_delete BEFORE DELETE ON TeBio BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
+    // Triggers that refuse, in each engine's own words.
+    if (f.db.isServer())
+        f.db.executeScript(QStringLiteral(
+            "CREATE FUNCTION refuse_insert() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.fname = "
+            "'Refused' THEN RAISE EXCEPTION 'not this one'; END IF; RETURN NEW; END $$;"
+            "CREATE TRIGGER refuse_insert BEFORE INSERT ON tebio FOR EACH ROW EXECUTE FUNCTION "
+            "refuse_insert();"
+            "CREATE FUNCTION refuse_delete() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+            "'kept'; END $$;"
+            "CREATE TRIGGER refuse_delete BEFORE DELETE ON tebio FOR EACH ROW EXECUTE FUNCTION "
+            "refuse_delete();"));
+    else
+        f.db.executeScript(QStringLiteral(
+            "CREATE TRIGGER refuse_insert BEFORE INSERT ON TeBio WHEN NEW.FName = 'Refused' "
+            "BEGIN SELECT RAISE(ABORT, 'not this one'); END;"
+            "CREATE TRIGGER refuse_delete BEFORE DELETE ON TeBio BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
     MessageBoxAnswerer answerer;
     f.click("cmd_new");
     f.fillMandatory();

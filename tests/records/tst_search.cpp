@@ -16,6 +16,16 @@ using rb::test::TempProgramFolder;
 
 namespace {
 
+// The first column of every row, as texts.
+QStringList column(Connection& db, const QString& sql)
+{
+    Statement rows(db, sql);
+    QStringList values;
+    while (rows.step())
+        values.append(rows.value(0).toString());
+    return values;
+}
+
 // The searched columns of both registers, after the key.
 const QStringList SearchedColumns = {"FName",  "NIC", "DOB",  "Phone", "Mobile",  "Ethnic",
                                      "TGrade", "EdQ", "ProQ", "Sex",   "Religion"};
@@ -262,11 +272,11 @@ void TestSearch::writesThroughASearchReachTheTeacherShown()
     values[1] = QStringLiteral("Perera Three");
     teachers.update(values);
     QCOMPARE(view.valueAt(1, 1).toString(), QStringLiteral("Perera Three"));
-    QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(FName, '|') FROM TeBio")).toString(),
+    QCOMPARE(column(db, QStringLiteral("SELECT FName FROM TeBio ORDER BY TeaNo")).join(QLatin1Char('|')),
              QStringLiteral("Perera 1|Silva|Perera Three|Silva|Perera 5|Silva"));
 
     teachers.remove(5);
-    QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(TeaNo) FROM TeBio")).toString(),
+    QCOMPARE(column(db, QStringLiteral("SELECT TeaNo FROM TeBio ORDER BY TeaNo")).join(QLatin1Char(',')),
              QStringLiteral("1,2,3,4,6"));
     teachers.requery();
     QCOMPARE(numbersOf(view), (QList<int>{1, 3}));
