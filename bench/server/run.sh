@@ -30,10 +30,10 @@ export ROLLBOOK_BENCH_PG
     --benchmark_out="$work/results.json" --benchmark_out_format=json "$@"
 
 # Each BM_Register<name>/<args> beside BM_Bare<name>/<args>: medians of the
-# repetitions, and the register's median over the bare one's.
+# repetitions (the one run when there is one), and the register's over the bare one's.
 echo
-jq -r '
-  [.benchmarks[] | select(.aggregate_name == "median")
+jq -r --argjson repetitions "$repetitions" '
+  [.benchmarks[] | select(if $repetitions > 1 then .aggregate_name == "median" else .run_type == "iteration" end)
    | {name: .run_name, ms: .real_time, unit: .time_unit}] as $medians
   | ($medians | map({key: .name, value: .ms}) | from_entries) as $by
   | ["benchmark", "register", "bare", "ratio"],
