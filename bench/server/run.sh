@@ -31,15 +31,21 @@ export ROLLBOOK_BENCH_PG
 
 # Each BM_Register<name>/<args> beside BM_Bare<name>/<args>: medians of the
 # repetitions (the one run when there is one), and the register's over the bare one's.
+# Arguments: the teachers in the register; for Search also 0 when every
+# teacher is found, 1 when one in a hundred is, and 1 when a write comes first.
 echo
-jq -r --argjson repetitions "$repetitions" '
-  [.benchmarks[] | select(if $repetitions > 1 then .aggregate_name == "median" else .run_type == "iteration" end)
-   | {name: .run_name, ms: .real_time, unit: .time_unit}] as $medians
-  | ($medians | map({key: .name, value: .ms}) | from_entries) as $by
-  | ["benchmark", "register", "bare", "ratio"],
-    ($medians[] | select(.name | startswith("BM_Register"))
-     | (.name | sub("^BM_Register"; "BM_Bare")) as $bare
-     | select($by[$bare] != null)
-     | [(.name | sub("^BM_Register"; "")), "\(.ms * 1000 | round / 1000) \(.unit)",
-        "\($by[$bare] * 1000 | round / 1000) \(.unit)", "\(.ms / $by[$bare] * 100 | round / 100)x"])
-  | @tsv' "$work/results.json" | column -t -s $'\t'
+{
+    printf 'benchmark\tregister\tbare\tratio\n'
+    jq -r --argjson repetitions "$repetitions" '
+      [.benchmarks[] | select(if $repetitions > 1 then .aggregate_name == "median" else .run_type == "iteration" end)
+       | {name: .run_name, ms: .real_time, unit: .time_unit}] as $medians
+      | ($medians | map({key: .name, value: .ms}) | from_entries) as $by
+      | $medians[] | select(.name | startswith("BM_Register"))
+         | (.name | sub("^BM_Register"; "BM_Bare")) as $bare
+         | select($by[$bare] != null)
+         | (.ms / $by[$bare]) as $ratio
+         | [(.name | sub("^BM_Register"; "") | sub("/iterations:[0-9]+$"; "")),
+            "\(.ms * 1000 | round / 1000) \(.unit)", "\($by[$bare] * 1000 | round / 1000) \(.unit)",
+            "\(if $ratio < 0.1 then $ratio * 1000 | round / 1000 else $ratio * 100 | round / 100 end)x"]
+      | @tsv' "$work/results.json" | LC_ALL=C sort -t $'\t' -k1,1
+} | column -t -s $'\t'
