@@ -48,6 +48,12 @@ void RecordSet::requery()
     const int columns = statement.columnCount();
     std::vector<Cell> cells;
     std::string text;
+    // Sized as the rows read last, which the rows read again mostly match:
+    // growing a large snapshot step by step copies it several times over.
+    if (columns == fieldCount()) {
+        cells.reserve(m_cells.size());
+        text.reserve(m_text.size());
+    }
     int rows = 0;
     while (statement.step()) {
         storeRow(statement, columns, cells, text);

@@ -134,16 +134,18 @@ private:
     QHash<QString, int> m_columnIndex; // case-folded name -> position
     // The snapshot: one cell per row and column, texts kept as UTF-8 in one
     // buffer and made into values only when read.
+    // 16 bytes: a register of 100,000 teachers holds four million of them.
     struct Cell
     {
-        qsizetype offset = 0; // into m_text, for texts and blobs
-        int length = 0;
-        int type = 0; // SQLite's fundamental type
         union {
             qint64 integer = 0;
             double real;
+            qsizetype offset; // into m_text, for texts and blobs
         };
+        int length = 0;
+        int type = 0; // SQLite's fundamental type
     };
+    static_assert(sizeof(Cell) == 16);
     // The row read that row `row` shows.
     int readRow(int row) const { return m_filtered ? m_filter[std::size_t(row)] : row; }
     const Cell& cell(int row, int column) const

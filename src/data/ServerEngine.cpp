@@ -148,7 +148,7 @@ public:
     {
         if (PQgetisnull(m_result, m_row, column))
             return Null;
-        return typeOf(PQftype(m_result, column));
+        return m_types[std::size_t(column)];
     }
     qint64 columnInteger(int column) const override
     {
@@ -162,7 +162,8 @@ public:
     double columnReal(int column) const override { return std::atof(PQgetvalue(m_result, m_row, column)); }
     QByteArrayView columnBytes(int column) const override
     {
-        if (PQftype(m_result, column) == ByteaOid && !PQgetisnull(m_result, m_row, column)) {
+        if (std::size_t(column) < m_types.size() && m_types[std::size_t(column)] == Blob &&
+            !PQgetisnull(m_result, m_row, column)) {
             std::size_t length = 0;
             unsigned char* bytes = PQunescapeBytea(
                 reinterpret_cast<const unsigned char*>(PQgetvalue(m_result, m_row, column)), &length);
@@ -214,6 +215,10 @@ private:
         m_changes = std::atoi(PQcmdTuples(result));
         m_row = -1;
         m_rows = status == PGRES_TUPLES_OK ? PQntuples(result) : 0;
+        // Asked of every cell read: looked up once.
+        m_types.resize(std::size_t(PQnfields(result)));
+        for (std::size_t column = 0; column < m_types.size(); ++column)
+            m_types[column] = typeOf(PQftype(result, int(column)));
         if (m_sql.returnsKey) {
             if (m_rows > 0)
                 m_engine.setLastInsertId(std::atoll(PQgetvalue(result, m_rows - 1, 0)));
@@ -227,6 +232,7 @@ private:
     std::vector<bool> m_isNull;
     std::vector<Oid> m_types;
     PGresult* m_result = nullptr;
+    std::vector<ValueType> m_types; // of the result's columns
     int m_rows = 0;
     int m_row = -1;
     int m_changes = 0;

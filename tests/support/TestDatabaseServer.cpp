@@ -155,8 +155,13 @@ QStringList queryColumn(const QString& conninfo, const QString& sql, const QStri
 }
 
 ScratchDatabase::ScratchDatabase()
+    : ScratchDatabase(clusterConninfo())
 {
-    const QString cluster = clusterConninfo();
+}
+
+ScratchDatabase::ScratchDatabase(const QString& cluster)
+    : m_cluster(cluster)
+{
     if (cluster.isEmpty())
         throw std::runtime_error(("no PostgreSQL test cluster: " + clusterMissingReason()).toStdString());
     const PgConnection connection = connectTo(cluster);
@@ -169,7 +174,7 @@ ScratchDatabase::ScratchDatabase()
 ScratchDatabase::~ScratchDatabase()
 {
     try {
-        const PgConnection connection = connectTo(clusterConninfo());
+        const PgConnection connection = connectTo(m_cluster);
         run(connection.get(), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
                                   .arg(quotedIdentifier(connection.get(), m_name)));
     } catch (const std::exception& error) {

@@ -25,7 +25,10 @@ QStringList queryColumn(const QString& conninfo, const QString& sql, const QStri
 class ScratchDatabase
 {
 public:
+    // On the test cluster.
     ScratchDatabase();
+    // On the cluster that `cluster` (a role that may create databases) connects to.
+    explicit ScratchDatabase(const QString& cluster);
     ~ScratchDatabase();
     ScratchDatabase(const ScratchDatabase&) = delete;
     ScratchDatabase& operator=(const ScratchDatabase&) = delete;
@@ -35,6 +38,7 @@ public:
     const QString& name() const { return m_name; }
 
 private:
+    QString m_cluster;
     QString m_name;
     QString m_conninfo;
 };
