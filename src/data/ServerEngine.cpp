@@ -148,7 +148,7 @@ public:
     {
         if (PQgetisnull(m_result, m_row, column))
             return Null;
-        return m_types[std::size_t(column)];
+        return m_columnTypes[std::size_t(column)];
     }
     qint64 columnInteger(int column) const override
     {
@@ -162,7 +162,7 @@ public:
     double columnReal(int column) const override { return std::atof(PQgetvalue(m_result, m_row, column)); }
     QByteArrayView columnBytes(int column) const override
     {
-        if (std::size_t(column) < m_types.size() && m_types[std::size_t(column)] == Blob &&
+        if (std::size_t(column) < m_columnTypes.size() && m_columnTypes[std::size_t(column)] == Blob &&
             !PQgetisnull(m_result, m_row, column)) {
             std::size_t length = 0;
             unsigned char* bytes = PQunescapeBytea(
@@ -216,9 +216,9 @@ private:
         m_row = -1;
         m_rows = status == PGRES_TUPLES_OK ? PQntuples(result) : 0;
         // Asked of every cell read: looked up once.
-        m_types.resize(std::size_t(PQnfields(result)));
-        for (std::size_t column = 0; column < m_types.size(); ++column)
-            m_types[column] = typeOf(PQftype(result, int(column)));
+        m_columnTypes.resize(std::size_t(PQnfields(result)));
+        for (std::size_t column = 0; column < m_columnTypes.size(); ++column)
+            m_columnTypes[column] = typeOf(PQftype(result, int(column)));
         if (m_sql.returnsKey) {
             if (m_rows > 0)
                 m_engine.setLastInsertId(std::atoll(PQgetvalue(result, m_rows - 1, 0)));
@@ -230,9 +230,9 @@ private:
     const ServerSql m_sql;
     std::vector<QByteArray> m_values;
     std::vector<bool> m_isNull;
-    std::vector<Oid> m_types;
+    std::vector<Oid> m_types; // of the parameters (0: as the statement places them)
     PGresult* m_result = nullptr;
-    std::vector<ValueType> m_types; // of the result's columns
+    std::vector<ValueType> m_columnTypes; // of the result's columns
     int m_rows = 0;
     int m_row = -1;
     int m_changes = 0;
