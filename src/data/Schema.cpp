@@ -211,27 +211,28 @@ void create(Connection& connection)
 void addHistoryTables(Connection& connection)
 {
     if (connection.isServer()) {
-        connection.executeScript(QStringLiteral(
-            "CREATE TABLE history (\n"
-            "  position BIGINT PRIMARY KEY,\n"
-            "  at TEXT COLLATE \"C\" NOT NULL,\n"
-            "  who TEXT COLLATE \"C\" NOT NULL,\n"
-            "  workstation TEXT COLLATE \"C\" NOT NULL,\n"
-            "  kind TEXT COLLATE \"C\" NOT NULL,\n"
-            "  register TEXT COLLATE \"C\" CHECK (register IS NULL OR register IN ('serving', 'transferred')),\n"
-            "  teacherno BIGINT,\n"
-            "  details TEXT COLLATE \"C\" NOT NULL,\n"
-            "  carriedfrom TEXT COLLATE \"C\",\n"
-            "  previous TEXT COLLATE \"C\" NOT NULL,\n"
-            "  hash TEXT COLLATE \"C\" NOT NULL\n"
-            ");\n"
-            "CREATE INDEX historyofteacher ON history (register, teacherno);\n"
-            "CREATE TABLE historyheads (\n"
-            "  position BIGINT NOT NULL,\n"
-            "  hash TEXT COLLATE \"C\" NOT NULL,\n"
-            "  PRIMARY KEY (position, hash)\n"
-            ");\n"
-            "UPDATE schemaversion SET version = 2;\n"));
+        connection.executeScript(
+            QStringLiteral("CREATE TABLE history (\n"
+                           "  position BIGINT PRIMARY KEY,\n"
+                           "  at TEXT COLLATE \"C\" NOT NULL,\n"
+                           "  who TEXT COLLATE \"C\" NOT NULL,\n"
+                           "  workstation TEXT COLLATE \"C\" NOT NULL,\n"
+                           "  kind TEXT COLLATE \"C\" NOT NULL,\n"
+                           "  register TEXT COLLATE \"C\" CHECK (register IS NULL OR register IN ('serving', "
+                           "'transferred')),\n"
+                           "  teacherno BIGINT,\n"
+                           "  details TEXT COLLATE \"C\" NOT NULL,\n"
+                           "  carriedfrom TEXT COLLATE \"C\",\n"
+                           "  previous TEXT COLLATE \"C\" NOT NULL,\n"
+                           "  hash TEXT COLLATE \"C\" NOT NULL\n"
+                           ");\n"
+                           "CREATE INDEX historyofteacher ON history (register, teacherno);\n"
+                           "CREATE TABLE historyheads (\n"
+                           "  position BIGINT NOT NULL,\n"
+                           "  hash TEXT COLLATE \"C\" NOT NULL,\n"
+                           "  PRIMARY KEY (position, hash)\n"
+                           ");\n"
+                           "UPDATE schemaversion SET version = 2;\n"));
         server_schema::createHistoryGuard(connection);
         return;
     }

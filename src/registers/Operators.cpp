@@ -25,8 +25,8 @@ QString accountName(const QString& first, const QString& last)
     return (first + QLatin1Char(' ') + last).trimmed();
 }
 
-const QString ListQuery =
-    QStringLiteral("select Address,Email,Empid,Fname,Lname,Phone,Psword,Sex,Spe from Emptab Order by lower(Fname)");
+const QString ListQuery = QStringLiteral(
+    "select Address,Email,Empid,Fname,Lname,Phone,Psword,Sex,Spe from Emptab Order by lower(Fname)");
 
 } // namespace
 
