@@ -248,6 +248,11 @@ int Statement::changes() const
     return m_engine->changes();
 }
 
+int Statement::rowsInMemory() const
+{
+    return m_engine->rowsInMemory();
+}
+
 int Statement::columnCount() const
 {
     return m_engine->columnCount();

@@ -45,6 +45,8 @@ public:
 
     // Rows changed by the statement's last run.
     int changes() const;
+    // See engine::StatementEngine::rowsInMemory.
+    int rowsInMemory() const;
 
     int columnCount() const;
     // Raw access to the current row, without making values. The type is one

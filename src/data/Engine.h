@@ -28,6 +28,10 @@ public:
     virtual bool writes() const = 0;
     // Rows changed by the statement's last run.
     virtual int changes() const = 0;
+    // Once the statement has run: how many rows it brought into memory at
+    // once, so that stepping through them cannot fail; -1 when rows are read
+    // one step at a time.
+    virtual int rowsInMemory() const { return -1; }
 
     virtual int columnCount() const = 0;
     virtual ValueType columnType(int column) const = 0;

@@ -24,16 +24,7 @@ void RecordSet::close()
     m_connection = nullptr;
     m_columns.clear();
     m_columnIndex.clear();
-    m_rowCount = 0;
-    m_readCount = 0;
-    m_cells = {};
-    m_text = {};
-    m_filtered = false;
-    m_filter = {};
-    m_written.clear();
-    m_pending.clear();
-    m_position = 0;
-    m_folded.clear();
+    forgetRows();
 }
 
 void RecordSet::requery()
@@ -46,11 +37,26 @@ void RecordSet::requery()
     Statement statement(*m_connection, m_sql);
     statement.bindAll(m_params);
     const int columns = statement.columnCount();
+    const int arrived = statement.rowsInMemory();
     std::vector<Cell> cells;
     std::string text;
-    // Sized as the rows read last, which the rows read again mostly match:
-    // growing a large snapshot step by step copies it several times over.
-    if (columns == fieldCount()) {
+    if (arrived >= 0) {
+        // Every row is here, so reading them cannot fail now (short of
+        // memory): the old snapshot's memory takes the new one. Fresh memory
+        // costs the system a fault for every page the snapshot first writes.
+        cells.swap(m_cells);
+        text.swap(m_text);
+        forgetRows();
+        const std::size_t needed = std::size_t(arrived) * std::size_t(columns);
+        if (cells.capacity() > 2 * needed)
+            cells = {};
+        cells.clear();
+        cells.reserve(needed);
+        text.clear();
+    } else if (columns == fieldCount()) {
+        // Sized as the rows read last, which the rows read again mostly
+        // match: growing a large snapshot step by step copies it several
+        // times over.
         cells.reserve(m_cells.size());
         text.reserve(m_text.size());
     }
@@ -59,6 +65,8 @@ void RecordSet::requery()
         storeRow(statement, columns, cells, text);
         ++rows;
     }
+    if (arrived >= 0 && text.capacity() > 2 * text.size())
+        text.shrink_to_fit();
 
     m_columns.clear();
     m_columnIndex.clear();
@@ -76,6 +84,20 @@ void RecordSet::requery()
     m_written.clear();
     m_pending.clear();
     m_position = rows == 0 ? 0 : 1;
+    m_folded.clear();
+}
+
+void RecordSet::forgetRows()
+{
+    m_rowCount = 0;
+    m_readCount = 0;
+    m_cells = {};
+    m_text = {};
+    m_filtered = false;
+    m_filter = {};
+    m_written.clear();
+    m_pending.clear();
+    m_position = 0;
     m_folded.clear();
 }
 

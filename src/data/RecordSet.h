@@ -117,6 +117,8 @@ public:
     std::optional<QByteArrayView> textBytesAt(int row, int column) const;
 
 private:
+    // No rows, as after a query that found none; the columns stay.
+    void forgetRows();
     void requireCurrent() const;
     int requireIndex(const QString& name) const;
     const UpdateTarget& requireTarget() const;

@@ -135,6 +135,7 @@ public:
     }
     bool writes() const override { return m_sql.writes; }
     int changes() const override { return m_changes; }
+    int rowsInMemory() const override { return m_result ? m_rows : -1; }
 
     int columnCount() const override
     {
