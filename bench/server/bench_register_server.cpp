@@ -4,8 +4,9 @@
 //   server answering the same search (fold(FName) LIKE fold(?), every column,
 //   in number order); once as typed, once right after a write, when the
 //   register reads itself again first;
-// - save: TeacherRegister::update of one teacher (the optimistic write and
-//   its history entry), beside the statements that make the same writes;
+// - save: TeacherRegister::update (the optimistic write and its history
+//   entry), beside the statements that make the same writes; once of one
+//   teacher again and again, once of one teacher after another;
 // - re-read: TeacherRegister::requery, beside the same SELECT with every cell read.
 //
 // ROLLBOOK_BENCH_PG is the libpq connection string of a role that may create
@@ -134,6 +135,8 @@ struct World
     int size;
     std::optional<Connection> db;
     PGconn* bare = nullptr;
+    // The teachers the bare saves changed, as stored now.
+    std::map<int, std::vector<QByteArray>> bareRows;
 };
 
 enum class Use { Reading, Saving };
@@ -206,25 +209,44 @@ void BM_BareSearch(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
-// The teacher each save changes: the register's and the bare one apart.
-int savedNumber(const World& w, bool bare)
+// The teacher a save changes, the register's and the bare one's apart.
+// Argument: 0 when each save is of one teacher, again and again; 1 when each
+// is of the next teacher, as a clerk going through the register saves them.
+int savedNumber(const World& w, const benchmark::State& state, int turn, bool bare)
 {
-    return w.size / 2 + (bare ? 1 : 0);
+    const int step = state.range(1) != 0 ? turn : 0;
+    return w.size / 2 + 2 * step + (bare ? 1 : 0);
+}
+
+// The value a save writes into the changed column: the other one of the two.
+const char* otherValue(const QString& stored)
+{
+    return stored == QLatin1String(ChangedValues[0]) ? ChangedValues[1] : ChangedValues[0];
 }
 
 // The save of the record screen: every column's value written, one of them
 // changed, while the row is stored as read; the change goes into the history.
+// Arguments: register size, and which teachers are saved (see savedNumber).
 void BM_RegisterSave(benchmark::State& state)
 {
     World& w = worldOf(int(state.range(0)), Use::Saving);
     TeacherRegister teachers(RegisterKind::Serving);
     teachers.open(*w.db);
-    const int number = savedNumber(w, false);
-    teachers.view().setAbsolutePosition(teachers.rowOfKey(number) + 1);
-    QVariantList values = bench::benchTeacher(number);
+    // Where each teacher saved stands, found before: saves do not move rows.
+    std::map<int, int> rows;
+    for (int turn = 0; turn < state.max_iterations; ++turn) {
+        const int number = savedNumber(w, state, turn, false);
+        rows.emplace(number, teachers.rowOfKey(number));
+    }
     int turn = 0;
     for (auto _ : state) {
-        values[ChangedColumn] = QString::fromLatin1(ChangedValues[turn++ % 2]);
+        state.PauseTiming();
+        const int number = savedNumber(w, state, turn++, false);
+        teachers.view().setAbsolutePosition(rows.at(number) + 1);
+        QVariantList values = bench::benchTeacher(number);
+        values[ChangedColumn] =
+            QString::fromLatin1(otherValue(teachers.view().field(ChangedColumn).toString()));
+        state.ResumeTiming();
         teachers.update(values);
     }
 }
@@ -235,7 +257,6 @@ void BM_RegisterSave(benchmark::State& state)
 void BM_BareSave(benchmark::State& state)
 {
     World& w = worldOf(int(state.range(0)), Use::Saving);
-    const int number = savedNumber(w, true);
     const QStringList columns = serverColumns(schema::teBioColumns());
     QStringList assignments;
     QStringList asRead{QStringLiteral("teano = $%1").arg(columns.size() + 1)};
@@ -253,20 +274,24 @@ void BM_BareSave(benchmark::State& state)
                                "teacherno, details, carriedfrom, previous, hash) "
                                "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11)";
 
-    std::vector<QByteArray> stored;
-    for (const QVariant& value : bench::benchTeacher(number))
-        stored.push_back(value.toString().toUtf8());
-    const QByteArray key = stored.front();
     int turn = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const int number = savedNumber(w, state, turn++, true);
+        std::vector<QByteArray>& stored = w.bareRows[number];
+        if (stored.empty())
+            for (const QVariant& value : bench::benchTeacher(number))
+                stored.push_back(value.toString().toUtf8());
+        const QByteArray key = stored.front();
         std::vector<QByteArray> now = stored;
-        now[ChangedColumn] = ChangedValues[turn++ % 2];
+        now[ChangedColumn] = otherValue(QString::fromUtf8(stored[ChangedColumn]));
         std::vector<const char*> values;
         for (const QByteArray& value : now)
             values.push_back(value.constData());
         values.push_back(key.constData());
         for (std::size_t i = 1; i < stored.size(); ++i)
             values.push_back(stored[i].constData());
+        state.ResumeTiming();
 
         const Result begin(PQexec(w.bare, BeginWrite));
         const Result updated(PQexecParams(w.bare, update.constData(), int(values.size()), nullptr,
@@ -368,7 +393,8 @@ void registerPairs()
             for (const int afterWrite : {0, 1})
                 pair("Search", BM_RegisterSearch, BM_BareSearch, {size, selective, afterWrite},
                      large ? 5 : 20);
-        pair("Save", BM_RegisterSave, BM_BareSave, {size}, 100);
+        for (const int nextTeacher : {0, 1})
+            pair("Save", BM_RegisterSave, BM_BareSave, {size, nextTeacher}, 100);
         pair("Requery", BM_RegisterRequery, BM_BareRequery, {size}, large ? 3 : 10);
     }
 }

@@ -32,7 +32,9 @@ export ROLLBOOK_BENCH_PG
 # Each BM_Register<name>/<args> beside BM_Bare<name>/<args>: medians of the
 # repetitions (the one run when there is one), and the register's over the bare one's.
 # Arguments: the teachers in the register; for Search also 0 when every
-# teacher is found, 1 when one in a hundred is, and 1 when a write comes first.
+# teacher is found, 1 when one in a hundred is, and 1 when a write comes first;
+# for Save also 0 when one teacher is saved again and again, 1 when each save
+# is of the next teacher.
 echo
 {
     printf 'benchmark\tregister\tbare\tratio\n'

@@ -224,6 +224,12 @@ QVariant RecordSet::valueAt(int row, int column) const
     }
 }
 
+bool RecordSet::rowWritten(int row) const
+{
+    const auto it = m_written.lower_bound({readRow(row), 0});
+    return it != m_written.end() && it->first.first == readRow(row);
+}
+
 std::optional<QByteArrayView> RecordSet::textBytesAt(int row, int column) const
 {
     if (!m_written.empty() && m_written.count({readRow(row), column}))

@@ -111,6 +111,10 @@ public:
     // reports over it; the current position does not move.
     QVariant valueAt(int row, int column) const;
     QVariantList rowAt(int row) const;
+    // Whether update() wrote a value of this row since it was read: such a
+    // value shows as it was written, which may differ in type from the
+    // stored one (a number written into a text column).
+    bool rowWritten(int row) const;
     // The UTF-8 bytes of a text cell as read, without making a value, for
     // writers that pass texts on as they are; nothing for any other cell and
     // for a cell changed by update().

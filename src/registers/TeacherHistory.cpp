@@ -1,9 +1,9 @@
 #include "TeacherHistory.h"
 
 #include "data/Connection.h"
+#include "data/RecordSet.h"
 
 #include <QJsonArray>
-#include <sqlcipher/sqlite3.h>
 
 namespace rb {
 
@@ -23,28 +23,59 @@ StoredTeacher::StoredTeacher(Connection& connection, RegisterKind kind)
 
 StoredTeacher::~StoredTeacher() = default;
 
-QJsonObject StoredTeacher::values(qint64 number)
+namespace {
+
+// The columns that hold a value, by name: numbers as numbers, texts (and
+// the bytes of a blob) as text, NULL left out.
+template <typename ValueOf> QJsonObject storedForm(const QStringList& names, ValueOf valueOf)
 {
     QJsonObject values;
-    m_read->reset();
-    m_read->bindInteger(1, number);
-    if (!m_read->step())
-        return values;
-    for (int column = 0; column < m_names.size(); ++column) {
-        switch (m_read->columnType(column)) {
-        case SQLITE_NULL:
+    for (int column = 0; column < names.size(); ++column) {
+        const QVariant value = valueOf(column);
+        switch (value.typeId()) {
+        case QMetaType::UnknownType:
             break;
-        case SQLITE_INTEGER:
-            values.insert(m_names[column], m_read->columnInteger(column));
+        case QMetaType::LongLong:
+            values.insert(names[column], value.toLongLong());
             break;
-        case SQLITE_FLOAT:
-            values.insert(m_names[column], m_read->columnReal(column));
+        case QMetaType::Double:
+            values.insert(names[column], value.toDouble());
+            break;
+        case QMetaType::QByteArray:
+            values.insert(names[column], QString::fromUtf8(value.toByteArray()));
             break;
         default:
-            values.insert(m_names[column], QString::fromUtf8(m_read->columnBytes(column)));
+            values.insert(names[column], value.toString());
         }
     }
     return values;
+}
+
+} // namespace
+
+QJsonObject StoredTeacher::values(qint64 number)
+{
+    m_read->reset();
+    m_read->bindInteger(1, number);
+    if (!m_read->step())
+        return {};
+    return storedForm(m_names, [this](int column) { return m_read->value(column); });
+}
+
+std::optional<QJsonObject> StoredTeacher::asRead(const RecordSet& view) const
+{
+    if (!view.hasCurrent())
+        return std::nullopt;
+    const int row = view.absolutePosition() - 1;
+    if (view.rowWritten(row))
+        return std::nullopt;
+    QList<int> fields;
+    for (const QString& name : m_names) {
+        fields.append(view.fieldIndex(name));
+        if (fields.last() < 0)
+            return std::nullopt;
+    }
+    return storedForm(m_names, [&](int column) { return view.valueAt(row, fields[column]); });
 }
 
 QString registerName(RegisterKind kind)

@@ -4,10 +4,12 @@
 
 #include <QJsonObject>
 #include <memory>
+#include <optional>
 
 namespace rb {
 
 class Connection;
+class RecordSet;
 class Statement;
 
 // The teacher rows the history of changes records, read as stored (inside
@@ -22,6 +24,11 @@ public:
     // The columns of the teacher with this number that hold a value, by
     // name; empty when no teacher has it.
     QJsonObject values(qint64 number);
+    // The same for the current row of a view of the register, as read; none
+    // when the view lacks a column or shows a value update() wrote, which
+    // may differ in type from the stored one. Inside a write that required
+    // the row to be still as read, this is what was stored before it.
+    std::optional<QJsonObject> asRead(const RecordSet& view) const;
 
 private:
     std::unique_ptr<Statement> m_read;

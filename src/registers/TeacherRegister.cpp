@@ -238,7 +238,10 @@ void TeacherRegister::update(const QVariantList& values)
         throw std::invalid_argument("more values than the register has columns");
     Transaction transaction(connection());
     StoredTeacher stored(connection(), m_kind);
-    const QJsonObject before = stored.values(m_view.field(0).toLongLong());
+    // The update writes only while the stored row is as read, so the row as
+    // read is the stored one before it, known without asking the database.
+    const std::optional<QJsonObject> asRead = stored.asRead(m_view);
+    const QJsonObject before = asRead ? *asRead : stored.values(m_view.field(0).toLongLong());
     for (int column = 0; column < values.size(); ++column)
         m_view.setField(column, values[column]);
     m_view.update();

@@ -194,6 +194,34 @@ private slots:
         QVERIFY(History::verify(db, {}).whole);
     }
 
+    // An edit names the columns whose stored values changed, whether the row
+    // was just read or was written before through the same view, where a
+    // number written into a text column shows as a number but is stored as text.
+    void editNamesStoredChanges()
+    {
+        TempProgramFolder place;
+        Connection db = place.open();
+        addServing(db, 5, QStringLiteral("Silva"));
+        TeacherRegister serving(RegisterKind::Serving);
+        serving.open(db);
+        goTo(serving, 5);
+        const int phone = serving.view().fieldIndex(QStringLiteral("Phone"));
+        QVariantList values = teacherValues(5, QStringLiteral("Silva"), QStringLiteral("A."));
+        values[phone] = qlonglong(812345678);
+        serving.update(values);
+        values[2] = QStringLiteral("B.");
+        serving.update(values);
+        goTo(serving, 5);
+        values[2] = QStringLiteral("C.");
+        serving.update(values);
+
+        const QList<HistoryEntry> entries = History::entries(db);
+        QCOMPARE(kinds(entries.mid(2)), QStringList(3, history::TeacherEdited));
+        QCOMPARE(compact(entries[2].details), QStringLiteral(R"({"changes":{"Phone":[null,"812345678"]}})"));
+        QCOMPARE(compact(entries[3].details), QStringLiteral(R"({"changes":{"IName":["A.","B."]}})"));
+        QCOMPARE(compact(entries[4].details), QStringLiteral(R"({"changes":{"IName":["B.","C."]}})"));
+    }
+
     // A change refused by the database leaves no entry behind, and an entry
     // that cannot be written undoes the change.
     void entryStandsOrFallsWithTheChange()
