@@ -7,7 +7,9 @@
 // - save: TeacherRegister::update (the optimistic write and its history
 //   entry), beside the statements that make the same writes; once of one
 //   teacher again and again, once of one teacher after another;
-// - re-read: TeacherRegister::requery, beside the same SELECT with every cell read.
+// - re-read: TeacherRegister::requery when nothing was written (it reads
+//   again only the rows written since), and TeacherRegister::open (every
+//   row read), each beside the same SELECT with every cell read.
 //
 // ROLLBOOK_BENCH_PG is the libpq connection string of a role that may create
 // databases; each register size gets scratch databases there, dropped at the
@@ -357,6 +359,16 @@ void BM_RegisterRequery(benchmark::State& state)
     state.counters["rows"] = teachers.view().recordCount();
 }
 
+// The whole register read, as when the record screen opens it.
+void BM_RegisterOpen(benchmark::State& state)
+{
+    World& w = worldOf(int(state.range(0)), Use::Reading);
+    TeacherRegister teachers(RegisterKind::Serving);
+    for (auto _ : state)
+        teachers.open(*w.db);
+    state.counters["rows"] = teachers.view().recordCount();
+}
+
 void BM_BareRequery(benchmark::State& state)
 {
     World& w = worldOf(int(state.range(0)), Use::Reading);
@@ -396,6 +408,7 @@ void registerPairs()
         for (const int nextTeacher : {0, 1})
             pair("Save", BM_RegisterSave, BM_BareSave, {size, nextTeacher}, 100);
         pair("Requery", BM_RegisterRequery, BM_BareRequery, {size}, large ? 3 : 10);
+        pair("Open", BM_RegisterOpen, BM_BareRequery, {size}, large ? 3 : 10);
     }
 }
 

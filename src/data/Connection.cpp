@@ -164,6 +164,12 @@ Connection::Version Connection::version()
     return {m_changes, engine().othersVersion()};
 }
 
+std::optional<std::vector<engine::RowVersion>> Connection::rowVersions(const QString& table,
+                                                                       const QString& keyColumn)
+{
+    return engine().rowVersions(table, keyColumn);
+}
+
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 {
     Statement statement(*this, sql);

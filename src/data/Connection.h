@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
+#include <vector>
 
 struct sqlite3;
 
@@ -17,6 +19,7 @@ namespace engine {
 class ConnectionEngine;
 class StatementEngine;
 class FileEngine;
+struct RowVersion;
 } // namespace engine
 
 class Connection;
@@ -118,6 +121,9 @@ public:
         bool operator==(const Version&) const = default;
     };
     Version version();
+    // See engine::ConnectionEngine::rowVersions.
+    std::optional<std::vector<engine::RowVersion>> rowVersions(const QString& table,
+                                                               const QString& keyColumn);
     // The own part of the version advances with every write made through this
     // connection: each step of a statement that can write, each script, each
     // rollback, and each markChanged() by writers that reach the database

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace rb::engine {
 
@@ -10,6 +12,13 @@ namespace rb::engine {
 // the encrypted file (SQLCipher) and a PostgreSQL server over libpq. Values
 // are typed as SQLite types them, whichever engine stored them.
 enum ValueType : int { Integer = 1, Real = 2, Text = 3, Blob = 4, Null = 5 };
+
+// A row's key, and a number that changes whenever the row is written.
+struct RowVersion
+{
+    qint64 key = 0;
+    qint64 version = 0;
+};
 
 class StatementEngine
 {
@@ -57,6 +66,16 @@ public:
     virtual qint64 lastInsertId() = 0;
     // Grows with every commit of another connection to the same database.
     virtual qint64 othersVersion() = 0;
+    // The key and the version of every row of `table`, in key order, where
+    // the database keeps a version that changes with every write of a row:
+    // a reader can then read again only the rows written since it read them.
+    // None where it keeps no such version.
+    virtual std::optional<std::vector<RowVersion>> rowVersions(const QString& table, const QString& keyColumn)
+    {
+        Q_UNUSED(table);
+        Q_UNUSED(keyColumn);
+        return std::nullopt;
+    }
     virtual bool canWrite() const = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "RecordSet.h"
 
 #include "CaseFolding.h"
+#include "Engine.h"
 
 #include <QSet>
 #include <charconv>
@@ -31,9 +32,20 @@ void RecordSet::requery()
 {
     if (!m_connection)
         throw DbError(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (!readChangedRows())
+        readAll();
+}
+
+void RecordSet::readAll()
+{
     // Taken before reading: a change that lands while the rows are read
     // counts as one after them.
     const Connection::Version version = m_connection->version();
+    // Likewise the rows' versions: a row written between them and the read
+    // is read as written but with its older version, so it is read again.
+    std::optional<std::vector<engine::RowVersion>> versions;
+    if (m_target && m_target->wholeTable)
+        versions = m_connection->rowVersions(m_target->table, m_target->keyColumn);
     Statement statement(*m_connection, m_sql);
     statement.bindAll(m_params);
     const int columns = statement.columnCount();
@@ -51,7 +63,13 @@ void RecordSet::requery()
         if (cells.capacity() > 2 * needed)
             cells = {};
         cells.clear();
-        cells.reserve(needed);
+        // Room for some rows more, which a re-read of the rows written since
+        // (see readChangedRows) then adds in place.
+        const std::size_t slack =
+            m_target && m_target->wholeTable
+                ? std::size_t(columns) * std::max<std::size_t>(64, std::size_t(arrived) / 64)
+                : 0;
+        cells.reserve(needed + slack);
         text.clear();
     } else if (columns == fieldCount()) {
         // Sized as the rows read last, which the rows read again mostly
@@ -74,10 +92,27 @@ void RecordSet::requery()
         m_columns.append(statement.columnName(i));
         m_columnIndex.insert(m_columns.last().toCaseFolded(), i);
     }
-    m_rowCount = rows;
-    m_readCount = rows;
     m_cells = std::move(cells);
     m_text = std::move(text);
+    takeRows(rows, version);
+    m_rowsReadAgain = 0;
+    // The versions hold only while they name the rows read, key by key.
+    m_rowVersions.clear();
+    const int keyColumn = versions ? fieldIndex(m_target->keyColumn) : -1;
+    if (keyColumn < 0 || versions->size() != std::size_t(rows))
+        return;
+    for (std::size_t row = 0; row < versions->size(); ++row)
+        if (keyOf(m_cells, row, keyColumn) != (*versions)[row].key)
+            return;
+    m_rowVersions.reserve(versions->size());
+    for (const engine::RowVersion& row : *versions)
+        m_rowVersions.push_back(row.version);
+}
+
+void RecordSet::takeRows(int rows, const Connection::Version& version)
+{
+    m_rowCount = rows;
+    m_readCount = rows;
     m_readVersion = version;
     m_filtered = false;
     m_filter = {};
@@ -85,6 +120,14 @@ void RecordSet::requery()
     m_pending.clear();
     m_position = rows == 0 ? 0 : 1;
     m_folded.clear();
+}
+
+std::optional<qint64> RecordSet::keyOf(const std::vector<Cell>& cells, std::size_t row, int keyColumn) const
+{
+    const Cell& key = cells[row * std::size_t(fieldCount()) + std::size_t(keyColumn)];
+    if (key.type != SQLITE_INTEGER)
+        return std::nullopt;
+    return key.integer;
 }
 
 void RecordSet::forgetRows()
@@ -99,6 +142,8 @@ void RecordSet::forgetRows()
     m_pending.clear();
     m_position = 0;
     m_folded.clear();
+    m_rowVersions.clear();
+    m_rowsReadAgain = 0;
 }
 
 bool RecordSet::changedSinceRead() const

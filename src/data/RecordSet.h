@@ -19,6 +19,10 @@ struct UpdateTarget
 {
     QString table;
     QString keyColumn;
+    // The query reads every row of the table, every column, in the order of
+    // a whole-number key: a re-read may then fetch only the rows written
+    // since, where the database tells which (see Connection::rowVersions).
+    bool wholeTable = false;
 };
 
 // All rows of one query, read when the query is opened and browsed in memory
@@ -123,6 +127,11 @@ public:
 private:
     // No rows, as after a query that found none; the columns stay.
     void forgetRows();
+    void readAll();
+    // Reads again only the rows written since they were read; false, having
+    // changed nothing, when the whole query is to be read again instead.
+    bool readChangedRows();
+
     void requireCurrent() const;
     int requireIndex(const QString& name) const;
     const UpdateTarget& requireTarget() const;
@@ -159,11 +168,22 @@ private:
         return m_cells[std::size_t(readRow(row)) * m_columns.size() + column];
     }
     void storeRow(const Statement& statement, int columns, std::vector<Cell>& cells, std::string& text) const;
+    // The `rows` rows now in m_cells are the snapshot as of `version`: any
+    // filter, write and folded column ends.
+    void takeRows(int rows, const Connection::Version& version);
+    // The key of row `row` read, where the snapshot is of a whole table.
+    std::optional<qint64> keyOf(const std::vector<Cell>& cells, std::size_t row, int keyColumn) const;
     // The column of every row read, folded (see rowsLike).
     const FoldedColumn& folded(int column, TextForm form) const;
 
     int m_rowCount = 0;  // rows shown
     int m_readCount = 0; // rows read
+    // The version of each row read, when the database keeps them (see
+    // UpdateTarget::wholeTable); empty otherwise.
+    std::vector<qint64> m_rowVersions;
+    // Rows fetched again since the whole query was read: their old texts
+    // stay in m_text until it is.
+    std::size_t m_rowsReadAgain = 0;
     std::vector<Cell> m_cells;
     std::string m_text;
     Connection::Version m_readVersion;

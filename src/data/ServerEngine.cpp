@@ -438,4 +438,29 @@ qint64 ServerEngine::othersVersion()
     return count;
 }
 
+std::optional<std::vector<RowVersion>> ServerEngine::rowVersions(const QString& table,
+                                                                 const QString& keyColumn)
+{
+    // A row's xmin is the transaction that wrote the version of it seen now:
+    // every write of the row makes a new version with the writer's number.
+    // The names are the program's own, never typed text.
+    const QByteArray sql = QStringLiteral("SELECT \"%1\", xmin::text::bigint FROM \"%2\" ORDER BY \"%1\"")
+                               .arg(keyColumn.toLower(), table.toLower())
+                               .toUtf8();
+    PGresult* result = PQexec(live(), sql.constData());
+    if (PQresultStatus(result) != PGRES_TUPLES_OK)
+        raise(result);
+    std::vector<RowVersion> versions(std::size_t(PQntuples(result)));
+    for (int row = 0; row < int(versions.size()); ++row) {
+        if (PQgetisnull(result, row, 0)) {
+            PQclear(result);
+            return std::nullopt;
+        }
+        versions[std::size_t(row)] = {std::atoll(PQgetvalue(result, row, 0)),
+                                      std::atoll(PQgetvalue(result, row, 1))};
+    }
+    PQclear(result);
+    return versions;
+}
+
 } // namespace rb::engine

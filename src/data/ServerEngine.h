@@ -52,6 +52,8 @@ public:
     qint64 lastInsertId() override { return m_lastInsertId; }
     void setLastInsertId(qint64 id) { m_lastInsertId = id; }
     qint64 othersVersion() override;
+    std::optional<std::vector<RowVersion>> rowVersions(const QString& table,
+                                                       const QString& keyColumn) override;
     bool canWrite() const override { return true; }
 
 private:

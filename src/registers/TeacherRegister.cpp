@@ -87,7 +87,7 @@ void TeacherRegister::open(Connection& connection)
     m_search.reset();
     m_view.open(connection,
                 QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(quoted(m_table), quoted(m_keyColumn)), {},
-                UpdateTarget{m_table, m_keyColumn});
+                UpdateTarget{m_table, m_keyColumn, true});
 }
 
 void TeacherRegister::showAll()

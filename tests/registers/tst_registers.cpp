@@ -106,6 +106,8 @@ private Q_SLOTS:
     void nextNumber();
     void insertUpdateRemove();
     void staleWritesAreRefused();
+    void readAgainAfterOthersWrite_data();
+    void readAgainAfterOthersWrite();
     void copyBetweenRegisters();
     void refusedCopiesWriteNothing();
     void transactionRollsBackUnlessCommitted();
@@ -302,6 +304,63 @@ void TestRegisters::staleWritesAreRefused()
     QVERIFY(removal);
     QCOMPARE(removal->kind(), DbError::Kind::RowChanged);
     QCOMPARE(storedKeys(db, QStringLiteral("TeBio")), QList<int>({3, 7, 13, 100}));
+}
+
+void TestRegisters::readAgainAfterOthersWrite_data()
+{
+    // What another copy of the program writes, then one more edit after the
+    // register was read again. A row read again keeps its place in number order.
+    QTest::addColumn<QStringList>("writes");
+    const QString edit = QStringLiteral("UPDATE TeBio SET FName = 'Elsewhere' WHERE TeaNo = 7");
+    QTest::newRow("edited") << QStringList{edit};
+    QTest::newRow("added between") << QStringList{
+        QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (8, 'Between')")};
+    QTest::newRow("added last") << QStringList{
+        QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (200, 'Last')")};
+    QTest::newRow("removed") << QStringList{QStringLiteral("DELETE FROM TeBio WHERE TeaNo = 13")};
+    QTest::newRow("renumbered") << QStringList{QStringLiteral("UPDATE TeBio SET TeaNo = 50 WHERE TeaNo = 3")};
+    QTest::newRow("every row") << QStringList{QStringLiteral("UPDATE TeBio SET Add1 = 'Kandy'")};
+    QTest::newRow("several") << QStringList{
+        edit, QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (1, 'First')"),
+        QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (9, 'Nine')"),
+        QStringLiteral("DELETE FROM TeBio WHERE TeaNo IN (3, 100)")};
+    QTest::newRow("all removed") << QStringList{QStringLiteral("DELETE FROM TeBio")};
+    QStringList many;
+    for (int number = 1000; number < 1200; ++number)
+        many.append(QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (%1, 'Many')").arg(number));
+    QTest::newRow("many added") << many;
+}
+
+void TestRegisters::readAgainAfterOthersWrite()
+{
+    QFETCH(QStringList, writes);
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    addTeachers(db, QStringLiteral("TeBio"), searchFixture);
+    TeacherRegister teachers(RegisterKind::Serving);
+    teachers.open(db);
+    const auto rowsOf = [](const RecordSet& rows) {
+        QList<QVariantList> all;
+        for (int row = 0; row < rows.recordCount(); ++row)
+            all.append(rows.rowAt(row));
+        return all;
+    };
+    const auto stored = [&] {
+        RecordSet rows;
+        rows.open(db, QStringLiteral("SELECT * FROM TeBio ORDER BY TeaNo"));
+        return rowsOf(rows);
+    };
+
+    Connection other = folder.open();
+    for (const QString& write : writes)
+        other.execute(write);
+    teachers.showAll();
+    QCOMPARE(rowsOf(teachers.view()), stored());
+
+    other.execute(
+        QStringLiteral("UPDATE TeBio SET Add2 = 'Again' WHERE TeaNo = (SELECT min(TeaNo) FROM TeBio)"));
+    teachers.search(QStringLiteral("FName"), SearchMatch::Contains, false, QString());
+    QCOMPARE(rowsOf(teachers.view()), stored());
 }
 
 void TestRegisters::copyBetweenRegisters()
