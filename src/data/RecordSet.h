@@ -102,6 +102,11 @@ public:
     // above). A refused write keeps the pending values until cancelUpdate().
     void update();
     void cancelUpdate() { m_pending.clear(); }
+    // Reads the current row again as stored now (inside a writer's
+    // transaction, as written), for a snapshot of a whole table (see
+    // UpdateTarget) whose row still has the key it was read with. False,
+    // having changed nothing, for any other row or when nothing is stored.
+    bool readCurrentAgain();
     // Deletes the stored row with this key from the target table. When the
     // snapshot holds a row with the key, only while the stored row is still as
     // read; otherwise whatever is stored under the key. Deleting nothing is a

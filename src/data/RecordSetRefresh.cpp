@@ -153,4 +153,35 @@ bool RecordSet::readChangedRows()
     return true;
 }
 
+bool RecordSet::readCurrentAgain()
+{
+    requireCurrent();
+    if (!m_target || !m_target->wholeTable)
+        return false;
+    const int keyColumn = fieldIndex(m_target->keyColumn);
+    const auto row = std::size_t(readRow(m_position - 1));
+    // A new key would put the row out of key order, which readChangedRows needs.
+    if (keyColumn < 0 || !keyOf(m_cells, row, keyColumn) ||
+        valueAt(m_position - 1, keyColumn) != QVariant(qlonglong(*keyOf(m_cells, row, keyColumn))))
+        return false;
+    Statement statement(
+        *m_connection,
+        QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ?").arg(m_target->table, m_target->keyColumn));
+    statement.bindInteger(1, *keyOf(m_cells, row, keyColumn));
+    const int columns = fieldCount();
+    if (statement.columnCount() != columns || !statement.step())
+        return false;
+    std::vector<Cell> cells;
+    storeRow(statement, columns, cells, m_text);
+    std::copy(cells.begin(), cells.end(), m_cells.begin() + std::ptrdiff_t(row * std::size_t(columns)));
+    m_written.erase(m_written.lower_bound({int(row), 0}), m_written.lower_bound({int(row) + 1, 0}));
+    // No longer the row its version names, whatever becomes of the write:
+    // the next re-read fetches it again.
+    if (!m_rowVersions.empty())
+        m_rowVersions[row] = -1;
+    ++m_rowsReadAgain;
+    m_folded.clear();
+    return true;
+}
+
 } // namespace rb

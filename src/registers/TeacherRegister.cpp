@@ -246,7 +246,12 @@ void TeacherRegister::update(const QVariantList& values)
         m_view.setField(column, values[column]);
     m_view.update();
     const qint64 number = values.isEmpty() ? m_view.field(0).toLongLong() : values.constFirst().toLongLong();
-    const QJsonObject changes = changedColumns(before, stored.values(number));
+    // The row as now stored, read into the view, where a later edit of it
+    // finds it as read.
+    std::optional<QJsonObject> after;
+    if (m_view.readCurrentAgain())
+        after = stored.asRead(m_view);
+    const QJsonObject changes = changedColumns(before, after ? *after : stored.values(number));
     if (!changes.isEmpty())
         History::append(connection(),
                         {history::TeacherEdited, m_kind, number, {{QStringLiteral("changes"), changes}}});

@@ -196,9 +196,21 @@ private slots:
 
     // An edit names the columns whose stored values changed, whether the row
     // was just read or was written before through the same view, where a
-    // number written into a text column shows as a number but is stored as text.
+    // number written into a text column shows as a number but is stored as
+    // text; also when the first edit gave the teacher a new number.
+    void editNamesStoredChanges_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("same number") << 5 << QStringLiteral(R"({"changes":{"Phone":[null,"812345678"]}})");
+        QTest::newRow("new number") << 6
+                                    << QStringLiteral(
+                                           R"({"changes":{"Phone":[null,"812345678"],"TeaNo":[5,6]}})");
+    }
     void editNamesStoredChanges()
     {
+        QFETCH(int, number);
+        QFETCH(QString, first);
         TempProgramFolder place;
         Connection db = place.open();
         addServing(db, 5, QStringLiteral("Silva"));
@@ -206,20 +218,21 @@ private slots:
         serving.open(db);
         goTo(serving, 5);
         const int phone = serving.view().fieldIndex(QStringLiteral("Phone"));
-        QVariantList values = teacherValues(5, QStringLiteral("Silva"), QStringLiteral("A."));
+        QVariantList values = teacherValues(number, QStringLiteral("Silva"), QStringLiteral("A."));
         values[phone] = qlonglong(812345678);
         serving.update(values);
         values[2] = QStringLiteral("B.");
         serving.update(values);
-        goTo(serving, 5);
+        goTo(serving, number);
         values[2] = QStringLiteral("C.");
         serving.update(values);
 
         const QList<HistoryEntry> entries = History::entries(db);
         QCOMPARE(kinds(entries.mid(2)), QStringList(3, history::TeacherEdited));
-        QCOMPARE(compact(entries[2].details), QStringLiteral(R"({"changes":{"Phone":[null,"812345678"]}})"));
+        QCOMPARE(compact(entries[2].details), first);
         QCOMPARE(compact(entries[3].details), QStringLiteral(R"({"changes":{"IName":["A.","B."]}})"));
         QCOMPARE(compact(entries[4].details), QStringLiteral(R"({"changes":{"IName":["B.","C."]}})"));
+        QCOMPARE(serving.view().field(phone), QVariant(QStringLiteral("812345678")));
     }
 
     // A change refused by the database leaves no entry behind, and an entry
@@ -246,6 +259,11 @@ private slots:
                                       "SELECT RAISE(ABORT, 'full'); END"));
         QVERIFY_THROWS_EXCEPTION(DbError, serving.insert(teacherValues(4, QStringLiteral("Fonseka"), {})));
         QVERIFY(db.scalar(QStringLiteral("SELECT count(*) FROM TeBio WHERE TeaNo = 4")).toInt() == 0);
+        // An edit undone so: the register, read again, shows the row as stored.
+        goTo(serving, 3);
+        QVERIFY_THROWS_EXCEPTION(DbError, serving.update(teacherValues(3, QStringLiteral("Mendis"), {})));
+        serving.showAll();
+        QCOMPARE(serving.view().field(QStringLiteral("FName")), QVariant(QStringLiteral("Silva")));
         // The program itself can neither change nor remove an entry.
         db.execute(db.isServer() ? QStringLiteral("DROP TRIGGER nomore ON history")
                                  : QStringLiteral("DROP TRIGGER NoMore"));
