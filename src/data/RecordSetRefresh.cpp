@@ -3,6 +3,7 @@
 #include "RecordSet.h"
 
 #include <algorithm>
+#include <bit>
 #include <sqlcipher/sqlite3.h>
 
 namespace rb {
@@ -69,7 +70,13 @@ bool RecordSet::readChangedRows()
     const int columns = fieldCount();
     std::vector<Cell> fetched;
     if (!fetch.isEmpty()) {
-        const QString marks = QStringLiteral("?, ").repeated(fetch.size()).chopped(2);
+        // As many places as the next power of two, the last key repeated:
+        // statements of a few lengths only, which the server connection
+        // translates once each.
+        const qsizetype places = qsizetype(std::bit_ceil(std::size_t(fetch.size())));
+        while (fetch.size() < places)
+            fetch.append(fetch.constLast());
+        const QString marks = QStringLiteral("?, ").repeated(places).chopped(2);
         Statement statement(*m_connection,
                             QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" IN (%3) ORDER BY \"%2\"")
                                 .arg(m_target->table, m_target->keyColumn, marks));
