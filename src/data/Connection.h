@@ -97,6 +97,9 @@ public:
     const QString& path() const { return m_path; }
     // Whether this is a database on a server rather than the encrypted file.
     bool isServer() const { return m_server; }
+    // Whether a write may end in RETURNING to give the rows as written, in
+    // the same round trip: the server does; the file's SQLite is older.
+    bool returnsWrittenRows() const { return m_server; }
     // False once closed or moved from.
     bool isOpen() const { return m_engine != nullptr; }
     // Whether writes can succeed: the file opened for writing, and its folder

@@ -447,10 +447,24 @@ void RecordSet::update()
         values.append(value);
     }
     const QString condition = rowAsRead(row, values);
-    if (m_connection->execute(QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3")
-                                  .arg(target.table, assignments.join(QStringLiteral(", ")), condition),
-                              values) == 0)
-        raiseStale(valueAt(row, requireIndex(target.keyColumn)));
+    const QString sql = QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3")
+                            .arg(target.table, assignments.join(QStringLiteral(", ")), condition);
+    const int keyColumn = requireIndex(target.keyColumn);
+    // Where the database gives the row as written with the write, the
+    // snapshot of a whole table takes it at once, as readCurrentAgain() would.
+    const auto newKey = m_pending.find(keyColumn);
+    if (target.wholeTable && m_connection->returnsWrittenRows() &&
+        (newKey == m_pending.end() || newKey->second == valueAt(row, keyColumn))) {
+        Statement statement(*m_connection, sql + QStringLiteral(" RETURNING *"));
+        statement.bindAll(values);
+        if (!statement.step())
+            raiseStale(valueAt(row, keyColumn));
+        m_pending.clear();
+        takeRowRead(std::size_t(readRow(row)), statement);
+        return;
+    }
+    if (m_connection->execute(sql, values) == 0)
+        raiseStale(valueAt(row, keyColumn));
     for (const auto& [column, value] : m_pending)
         m_written[{readRow(row), column}] = value;
     m_pending.clear();

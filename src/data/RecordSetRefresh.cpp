@@ -175,9 +175,18 @@ bool RecordSet::readCurrentAgain()
         *m_connection,
         QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ?").arg(m_target->table, m_target->keyColumn));
     statement.bindInteger(1, *keyOf(m_cells, row, keyColumn));
-    const int columns = fieldCount();
-    if (statement.columnCount() != columns || !statement.step())
+    if (statement.columnCount() != fieldCount() || !statement.step())
         return false;
+    takeRowRead(row, statement);
+    return true;
+}
+
+void RecordSet::takeRowRead(std::size_t row, const Statement& statement)
+{
+    const int columns = fieldCount();
+    if (statement.columnCount() != columns)
+        throw DbError(SQLITE_ERROR,
+                      QStringLiteral("The row read again has other columns than the snapshot."));
     std::vector<Cell> cells;
     storeRow(statement, columns, cells, m_text);
     std::copy(cells.begin(), cells.end(), m_cells.begin() + std::ptrdiff_t(row * std::size_t(columns)));
@@ -188,7 +197,6 @@ bool RecordSet::readCurrentAgain()
         m_rowVersions[row] = -1;
     ++m_rowsReadAgain;
     m_folded.clear();
-    return true;
 }
 
 } // namespace rb

@@ -246,10 +246,10 @@ void TeacherRegister::update(const QVariantList& values)
         m_view.setField(column, values[column]);
     m_view.update();
     const qint64 number = values.isEmpty() ? m_view.field(0).toLongLong() : values.constFirst().toLongLong();
-    // The row as now stored, read into the view, where a later edit of it
-    // finds it as read.
-    std::optional<QJsonObject> after;
-    if (m_view.readCurrentAgain())
+    // The row as now stored, in the view (read back with the write where the
+    // database gives it so, else now), where a later edit of it finds it as read.
+    std::optional<QJsonObject> after = stored.asRead(m_view);
+    if (!after && m_view.readCurrentAgain())
         after = stored.asRead(m_view);
     const QJsonObject changes = changedColumns(before, after ? *after : stored.values(number));
     if (!changes.isEmpty())
