@@ -68,6 +68,22 @@ QStringList serverColumns(const QList<schema::Column>& columns)
     return names;
 }
 
+// A bare SELECT with every cell of its rows read, as the register reads
+// them; `rows` its rows. False, the benchmark skipped, when it fails.
+bool readBare(benchmark::State& state, PGconn* bare, const char* sql, const char* const* values, int count,
+              int& rows)
+{
+    const Result result(PQexecParams(bare, sql, count, nullptr, values, nullptr, nullptr, 0));
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
+        state.SkipWithError(PQerrorMessage(bare));
+        return false;
+    }
+    std::size_t bytes = 0;
+    rows = bench::readEveryCell(result.get(), bytes);
+    benchmark::DoNotOptimize(bytes);
+    return true;
+}
+
 // A register of `size` teachers in a scratch database of its own, with the
 // program's connection and a bare one. Searches and re-reads run on one
 // world per size, saves on another: the bare save's commits are announced
@@ -197,16 +213,9 @@ void BM_BareSearch(benchmark::State& state)
         }
         const QByteArray pattern = QByteArray("%") + SearchTexts[state.range(1)][turn++ % 2] + "%";
         const char* values[] = {pattern.constData()};
-        const Result result(PQexecParams(w.bare,
-                                         "SELECT * FROM tebio WHERE fold(fname) LIKE fold($1) ORDER BY teano",
-                                         1, nullptr, values, nullptr, nullptr, 0));
-        if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
-            state.SkipWithError(PQerrorMessage(w.bare));
+        if (!readBare(state, w.bare, "SELECT * FROM tebio WHERE fold(fname) LIKE fold($1) ORDER BY teano",
+                      values, 1, rows))
             break;
-        }
-        std::size_t bytes = 0;
-        rows = bench::readEveryCell(result.get(), bytes);
-        benchmark::DoNotOptimize(bytes);
     }
     state.counters["rows"] = rows;
 }
@@ -374,15 +383,8 @@ void BM_BareRequery(benchmark::State& state)
     World& w = worldOf(int(state.range(0)), Use::Reading);
     int rows = 0;
     for (auto _ : state) {
-        const Result result(PQexecParams(w.bare, "SELECT * FROM tebio ORDER BY teano", 0, nullptr, nullptr,
-                                         nullptr, nullptr, 0));
-        if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
-            state.SkipWithError(PQerrorMessage(w.bare));
+        if (!readBare(state, w.bare, "SELECT * FROM tebio ORDER BY teano", nullptr, 0, rows))
             break;
-        }
-        std::size_t bytes = 0;
-        rows = bench::readEveryCell(result.get(), bytes);
-        benchmark::DoNotOptimize(bytes);
     }
     state.counters["rows"] = rows;
 }

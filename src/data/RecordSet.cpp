@@ -459,12 +459,13 @@ void RecordSet::update()
         statement.bindAll(values);
         if (!statement.step())
             raiseStale(valueAt(row, keyColumn));
-        m_pending.clear();
-        takeRowRead(std::size_t(readRow(row)), statement);
-        return;
-    }
-    if (m_connection->execute(sql, values) == 0)
+        if (takeRowRead(std::size_t(readRow(row)), statement)) {
+            m_pending.clear();
+            return;
+        }
+    } else if (m_connection->execute(sql, values) == 0) {
         raiseStale(valueAt(row, keyColumn));
+    }
     for (const auto& [column, value] : m_pending)
         m_written[{readRow(row), column}] = value;
     m_pending.clear();

@@ -173,9 +173,9 @@ private:
         return m_cells[std::size_t(readRow(row)) * m_columns.size() + column];
     }
     void storeRow(const Statement& statement, int columns, std::vector<Cell>& cells, std::string& text) const;
-    // The current row of `statement`, the same columns, becomes row `row` read
-    // (see readCurrentAgain).
-    void takeRowRead(std::size_t row, const Statement& statement);
+    // The current row of `statement` becomes row `row` read (see
+    // readCurrentAgain); false, changing nothing, when its columns differ.
+    bool takeRowRead(std::size_t row, const Statement& statement);
     // The `rows` rows now in m_cells are the snapshot as of `version`: any
     // filter, write and folded column ends.
     void takeRows(int rows, const Connection::Version& version);

@@ -167,26 +167,22 @@ bool RecordSet::readCurrentAgain()
         return false;
     const int keyColumn = fieldIndex(m_target->keyColumn);
     const auto row = std::size_t(readRow(m_position - 1));
+    const std::optional<qint64> key = keyColumn < 0 ? std::nullopt : keyOf(m_cells, row, keyColumn);
     // A new key would put the row out of key order, which readChangedRows needs.
-    if (keyColumn < 0 || !keyOf(m_cells, row, keyColumn) ||
-        valueAt(m_position - 1, keyColumn) != QVariant(qlonglong(*keyOf(m_cells, row, keyColumn))))
+    if (!key || valueAt(m_position - 1, keyColumn) != QVariant(qlonglong(*key)))
         return false;
     Statement statement(
         *m_connection,
         QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ?").arg(m_target->table, m_target->keyColumn));
-    statement.bindInteger(1, *keyOf(m_cells, row, keyColumn));
-    if (statement.columnCount() != fieldCount() || !statement.step())
-        return false;
-    takeRowRead(row, statement);
-    return true;
+    statement.bindInteger(1, *key);
+    return statement.step() && takeRowRead(row, statement);
 }
 
-void RecordSet::takeRowRead(std::size_t row, const Statement& statement)
+bool RecordSet::takeRowRead(std::size_t row, const Statement& statement)
 {
     const int columns = fieldCount();
     if (statement.columnCount() != columns)
-        throw DbError(SQLITE_ERROR,
-                      QStringLiteral("The row read again has other columns than the snapshot."));
+        return false;
     std::vector<Cell> cells;
     storeRow(statement, columns, cells, m_text);
     std::copy(cells.begin(), cells.end(), m_cells.begin() + std::ptrdiff_t(row * std::size_t(columns)));
@@ -197,6 +193,7 @@ void RecordSet::takeRowRead(std::size_t row, const Statement& statement)
         m_rowVersions[row] = -1;
     ++m_rowsReadAgain;
     m_folded.clear();
+    return true;
 }
 
 } // namespace rb

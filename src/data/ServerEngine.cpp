@@ -444,10 +444,10 @@ std::optional<std::vector<RowVersion>> ServerEngine::rowVersions(const QString& 
     // A row's xmin is the transaction that wrote the version of it seen now:
     // every write of the row makes a new version with the writer's number.
     // The names are the program's own, never typed text.
-    const QByteArray sql = QStringLiteral("SELECT \"%1\", xmin::text::bigint FROM \"%2\" ORDER BY \"%1\"")
-                               .arg(keyColumn.toLower(), table.toLower())
-                               .toUtf8();
-    PGresult* result = PQexec(live(), sql.constData());
+    const ServerSql& sql =
+        translated(QStringLiteral("SELECT \"%1\", xmin::text::bigint FROM \"%2\" ORDER BY \"%1\"")
+                       .arg(keyColumn, table));
+    PGresult* result = PQexec(live(), sql.text.constData());
     if (PQresultStatus(result) != PGRES_TUPLES_OK)
         raise(result);
     std::vector<RowVersion> versions(std::size_t(PQntuples(result)));
