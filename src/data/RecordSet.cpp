@@ -25,6 +25,7 @@ void RecordSet::close()
     m_connection = nullptr;
     m_columns.clear();
     m_columnIndex.clear();
+    m_writeStatements.reset();
     forgetRows();
 }
 
@@ -88,6 +89,7 @@ void RecordSet::readAll()
 
     m_columns.clear();
     m_columnIndex.clear();
+    m_writeStatements.reset();
     for (int i = 0; i < columns; ++i) {
         m_columns.append(statement.columnName(i));
         m_columnIndex.insert(m_columns.last().toCaseFolded(), i);
@@ -403,25 +405,49 @@ const UpdateTarget& RecordSet::requireTarget() const
     return *m_target;
 }
 
-QString RecordSet::rowAsRead(int row, QVariantList& values) const
+const QString& RecordSet::rowAsRead(int row, QVariantList& values) const
 {
     const UpdateTarget& target = requireTarget();
-    QSet<QString> tableColumns;
-    for (const QString& name : m_connection->tableColumns(target.table))
-        tableColumns.insert(name.toCaseFolded());
-
-    // The key first, so that the row is found through its index; then every
-    // column as read. BINARY, because a column declared NOCASE would take a
-    // change of letter case for no change.
-    QStringList terms{QStringLiteral("\"%1\" = ?").arg(target.keyColumn)};
-    values.append(valueAt(row, requireIndex(target.keyColumn)));
-    for (int column = 0; column < fieldCount(); ++column) {
-        if (!tableColumns.contains(m_columns[column].toCaseFolded()))
-            continue;
-        terms.append(QStringLiteral("\"%1\" IS ? COLLATE BINARY").arg(m_columns[column]));
-        values.append(valueAt(row, column));
+    if (!m_writeStatements) {
+        QSet<QString> tableColumns;
+        for (const QString& name : m_connection->tableColumns(target.table))
+            tableColumns.insert(name.toCaseFolded());
+        // The key first, so that the row is found through its index; then
+        // every column as read. BINARY, because a column declared NOCASE
+        // would take a change of letter case for no change.
+        WriteStatements made;
+        made.compared.push_back(requireIndex(target.keyColumn));
+        QStringList terms{QStringLiteral("\"%1\" = ?").arg(target.keyColumn)};
+        for (int column = 0; column < fieldCount(); ++column) {
+            if (!tableColumns.contains(m_columns[column].toCaseFolded()))
+                continue;
+            made.compared.push_back(column);
+            terms.append(QStringLiteral("\"%1\" IS ? COLLATE BINARY").arg(m_columns[column]));
+        }
+        made.asRead = terms.join(QStringLiteral(" AND "));
+        m_writeStatements = std::move(made);
     }
-    return terms.join(QStringLiteral(" AND "));
+    for (const int column : m_writeStatements->compared)
+        values.append(valueAt(row, column));
+    return m_writeStatements->asRead;
+}
+
+const QString& RecordSet::updateStatement() const
+{
+    WriteStatements& made = *m_writeStatements;
+    std::vector<int> assigned;
+    assigned.reserve(m_pending.size());
+    for (const auto& pending : m_pending)
+        assigned.push_back(pending.first);
+    if (assigned != made.assigned || made.update.isEmpty()) {
+        QStringList assignments;
+        for (const int column : assigned)
+            assignments.append(QStringLiteral("\"%1\" = ?").arg(m_columns[column]));
+        made.update = QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3")
+                          .arg(m_target->table, assignments.join(QStringLiteral(", ")), made.asRead);
+        made.assigned = std::move(assigned);
+    }
+    return made.update;
 }
 
 void RecordSet::raiseStale(const QVariant& key) const
@@ -440,15 +466,12 @@ void RecordSet::update()
     const UpdateTarget& target = requireTarget();
 
     const int row = m_position - 1;
-    QStringList assignments;
     QVariantList values;
-    for (const auto& [column, value] : m_pending) {
-        assignments.append(QStringLiteral("\"%1\" = ?").arg(m_columns[column]));
-        values.append(value);
-    }
-    const QString condition = rowAsRead(row, values);
-    const QString sql = QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3")
-                            .arg(target.table, assignments.join(QStringLiteral(", ")), condition);
+    values.reserve(qsizetype(m_pending.size()) + fieldCount() + 1);
+    for (const auto& pending : m_pending)
+        values.append(pending.second);
+    rowAsRead(row, values);
+    const QString& sql = updateStatement();
     const int keyColumn = requireIndex(target.keyColumn);
     // Where the database gives the row as written with the write, the
     // snapshot of a whole table takes it at once, as readCurrentAgain() would.

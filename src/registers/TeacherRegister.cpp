@@ -240,18 +240,18 @@ void TeacherRegister::update(const QVariantList& values)
     StoredTeacher stored(connection(), m_kind);
     // The update writes only while the stored row is as read, so the row as
     // read is the stored one before it, known without asking the database.
-    const std::optional<QJsonObject> asRead = stored.asRead(m_view);
-    const QJsonObject before = asRead ? *asRead : stored.values(m_view.field(0).toLongLong());
+    const std::optional<QVariantList> asRead = stored.asRead(m_view);
+    const QVariantList before = asRead ? *asRead : stored.row(m_view.field(0).toLongLong());
     for (int column = 0; column < values.size(); ++column)
         m_view.setField(column, values[column]);
     m_view.update();
     const qint64 number = values.isEmpty() ? m_view.field(0).toLongLong() : values.constFirst().toLongLong();
     // The row as now stored, in the view (read back with the write where the
     // database gives it so, else now), where a later edit of it finds it as read.
-    std::optional<QJsonObject> after = stored.asRead(m_view);
+    std::optional<QVariantList> after = stored.asRead(m_view);
     if (!after && m_view.readCurrentAgain())
         after = stored.asRead(m_view);
-    const QJsonObject changes = changedColumns(before, after ? *after : stored.values(number));
+    const QJsonObject changes = stored.changes(before, after ? *after : stored.row(number));
     if (!changes.isEmpty())
         History::append(connection(),
                         {history::TeacherEdited, m_kind, number, {{QStringLiteral("changes"), changes}}});

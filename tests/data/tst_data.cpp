@@ -294,6 +294,12 @@ void TestData::updateCancelAndRequery()
              QStringLiteral("Written"));
     QCOMPARE(db.scalar(QStringLiteral("SELECT FName FROM TeBio WHERE TeaNo = 1")).toString(),
              QStringLiteral("Teacher 1"));
+    // A later write of another column sets that column only.
+    rs.moveFirst();
+    rs.setField(QStringLiteral("IName"), QStringLiteral("Other"));
+    rs.update();
+    QCOMPARE(db.scalar(QStringLiteral("SELECT FName || '/' || IName FROM TeBio WHERE TeaNo = 1")).toString(),
+             QStringLiteral("Teacher 1/Other"));
 
     rs.requery();
     QCOMPARE(rs.absolutePosition(), 1);
