@@ -207,8 +207,8 @@ private:
             formats[i] = m_types[i] == ByteaOid ? 1 : 0; // bytes as they are; the rest as text
             types[i] = m_types[i];
         }
-        PGresult* result = PQexecParams(m_engine.live(), m_sql.text.constData(), int(count), types.data(),
-                                        values.data(), lengths.data(), formats.data(), 0);
+        PGresult* result = m_engine.execute(m_sql.text, int(count), types.data(), values.data(),
+                                            lengths.data(), formats.data());
         const ExecStatusType status = PQresultStatus(result);
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
             m_engine.raise(result);
@@ -344,8 +344,8 @@ QString ServerEngine::columnName(unsigned table, const QString& name)
 {
     if (table != InvalidOid && !m_tables.contains(table)) {
         // Read once, and again only for a table made since.
-        PGresult* tables = PQexec(live(), "SELECT oid, relname FROM pg_class WHERE relkind = 'r' AND "
-                                          "relnamespace = current_schema()::regnamespace");
+        PGresult* tables = PQexec(begun(), "SELECT oid, relname FROM pg_class WHERE relkind = 'r' AND "
+                                           "relnamespace = current_schema()::regnamespace");
         if (PQresultStatus(tables) == PGRES_TUPLES_OK)
             for (int row = 0; row < PQntuples(tables); ++row)
                 m_tables.insert(unsigned(std::strtoul(PQgetvalue(tables, row, 0), nullptr, 10)),
@@ -407,8 +407,14 @@ std::unique_ptr<StatementEngine> ServerEngine::prepare(const QString& sql)
 
 void ServerEngine::executeScript(const QString& sql)
 {
-    // Scripts are written for the engine they run on: sent as they are.
-    PGresult* result = PQexec(live(), sql.toUtf8().constData());
+    // Scripts are written for the engine they run on: sent as they are,
+    // after the opening of a transaction begun for them.
+    QByteArray text = sql.toUtf8();
+    if (m_beginPending) {
+        text.prepend(QByteArray("BEGIN; ") + WriteLock + "; ");
+        m_beginPending = false;
+    }
+    PGresult* result = PQexec(live(), text.constData());
     const ExecStatusType status = PQresultStatus(result);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         raise(result);
@@ -417,11 +423,72 @@ void ServerEngine::executeScript(const QString& sql)
 
 void ServerEngine::beginWrite()
 {
-    executeScript(QStringLiteral("BEGIN; ") + QLatin1String(WriteLock));
+    // Sent with the transaction's first statement (see execute()).
+    m_beginPending = true;
+}
+
+pg_conn* ServerEngine::begun()
+{
+    if (m_beginPending)
+        executeScript(QString());
+    return live();
+}
+
+namespace {
+
+bool endsTransaction(const QByteArray& sql)
+{
+    const QByteArray command = sql.trimmed().toUpper();
+    return command == "COMMIT" || command == "ROLLBACK";
+}
+
+} // namespace
+
+PGresult* ServerEngine::execute(const QByteArray& sql, int count, const Oid* types, const char* const* values,
+                                const int* lengths, const int* formats)
+{
+    pg_conn* conn = live();
+    if (!m_beginPending)
+        return PQexecParams(conn, sql.constData(), count, types, values, lengths, formats, 0);
+    // A transaction in which nothing ran has nothing to end.
+    if (endsTransaction(sql)) {
+        m_beginPending = false;
+        return PQmakeEmptyPGresult(conn, PGRES_COMMAND_OK);
+    }
+    // The opening of the transaction travels with its first statement, in
+    // one round trip: BEGIN, the writers' lock, the statement, then a sync.
+    if (PQenterPipelineMode(conn) != 1)
+        return PQexecParams(begun(), sql.constData(), count, types, values, lengths, formats, 0);
+    m_beginPending = false;
+    PQsendQueryParams(conn, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PQsendQueryParams(conn, WriteLock, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PQsendQueryParams(conn, sql.constData(), count, types, values, lengths, formats, 0);
+    PQpipelineSync(conn);
+    // The statement's result, or the first failure: a failure makes the
+    // server skip what follows it up to the sync.
+    PGresult* kept = nullptr;
+    bool failed = false;
+    for (int sent = 0; sent < 3; ++sent)
+        while (PGresult* result = PQgetResult(conn)) {
+            const ExecStatusType status = PQresultStatus(result);
+            const bool failure = status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+            if (!failed && (sent == 2 || failure)) {
+                PQclear(kept);
+                kept = result;
+                failed = failure;
+            } else {
+                PQclear(result);
+            }
+        }
+    PQclear(PQgetResult(conn)); // the sync
+    PQexitPipelineMode(conn);
+    return kept;
 }
 
 bool ServerEngine::inTransaction() const
 {
+    if (m_beginPending)
+        return true;
     const PGTransactionStatusType status = PQtransactionStatus(m_conn);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
@@ -430,7 +497,7 @@ qint64 ServerEngine::othersVersion()
 {
     // The count of writes committed to the register tables: read as any row
     // is, so a change counts from the moment its rows can be seen.
-    PGresult* result = PQexec(live(), "SELECT n FROM rollbook_changes");
+    PGresult* result = PQexec(begun(), "SELECT n FROM rollbook_changes");
     if (PQresultStatus(result) != PGRES_TUPLES_OK || PQntuples(result) != 1)
         raise(result);
     const qint64 count = std::atoll(PQgetvalue(result, 0, 0));
@@ -447,7 +514,7 @@ std::optional<std::vector<RowVersion>> ServerEngine::rowVersions(const QString& 
     const ServerSql& sql =
         translated(QStringLiteral("SELECT \"%1\", xmin::text::bigint FROM \"%2\" ORDER BY \"%1\"")
                        .arg(keyColumn, table));
-    PGresult* result = PQexec(live(), sql.text.constData());
+    PGresult* result = PQexec(begun(), sql.text.constData());
     if (PQresultStatus(result) != PGRES_TUPLES_OK)
         raise(result);
     std::vector<RowVersion> versions(std::size_t(PQntuples(result)));

@@ -11,8 +11,9 @@ struct pg_result;
 namespace rb::engine {
 
 // A PostgreSQL database through libpq. Statements are sent with their values
-// bound (never spliced into the text), one round trip each; a statement's
-// rows are read whole. Writes of other workstations are told by a count of
+// bound (never spliced into the text), one round trip each (the opening of a
+// writing transaction travels with its first statement); a statement's rows
+// are read whole. Writes of other workstations are told by a count of
 // writes the server keeps (see ServerSchema), which othersVersion() reads.
 //
 // A connection lost during work raises DbError kind ConnectionLost; the next
@@ -41,6 +42,11 @@ public:
     pg_conn* handle() const { return m_conn; }
     // The connection, connected again first when it was lost.
     pg_conn* live();
+    // Runs a statement with its values (as PQexecParams takes them) and gives
+    // its result, or that of the first failure: null when the connection
+    // failed. A transaction begun since the last statement opens with it.
+    pg_result* execute(const QByteArray& sql, int count, const unsigned* types, const char* const* values,
+                       const int* lengths, const int* formats);
     // Raises the failure of a command that did not succeed; `result` is freed.
     [[noreturn]] void raise(pg_result* result);
     const ServerSql& translated(const QString& sql);
@@ -58,9 +64,14 @@ public:
 
 private:
     explicit ServerEngine(pg_conn* conn);
+    // The connection (see live()), inside the transaction begun, if one is.
+    pg_conn* begun();
 
     pg_conn* m_conn;
     qint64 m_lastInsertId = 0;
+    // beginWrite() was called and nothing sent since: the transaction opens
+    // with the next statement, saving a round trip.
+    bool m_beginPending = false;
     QHash<QString, ServerSql> m_translated;
     QHash<unsigned, QString> m_tables; // the schema's tables by the server's number
 };

@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
+#include "data/Transaction.h"
 #include "registers/History.h"
 #include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
@@ -299,6 +300,22 @@ private Q_SLOTS:
         QCOMPARE(db.scalar(QStringLiteral("SELECT schName FROM Custom WHERE Key = 1")).toString(),
                  QStringLiteral("X"));
         QVERIFY(db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toString() != pid);
+
+        // The same for a write that opens a transaction, whose opening goes with its first statement.
+        const auto write = [&db](const QString& name) {
+            Transaction transaction(db);
+            db.execute(QStringLiteral("UPDATE Custom SET schName = ? WHERE Key = 1"), {name});
+            transaction.commit();
+        };
+        queryColumn(clusterConninfo(),
+                    QStringLiteral("SELECT pg_terminate_backend(%1::int)")
+                        .arg(db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toString()));
+        QCOMPARE(failureOf([&] { write(QStringLiteral("Y")); }), DbError::Kind::ConnectionLost);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT schName FROM Custom WHERE Key = 1")).toString(),
+                 QStringLiteral("X"));
+        write(QStringLiteral("Z"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT schName FROM Custom WHERE Key = 1")).toString(),
+                 QStringLiteral("Z"));
     }
 
     // One backup format: a server's backup restores into the file and into a server.
