@@ -6,13 +6,23 @@
 #include <QSet>
 #include <charconv>
 #include <sqlcipher/sqlite3.h>
+#include <sys/mman.h>
 
 namespace rb {
 
 void RecordSet::open(Connection& connection, const QString& sql, const QVariantList& params,
                      std::optional<UpdateTarget> target)
 {
+    // Opened again, a record set reads into the memory it had (see readAll).
+    std::vector<Cell> cells;
+    std::string text;
+    cells.swap(m_cells);
+    text.swap(m_text);
     close();
+    cells.clear();
+    text.clear();
+    m_cells.swap(cells);
+    m_text.swap(text);
     m_connection = &connection;
     m_sql = sql;
     m_params = params;
@@ -36,6 +46,23 @@ void RecordSet::requery()
     if (!readChangedRows())
         readAll();
 }
+
+namespace {
+
+// Fresh memory costs a fault for every page first written, which for a
+// large snapshot is much of the time it takes to read: the system may back
+// it with large pages instead, where it does so on request.
+void adviseLargePages(void* memory, std::size_t bytes)
+{
+    constexpr std::uintptr_t LargePage = 2 << 20;
+    const std::uintptr_t start =
+        (reinterpret_cast<std::uintptr_t>(memory) + LargePage - 1) & ~(LargePage - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(memory) + bytes) & ~(LargePage - 1);
+    if (end > start)
+        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
+
+} // namespace
 
 void RecordSet::readAll()
 {
@@ -70,7 +97,10 @@ void RecordSet::readAll()
             m_target && m_target->wholeTable
                 ? std::size_t(columns) * std::max<std::size_t>(64, std::size_t(arrived) / 64)
                 : 0;
-        cells.reserve(needed + slack);
+        if (cells.capacity() < needed + slack) {
+            cells.reserve(needed + slack);
+            adviseLargePages(cells.data(), cells.capacity() * sizeof(Cell));
+        }
         text.clear();
     } else if (columns == fieldCount()) {
         // Sized as the rows read last, which the rows read again mostly
