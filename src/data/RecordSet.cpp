@@ -7,6 +7,7 @@
 #include <charconv>
 #include <sqlcipher/sqlite3.h>
 #include <sys/mman.h>
+#include <utility>
 
 namespace rb {
 
@@ -14,15 +15,13 @@ void RecordSet::open(Connection& connection, const QString& sql, const QVariantL
                      std::optional<UpdateTarget> target)
 {
     // Opened again, a record set reads into the memory it had (see readAll).
-    std::vector<Cell> cells;
-    std::string text;
-    cells.swap(m_cells);
-    text.swap(m_text);
+    std::vector<Cell> cells = std::exchange(m_cells, {});
+    std::string text = std::exchange(m_text, {});
     close();
     cells.clear();
     text.clear();
-    m_cells.swap(cells);
-    m_text.swap(text);
+    m_cells = std::move(cells);
+    m_text = std::move(text);
     m_connection = &connection;
     m_sql = sql;
     m_params = params;
@@ -435,36 +434,41 @@ const UpdateTarget& RecordSet::requireTarget() const
     return *m_target;
 }
 
-const QString& RecordSet::rowAsRead(int row, QVariantList& values) const
+RecordSet::WriteStatements& RecordSet::writeStatements() const
 {
+    if (m_writeStatements)
+        return *m_writeStatements;
     const UpdateTarget& target = requireTarget();
-    if (!m_writeStatements) {
-        QSet<QString> tableColumns;
-        for (const QString& name : m_connection->tableColumns(target.table))
-            tableColumns.insert(name.toCaseFolded());
-        // The key first, so that the row is found through its index; then
-        // every column as read. BINARY, because a column declared NOCASE
-        // would take a change of letter case for no change.
-        WriteStatements made;
-        made.compared.push_back(requireIndex(target.keyColumn));
-        QStringList terms{QStringLiteral("\"%1\" = ?").arg(target.keyColumn)};
-        for (int column = 0; column < fieldCount(); ++column) {
-            if (!tableColumns.contains(m_columns[column].toCaseFolded()))
-                continue;
-            made.compared.push_back(column);
-            terms.append(QStringLiteral("\"%1\" IS ? COLLATE BINARY").arg(m_columns[column]));
-        }
-        made.asRead = terms.join(QStringLiteral(" AND "));
-        m_writeStatements = std::move(made);
+    QSet<QString> tableColumns;
+    for (const QString& name : m_connection->tableColumns(target.table))
+        tableColumns.insert(name.toCaseFolded());
+    // The key first, so that the row is found through its index; then every
+    // column as read. BINARY, because a column declared NOCASE would take a
+    // change of letter case for no change.
+    WriteStatements made;
+    made.compared.push_back(requireIndex(target.keyColumn));
+    QStringList terms{QStringLiteral("\"%1\" = ?").arg(target.keyColumn)};
+    for (int column = 0; column < fieldCount(); ++column) {
+        if (!tableColumns.contains(m_columns[column].toCaseFolded()))
+            continue;
+        made.compared.push_back(column);
+        terms.append(QStringLiteral("\"%1\" IS ? COLLATE BINARY").arg(m_columns[column]));
     }
-    for (const int column : m_writeStatements->compared)
-        values.append(valueAt(row, column));
-    return m_writeStatements->asRead;
+    made.asRead = terms.join(QStringLiteral(" AND "));
+    return m_writeStatements.emplace(std::move(made));
 }
 
-const QString& RecordSet::updateStatement() const
+const QString& RecordSet::rowAsRead(int row, QVariantList& values) const
 {
-    WriteStatements& made = *m_writeStatements;
+    const WriteStatements& made = writeStatements();
+    for (const int column : made.compared)
+        values.append(valueAt(row, column));
+    return made.asRead;
+}
+
+const RecordSet::WriteStatements& RecordSet::updateStatements() const
+{
+    WriteStatements& made = writeStatements();
     std::vector<int> assigned;
     assigned.reserve(m_pending.size());
     for (const auto& pending : m_pending)
@@ -475,9 +479,10 @@ const QString& RecordSet::updateStatement() const
             assignments.append(QStringLiteral("\"%1\" = ?").arg(m_columns[column]));
         made.update = QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3")
                           .arg(m_target->table, assignments.join(QStringLiteral(", ")), made.asRead);
+        made.updateReturning = made.update + QStringLiteral(" RETURNING *");
         made.assigned = std::move(assigned);
     }
-    return made.update;
+    return made;
 }
 
 void RecordSet::raiseStale(const QVariant& key) const
@@ -501,14 +506,14 @@ void RecordSet::update()
     for (const auto& pending : m_pending)
         values.append(pending.second);
     rowAsRead(row, values);
-    const QString& sql = updateStatement();
+    const WriteStatements& statements = updateStatements();
     const int keyColumn = requireIndex(target.keyColumn);
     // Where the database gives the row as written with the write, the
     // snapshot of a whole table takes it at once, as readCurrentAgain() would.
     const auto newKey = m_pending.find(keyColumn);
     if (target.wholeTable && m_connection->returnsWrittenRows() &&
         (newKey == m_pending.end() || newKey->second == valueAt(row, keyColumn))) {
-        Statement statement(*m_connection, sql + QStringLiteral(" RETURNING *"));
+        Statement statement(*m_connection, statements.updateReturning);
         statement.bindAll(values);
         if (!statement.step())
             raiseStale(valueAt(row, keyColumn));
@@ -516,7 +521,7 @@ void RecordSet::update()
             m_pending.clear();
             return;
         }
-    } else if (m_connection->execute(sql, values) == 0) {
+    } else if (m_connection->execute(statements.update, values) == 0) {
         raiseStale(valueAt(row, keyColumn));
     }
     for (const auto& [column, value] : m_pending)

@@ -143,8 +143,19 @@ private:
     // "key = ? AND col IS ? COLLATE BINARY AND ..." over the snapshot's values of
     // `row`, with those values appended to `values`.
     const QString& rowAsRead(int row, QVariantList& values) const;
-    // "UPDATE table SET col = ?, ... WHERE <rowAsRead>" for the pending columns.
-    const QString& updateStatement() const;
+    // The statements a write runs, made once for the columns read (dropped
+    // when they change): they stay the same from one save to the next.
+    struct WriteStatements
+    {
+        std::vector<int> compared; // the columns of the target table, in order
+        QString asRead;            // rowAsRead()'s condition over them
+        std::vector<int> assigned; // the columns `update` sets
+        QString update;            // "UPDATE table SET col = ?, ... WHERE <asRead>"
+        QString updateReturning;   // the same, giving the row as written
+    };
+    WriteStatements& writeStatements() const;
+    // writeStatements() with `update` for the pending columns.
+    const WriteStatements& updateStatements() const;
     // After a write that touched nothing: RowChanged when the key is still stored, else RowGone.
     [[noreturn]] void raiseStale(const QVariant& key) const;
 
@@ -203,16 +214,7 @@ private:
     std::map<std::pair<int, int>, QVariant> m_written;
     int m_position = 0;
     std::map<int, QVariant> m_pending;
-    // The statements a write runs, made once for the columns read (dropped
-    // when they change): they stay the same from one save to the next.
-    struct WriteStatements
-    {
-        std::vector<int> compared; // the columns of the target table, in order
-        QString asRead;            // rowAsRead()'s condition over them
-        std::vector<int> assigned; // the columns `update` sets
-        QString update;
-    };
-    mutable std::optional<WriteStatements> m_writeStatements;
+    mutable std::optional<WriteStatements> m_writeStatements; // see writeStatements()
     // Columns folded for rowsLike(), by column and form; dropped when read again.
     mutable std::map<std::pair<int, TextForm>, FoldedColumn> m_folded;
 };
