@@ -4,6 +4,7 @@
 #include "DatabaseCopy.h"
 #include "HistoryChain.h"
 #include "Schema.h"
+#include "ServerSchema.h"
 #include "Transaction.h"
 
 #include <QDir>
@@ -54,6 +55,8 @@ void upgradeSchema(Connection& connection)
         return;
     schema::addHistoryTables(connection);
     history_chain::start(connection, from);
+    if (connection.isServer())
+        server_schema::grantProgramRolesAgain(connection);
     transaction.commit();
 }
 

@@ -40,9 +40,7 @@ QString characterClass(const QList<char32_t>& characters)
     return out;
 }
 
-} // namespace
-
-QString foldFunction()
+QString makeFoldFunction()
 {
     // Every character that folds to another one, in groups of neighbouring
     // characters: a text is translated only for the groups it has such
@@ -93,6 +91,16 @@ QString foldFunction()
                           "  RETURN t;\n"
                           "END $fold$;\n")
         .arg(characterClass(all), steps);
+}
+
+} // namespace
+
+QString foldFunction()
+{
+    // The same text every time, and the walk over every code point that
+    // makes it is the longest step of a server database's setup.
+    static const QString text = makeFoldFunction();
+    return text;
 }
 
 void createFunctions(Connection& connection)
@@ -163,6 +171,19 @@ void grantProgramRole(Connection& connection, const QString& role)
                        "GRANT SELECT, INSERT ON history TO %1;\n"
                        "GRANT SELECT ON historyheads, schemaversion, rollbook_changes TO %1;\n")
             .arg(role, connection.scalar(QStringLiteral("SELECT quote_ident(current_schema())")).toString()));
+}
+
+void grantProgramRolesAgain(Connection& connection)
+{
+    QStringList roles;
+    Statement grantees(connection,
+                       QStringLiteral("SELECT DISTINCT grantee FROM information_schema.role_table_grants "
+                                      "WHERE table_schema = current_schema() AND table_name = 'tebio' "
+                                      "AND privilege_type = 'INSERT' AND grantee <> current_user"));
+    while (grantees.step())
+        roles << grantees.value(0).toString();
+    for (const QString& role : std::as_const(roles))
+        grantProgramRole(connection, role);
 }
 
 } // namespace rb::server_schema

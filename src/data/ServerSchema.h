@@ -34,6 +34,10 @@ bool holdsTables(Connection& connection);
 // and add history entries, read the schema version. Raises DbError for a
 // name that is not a plain lower-case role name.
 void grantProgramRole(Connection& connection, const QString& role);
+// Grants every program role (each role but the owner that may add teachers)
+// what the program needs again, so that the tables an upgrade adds are
+// theirs to use too.
+void grantProgramRolesAgain(Connection& connection);
 
 } // namespace server_schema
 } // namespace rb
