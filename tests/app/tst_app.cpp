@@ -229,7 +229,7 @@ void TestApp::startupFailsBeforeAnyWindow()
 {
     QFETCH(QString, damage);
     Program program;
-    program.folder.open().execute(damage);
+    program.folder.openAsOwner().execute(damage);
     try {
         program.start();
         QFAIL("start-up went on");

@@ -250,6 +250,8 @@ void TestBirthdays::missingOrSilentTuneLoadsQuietly_data()
 // no wait; the list is built as usual.
 void TestBirthdays::missingOrSilentTuneLoadsQuietly()
 {
+    if (TempProgramFolder::onServer())
+        QSKIP("the media framework plays the same on both engines: the file run covers it");
     QFETCH(bool, removeTune);
     TempProgramFolder folder;
     {

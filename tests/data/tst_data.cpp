@@ -15,6 +15,7 @@
 #include "support/OrdinaryUser.h"
 #include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestMain.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -1386,7 +1387,7 @@ void TestData::folderCopyStopsAtFirstFailure()
     QVERIFY(QFileInfo(destination + QStringLiteral("/b.jpg")).isDir());
 }
 
-QTEST_GUILESS_MAIN(TestData)
+ROLLBOOK_TEST_GUILESS_MAIN(TestData)
 // The statements are written once, for SQLite; the server is given each with
 // the same meaning.
 void TestData::serverStatementsKeepTheirMeaning_data()

@@ -149,5 +149,11 @@ for _ in {1..20}; do
 done
 [[ -z "$why" ]] || cannot "$why"
 
+# The owner role an office gives the register's databases: it makes, moves and
+# upgrades their tables, and is no superuser. Each test program makes a
+# program role of its own (the roles are the whole cluster's).
+"$bin/createuser" -h 127.0.0.1 -p "$port" -U postgres --no-superuser --no-createdb --no-createrole \
+    rollbook_owner || cannot "the owner role could not be made."
+
 echo "host=127.0.0.1 port=$port user=postgres dbname=postgres" >"$dir/conninfo"
 echo "PostgreSQL test cluster ($bin) started in $root: $(cat "$dir/conninfo")"

@@ -27,17 +27,13 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A program folder whose rollbook.conf names a fresh database on the test cluster.
+// A program folder whose rollbook.conf names a fresh database on the test
+// cluster, with the program role a workstation runs as.
 struct ServerFolder
 {
-    ScratchDatabase database;
-    TempProgramFolder place{TempProgramFolder::Contents::Empty};
-    ServerFolder()
-    {
-        createServerDatabase(place.folder(), database.conninfo(), TempProgramFolder::AdminPassword,
-                             TempProgramFolder::DatabaseKey);
-    }
+    TempProgramFolder place{TempProgramFolder::Contents::WithDatabase, TempProgramFolder::Engine::Server};
     Connection open() const { return openDatabase(place.folder()); }
+    QString owner() const { return place.ownerConninfo(); }
 };
 
 DbError::Kind failureOf(const std::function<void()>& action)
@@ -101,8 +97,7 @@ private Q_SLOTS:
 
     void setupRefusesADatabaseInUseAndTheProgramRoleMayNotRewriteHistory()
     {
-        const QString role = QStringLiteral("clerk_%1").arg(QCoreApplication::applicationPid());
-        queryColumn(clusterConninfo(), QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
+        const QString& role = programRole();
         {
             ScratchDatabase database;
             TempProgramFolder place(TempProgramFolder::Contents::Empty);
@@ -132,13 +127,15 @@ private Q_SLOTS:
                      1);
             for (const QString& sql :
                  {QStringLiteral("UPDATE History SET Who = 'x'"), QStringLiteral("DELETE FROM History"),
+                  QStringLiteral("DELETE FROM HistoryHeads"),
+                  QStringLiteral("INSERT INTO HistoryHeads (Position, Hash) VALUES (1, 'x')"),
+                  QStringLiteral("UPDATE rollbook_changes SET n = 0"),
                   QStringLiteral("CREATE TABLE Other (A INTEGER)"), QStringLiteral("DROP TABLE TeBio")}) {
                 QVERIFY2(failureOf([&] { db.execute(sql); }) == DbError::Kind::Statement &&
                              !messageOf([&] { db.execute(sql); }).isEmpty(),
                          qPrintable(sql));
             }
         }
-        queryColumn(clusterConninfo(), QStringLiteral("DROP ROLE %1").arg(role));
     }
 
     // Result columns come back spelled as the program spells them in their
@@ -188,7 +185,7 @@ private Q_SLOTS:
         }
         const QByteArray before = fileBytes(place.folder().databaseFile());
         ScratchDatabase database;
-        const QList<TableCopyCheck> checks = moveToServer(place.folder(), database.conninfo());
+        const QList<TableCopyCheck> checks = moveToServer(place.folder(), database.conninfo(), programRole());
         QCOMPARE(checks.size(), schema::tableNames().size());
         QCOMPARE(checks[0].rows, qint64(2));
         QCOMPARE(fileBytes(place.folder().databaseFile()), before);
@@ -229,7 +226,7 @@ private Q_SLOTS:
     void versionsAreCheckedAndTheOwnerUpgrades()
     {
         const ServerFolder server;
-        const QString owner = server.database.conninfo();
+        const QString owner = server.owner();
         queryColumn(owner, QStringLiteral("UPDATE schemaversion SET version = 3"));
         QCOMPARE(failureOf([&] { server.open(); }), DbError::Kind::NewerVersion);
 
@@ -259,10 +256,8 @@ private Q_SLOTS:
                 History::append(db, {history::LoggedOn, {}, {}, {{QStringLiteral("as"), i}}});
         }
         // Only the owner, switching the guard off, can edit an entry at all.
-        queryColumn(server.database.conninfo(),
-                    QStringLiteral("ALTER TABLE history DISABLE TRIGGER history_unchanged"));
-        queryColumn(server.database.conninfo(),
-                    QStringLiteral("UPDATE history SET details = '{}' WHERE position = 3"));
+        queryColumn(server.owner(), QStringLiteral("ALTER TABLE history DISABLE TRIGGER history_unchanged"));
+        queryColumn(server.owner(), QStringLiteral("UPDATE history SET details = '{}' WHERE position = 3"));
         Connection db = server.open();
         const HistoryCheck check = History::verify(db, {});
         QVERIFY(!check.whole);
@@ -357,8 +352,9 @@ private Q_SLOTS:
         QVERIFY(restored.scalar(QStringLiteral("SELECT 1 FROM TeBio WHERE TeaNo = 9")).isNull());
         const QList<HistoryEntry> entries = History::entries(restored);
         QCOMPARE(entries.constLast().kind, QString::fromLatin1(history::Restored));
-        // The backup's entries came from another database: all carried in.
-        QVERIFY(entries.constLast().details.value(QStringLiteral("carried")).toInt() >= 3);
+        // The backup's entries that this database lacks, its two teachers', are
+        // carried in; the start that both copies of one setup share is held already.
+        QCOMPARE(entries.constLast().details.value(QStringLiteral("carried")).toInt(), 2);
         QVERIFY(History::verify(restored, {}).whole);
     }
 };

@@ -52,10 +52,11 @@ const QString GoneElsewhere =
 const QString Saved = QStringLiteral("Record has been suceefully saved.");
 
 // Made as rollbook-setup makes it: the schema on the server, and the
-// rollbook.conf naming it in `folder`.
+// rollbook.conf naming it in `folder` with the program role.
 Connection setUpServer(const ProgramFolder& folder, const QString& conninfo)
 {
-    createServerDatabase(folder, conninfo, TempProgramFolder::AdminPassword, TempProgramFolder::DatabaseKey);
+    createServerDatabase(folder, conninfo, TempProgramFolder::AdminPassword, TempProgramFolder::DatabaseKey,
+                         test::programRole());
     Connection db = openDatabase(folder);
     // No splash wait, no welcome card, a school named so that log on goes through.
     db.execute(QStringLiteral("UPDATE Custom SET Splashtime = 0, Welcometime = 0, Welcome = 0, schName = ?"),
@@ -135,7 +136,7 @@ public:
     bool loseConnection(const Office& office) const
     {
         const QString process = main->database().scalar(QStringLiteral("SELECT pg_backend_pid()")).toString();
-        return test::queryColumn(office.server.conninfo(),
+        return test::queryColumn(office.server.superuserConninfo(),
                                  QStringLiteral("SELECT pg_terminate_backend($1::int, 10000)"),
                                  {process}) == QStringList{QStringLiteral("t")};
     }

@@ -839,7 +839,7 @@ void TestRecords::writeFailures()
     Fixture f(teachers({1, 2}));
     // Triggers that refuse, in each engine's own words.
     if (f.db.isServer())
-        f.db.executeScript(QStringLiteral(
+        f.folder.openAsOwner().executeScript(QStringLiteral(
             "CREATE FUNCTION refuse_insert() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.fname = "
             "'Refused' THEN RAISE EXCEPTION 'not this one'; END IF; RETURN NEW; END $$;"
             "CREATE TRIGGER refuse_insert BEFORE INSERT ON tebio FOR EACH ROW EXECUTE FUNCTION "
@@ -1360,6 +1360,8 @@ void TestRecords::animationPlaysOrStaysEmpty_data()
 
 void TestRecords::animationPlaysOrStaysEmpty()
 {
+    if (TempProgramFolder::onServer())
+        QSKIP("the media framework plays the same on both engines: the file run covers it");
     QFETCH(QString, file);
     const AnimationPlayerHook realPlayer; // the media framework on the shipped file
     Fixture f(teachers({1, 2}));

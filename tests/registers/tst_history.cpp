@@ -249,8 +249,9 @@ private slots:
         QCOMPARE(History::head(db).position, before);
 
         // A history that refuses every entry, in each engine's own words.
+        Connection owner = place.openAsOwner();
         if (db.isServer())
-            db.executeScript(QStringLiteral(
+            owner.executeScript(QStringLiteral(
                 "CREATE FUNCTION no_more() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
                 "'full'; END $$; CREATE TRIGGER nomore BEFORE INSERT ON history FOR EACH ROW EXECUTE "
                 "FUNCTION no_more();"));
@@ -265,8 +266,8 @@ private slots:
         serving.showAll();
         QCOMPARE(serving.view().field(QStringLiteral("FName")), QVariant(QStringLiteral("Silva")));
         // The program itself can neither change nor remove an entry.
-        db.execute(db.isServer() ? QStringLiteral("DROP TRIGGER nomore ON history")
-                                 : QStringLiteral("DROP TRIGGER NoMore"));
+        owner.execute(db.isServer() ? QStringLiteral("DROP TRIGGER nomore ON history")
+                                    : QStringLiteral("DROP TRIGGER NoMore"));
         QVERIFY_THROWS_EXCEPTION(DbError, db.execute(QStringLiteral("UPDATE History SET Who = 'x'")));
         QVERIFY_THROWS_EXCEPTION(DbError, db.execute(QStringLiteral("DELETE FROM History")));
     }

@@ -10,6 +10,7 @@
 #include "registers/TeacherRules.h"
 #include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -601,7 +602,7 @@ void TestRegisters::schoolSettingsAndLogins()
     QCOMPARE(missing->kind(), DbError::Kind::NoCurrentRow);
 }
 
-QTEST_GUILESS_MAIN(TestRegisters)
+ROLLBOOK_TEST_GUILESS_MAIN(TestRegisters)
 void TestRegisters::pensionDate_data()
 {
     QTest::addColumn<QDate>("birth");

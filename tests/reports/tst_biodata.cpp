@@ -6,6 +6,7 @@
 #include "support/FakeAppContext.h"
 #include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestRunner.h"
 #include "ui/EntryBoxes.h"
 #include "ui/ReportPreview.h"
 
@@ -312,7 +313,7 @@ void TestBioData::photographAndLogo()
 int runBioDataTests(int argc, char** argv)
 {
     TestBioData test;
-    return QTest::qExec(&test, argc, argv);
+    return rb::test::runTestFunctions(test, argc, argv);
 }
 
 #include "tst_biodata.moc"

@@ -4,6 +4,7 @@
 #include "reports/engine/FontFamilies.h"
 #include "reports/engine/LayoutCatalogue.h"
 #include "reports/engine/ReportRenderer.h"
+#include "support/TestRunner.h"
 #include "ui/ReportPreview.h"
 
 #include <QAccessible>
@@ -1283,7 +1284,7 @@ void TestEngine::vowelSignsPrintInPdf()
 int runEngineTests(int argc, char** argv)
 {
     TestEngine test;
-    return QTest::qExec(&test, argc, argv);
+    return rb::test::runTestFunctions(test, argc, argv);
 }
 
 #include "tst_engine.moc"

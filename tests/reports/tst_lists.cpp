@@ -8,6 +8,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestRunner.h"
 #include "ui/ReportPreview.h"
 
 #include <QComboBox>
@@ -528,7 +529,7 @@ void TestLists::experienceListOnPaper()
 int runListTests(int argc, char** argv)
 {
     TestLists test;
-    return QTest::qExec(&test, argc, argv);
+    return rb::test::runTestFunctions(test, argc, argv);
 }
 
 #include "tst_lists.moc"

@@ -7,6 +7,7 @@
 #include "support/TabChain.h"
 #include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestRunner.h"
 #include "ui/ReportPreview.h"
 
 #include <QComboBox>
@@ -619,7 +620,7 @@ void TestSelectionScreen::printWith(const char* option, const QString& text)
 int runScreenTests(int argc, char** argv)
 {
     TestSelectionScreen test;
-    return QTest::qExec(&test, argc, argv);
+    return rb::test::runTestFunctions(test, argc, argv);
 }
 
 #include "tst_screen.moc"

@@ -1,4 +1,5 @@
 #include "Spreadsheets.h"
+#include "support/TestRunner.h"
 #include "ui/ScreenDefaults.h"
 
 #include <QApplication>
@@ -59,15 +60,15 @@ int main(int argc, char* argv[])
     int failures = 0;
     {
         rb::test::TestCsv test;
-        failures += QTest::qExec(&test, argc, argv);
+        failures += rb::test::runTestFunctions(test, argc, argv);
     }
     {
         rb::test::TestImport test;
-        failures += QTest::qExec(&test, argc, argv);
+        failures += rb::test::runTestFunctions(test, argc, argv);
     }
     {
         rb::test::TestSpreadsheetScreens test;
-        failures += QTest::qExec(&test, argc, argv);
+        failures += rb::test::runTestFunctions(test, argc, argv);
     }
     return failures;
 }

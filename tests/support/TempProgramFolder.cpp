@@ -45,9 +45,32 @@ void copyTemplateDatabase(const ProgramFolder& to)
             throw std::runtime_error("cannot copy the template database");
 }
 
+// The same on the test cluster: a database set up once per test program by
+// the setup's own code, with this program's role granted what a workstation's
+// is, that every folder's database is copied from. Nothing stays connected
+// to it, so the server can copy it.
+struct ServerTemplate
+{
+    ScratchDatabase database;
+    QTemporaryDir folder;
+    ServerTemplate()
+    {
+        if (!folder.isValid())
+            throw std::runtime_error("cannot create the template program folder");
+        createServerDatabase(ProgramFolder(folder.path()), database.conninfo(),
+                             TempProgramFolder::AdminPassword, TempProgramFolder::DatabaseKey, programRole());
+    }
+};
+
+const ServerTemplate& serverTemplate()
+{
+    static const ServerTemplate made;
+    return made;
+}
+
 } // namespace
 
-TempProgramFolder::TempProgramFolder(Contents contents)
+TempProgramFolder::TempProgramFolder(Contents contents, Engine engine)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary program folder");
@@ -58,12 +81,16 @@ TempProgramFolder::TempProgramFolder(Contents contents)
     QFile::remove(m_dir.filePath(QStringLiteral("database/Duradev.db")));
     if (contents != Contents::WithDatabase)
         return;
-    if (!onServer()) {
+    if (engine != Engine::Server && !onServer()) {
         copyTemplateDatabase(folder());
         return;
     }
-    m_server = std::make_unique<ScratchDatabase>();
-    createServerDatabase(folder(), m_server->conninfo(), AdminPassword, DatabaseKey);
+    const ServerTemplate& made = serverTemplate();
+    m_server = std::make_unique<ScratchDatabase>(made.database.name());
+    if (!QFile::copy(ProgramFolder(made.folder.path()).configFile(), folder().configFile()))
+        throw std::runtime_error("cannot copy the template configuration");
+    // Workstations connect as the program role.
+    writeServerConfig(folder().configFile(), m_server->programConninfo());
 }
 
 TempProgramFolder::~TempProgramFolder() = default;
@@ -73,9 +100,24 @@ bool TempProgramFolder::onServer()
     return qEnvironmentVariable("ROLLBOOK_TEST_ENGINE") == QLatin1String("postgresql");
 }
 
+QString TempProgramFolder::ownerConninfo() const
+{
+    return m_server ? m_server->conninfo() : QString();
+}
+
+QString TempProgramFolder::superuserConninfo() const
+{
+    return m_server ? m_server->superuserConninfo() : QString();
+}
+
 Connection TempProgramFolder::open() const
 {
     return openDatabase(folder());
+}
+
+Connection TempProgramFolder::openAsOwner() const
+{
+    return m_server ? Connection::openServer(m_server->conninfo()) : open();
 }
 
 } // namespace rb::test

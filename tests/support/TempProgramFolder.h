@@ -19,16 +19,27 @@ public:
     static inline const QString AdminPassword = QStringLiteral("admin pass");
 
     enum class Contents { Empty, WithDatabase };
+    enum class Engine { FromEnvironment, Server };
     // With ROLLBOOK_TEST_ENGINE=postgresql in the environment, the database
-    // is a fresh one on the test cluster (rollbook.conf names it) instead of
-    // the file: the same tests then run on the server.
-    explicit TempProgramFolder(Contents contents = Contents::WithDatabase);
+    // is a fresh one on the test cluster instead of the file, and rollbook.conf
+    // names it with this test program's program role: the same tests then run
+    // on the server as a workstation runs them.
+    explicit TempProgramFolder(Contents contents = Contents::WithDatabase,
+                               Engine engine = Engine::FromEnvironment);
     ~TempProgramFolder();
     static bool onServer();
 
     ProgramFolder folder() const { return ProgramFolder(m_dir.path()); }
     QString path() const { return m_dir.path(); }
     Connection open() const; // a new connection to the folder's database
+    // The same as the owner of the server's tables, who may change the schema
+    // (a test's stand-in for a fault or an outsider); the file has no roles.
+    Connection openAsOwner() const;
+    // On the server, the owner role's and the superuser's connection strings
+    // of the folder's database (for a setup, an upgrade, or an outsider's
+    // edit); empty on the file.
+    QString ownerConninfo() const;
+    QString superuserConninfo() const;
 
 private:
     QTemporaryDir m_dir;

@@ -74,8 +74,9 @@ QString quotedIdentifier(PGconn* connection, const QString& name)
     return QString::fromUtf8(quoted.get());
 }
 
-// The connection string with its dbname replaced; every value quoted as libpq reads it.
-QString withDatabase(const QString& conninfo, const QString& database)
+// The connection string with its dbname (and, when given, its user)
+// replaced; every value quoted as libpq reads it.
+QString withDatabase(const QString& conninfo, const QString& database, const QString& user = {})
 {
     char* error = nullptr;
     const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(
@@ -92,10 +93,14 @@ QString withDatabase(const QString& conninfo, const QString& database)
     QStringList parts;
     for (const PQconninfoOption* option = options.get(); option->keyword; ++option) {
         const QString keyword = QString::fromUtf8(option->keyword);
-        if (keyword != QLatin1String("dbname") && option->val)
+        const bool replaced =
+            keyword == QLatin1String("dbname") || (!user.isEmpty() && keyword == QLatin1String("user"));
+        if (!replaced && option->val)
             parts << keyword + QLatin1Char('=') + quoted(QString::fromUtf8(option->val));
     }
     parts << QStringLiteral("dbname=") + quoted(database);
+    if (!user.isEmpty())
+        parts << QStringLiteral("user=") + quoted(user);
     return parts.join(QLatin1Char(' '));
 }
 
@@ -154,32 +159,83 @@ QStringList queryColumn(const QString& conninfo, const QString& sql, const QStri
     return column;
 }
 
+namespace {
+
+// Drops the role at the end of the test program, after the databases that
+// grant it rights (static ones are destroyed first: they were made after it).
+struct ProgramRole
+{
+    QString name;
+    ProgramRole()
+        : name(QStringLiteral("rollbook_program_%1_%2")
+                   .arg(QCoreApplication::applicationPid())
+                   .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))
+    {
+        const QString cluster = clusterConninfo();
+        if (cluster.isEmpty())
+            throw std::runtime_error(("no PostgreSQL test cluster: " + clusterMissingReason()).toStdString());
+        const PgConnection connection = connectTo(cluster);
+        run(connection.get(),
+            QStringLiteral("CREATE ROLE %1 LOGIN").arg(quotedIdentifier(connection.get(), name)));
+    }
+    ~ProgramRole()
+    {
+        try {
+            const PgConnection connection = connectTo(clusterConninfo());
+            run(connection.get(),
+                QStringLiteral("DROP ROLE IF EXISTS %1").arg(quotedIdentifier(connection.get(), name)));
+        } catch (const std::exception& error) {
+            qWarning("The role %s is left on the test cluster: %s", qPrintable(name), error.what());
+        }
+    }
+};
+
+} // namespace
+
+const QString& programRole()
+{
+    static const ProgramRole role;
+    return role.name;
+}
+
 ScratchDatabase::ScratchDatabase()
-    : ScratchDatabase(clusterConninfo())
+    : ScratchDatabase(QStringLiteral("template0"))
 {
 }
 
-ScratchDatabase::ScratchDatabase(const QString& cluster)
-    : m_cluster(cluster)
+ScratchDatabase::ScratchDatabase(const QString& templateName)
 {
+    const QString cluster = clusterConninfo();
     if (cluster.isEmpty())
         throw std::runtime_error(("no PostgreSQL test cluster: " + clusterMissingReason()).toStdString());
     const PgConnection connection = connectTo(cluster);
     m_name = uniqueName();
-    run(connection.get(), QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'")
-                              .arg(quotedIdentifier(connection.get(), m_name)));
-    m_conninfo = withDatabase(cluster, m_name);
+    run(connection.get(),
+        QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 OWNER %3 ENCODING 'UTF8'")
+            .arg(quotedIdentifier(connection.get(), m_name), quotedIdentifier(connection.get(), templateName),
+                 quotedIdentifier(connection.get(), OwnerRole)));
+    m_conninfo = withDatabase(cluster, m_name, OwnerRole);
 }
 
 ScratchDatabase::~ScratchDatabase()
 {
     try {
-        const PgConnection connection = connectTo(m_cluster);
+        const PgConnection connection = connectTo(clusterConninfo());
         run(connection.get(), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
                                   .arg(quotedIdentifier(connection.get(), m_name)));
     } catch (const std::exception& error) {
         qWarning("The scratch database %s is left on the test cluster: %s", qPrintable(m_name), error.what());
     }
+}
+
+QString ScratchDatabase::superuserConninfo() const
+{
+    return withDatabase(clusterConninfo(), m_name);
+}
+
+QString ScratchDatabase::programConninfo() const
+{
+    return withDatabase(clusterConninfo(), m_name, programRole());
 }
 
 } // namespace rb::test
