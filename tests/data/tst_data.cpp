@@ -1246,6 +1246,9 @@ void TestData::restoreRefusesWhatIsNotAWholeDatabase_data()
                                              << "has no table TeBio";
     QTest::newRow("a table with other columns") << "columns"
                                                 << "columns of its table TeBio";
+    // As many columns as the program's, one of them under another name.
+    QTest::newRow("a column renamed") << "renamed column"
+                                      << "columns of its table TeBio";
     QTest::newRow("a row the program's tables refuse") << "refused row"
                                                        << "cannot keep";
     QTest::newRow("no settings row") << "no settings"
@@ -1298,6 +1301,14 @@ void TestData::restoreRefusesWhatIsNotAWholeDatabase()
             if (file == QLatin1String("columns"))
                 db.executeScript(QStringLiteral("ALTER TABLE TeBio RENAME TO Old;"
                                                 "CREATE TABLE TeBio (TeaNo INTEGER, FName TEXT);"));
+            if (file == QLatin1String("renamed column")) {
+                QStringList columns = schema::columnNames(schema::columnsOf(QStringLiteral("TeBio")));
+                columns.replace(columns.indexOf(QStringLiteral("FName")),
+                                QStringLiteral("FName AS FirstName"));
+                db.executeScript(QStringLiteral("ALTER TABLE TeBio RENAME TO Old;"
+                                                "CREATE TABLE TeBio AS SELECT %1 FROM Old;")
+                                     .arg(columns.join(QLatin1Char(','))));
+            }
             // The right columns without their checks, holding a date that is none.
             if (file == QLatin1String("refused row"))
                 db.executeScript(QStringLiteral("ALTER TABLE TeBio RENAME TO Old;"

@@ -313,6 +313,43 @@ private Q_SLOTS:
                  QStringLiteral("Z"));
     }
 
+    // The file keeps apart operator IDs that differ only in letter case; the
+    // server's index refuses them, after the teachers were replaced. The one
+    // transaction of the restore takes that back: the old rows stay, whole.
+    void aRestoreThatFailsHalfWayLeavesTheOldRows()
+    {
+        TempProgramFolder file;
+        {
+            Connection db = file.open();
+            addTeacher(
+                db, RegisterKind::Serving,
+                {{QStringLiteral("TeaNo"), 1}, {QStringLiteral("FName"), QStringLiteral("From the backup")}});
+            db.execute(QStringLiteral("INSERT INTO Emptab (Empid) VALUES ('ÄRZTE'), ('ärzte')"));
+        }
+        const QString backup = file.path() + QStringLiteral("/backup.db");
+        backupDatabase(file.folder(), backup);
+
+        const ServerFolder server;
+        {
+            Connection db = server.open();
+            addTeacher(db, RegisterKind::Serving,
+                       {{QStringLiteral("TeaNo"), 5}, {QStringLiteral("FName"), QStringLiteral("Kept")}});
+            db.execute(QStringLiteral("INSERT INTO Emptab (Empid) VALUES ('clerk')"));
+        }
+        QVERIFY(!messageOf([&] {
+                     PreparedRestore(server.place.folder(), backup, TempProgramFolder::DatabaseKey)
+                         .commit(QStringLiteral("clerk"));
+                 }).isEmpty());
+        Connection db = server.open();
+        QCOMPARE(queryColumn(server.owner(), QStringLiteral("SELECT teano || ':' || fname FROM tebio")),
+                 QStringList{QStringLiteral("5:Kept")});
+        QCOMPARE(queryColumn(server.owner(), QStringLiteral("SELECT empid FROM emptab")),
+                 QStringList{QStringLiteral("clerk")});
+        // The safety backup before it is the newest entry: no restore was recorded.
+        QCOMPARE(History::entries(db).constLast().kind, QString::fromLatin1(history::BackupMade));
+        QVERIFY(History::verify(db, {}).whole);
+    }
+
     // One backup format: a server's backup restores into the file and into a server.
     void aServersBackupRestoresIntoEitherEngine()
     {

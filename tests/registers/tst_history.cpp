@@ -98,8 +98,17 @@ void leave(Connection& db, qint64 number, const QString& reason)
 }
 
 // As someone with the key and an SQLite tool would change the file.
+// An outsider's edit of the history: with the database key and an SQLite
+// tool on the file, or as the owner of the server's tables, the guard
+// switched off for it.
 void tamper(const TempProgramFolder& place, const QString& script)
 {
+    if (TempProgramFolder::onServer()) {
+        place.openAsOwner().executeScript(
+            QStringLiteral("ALTER TABLE history DISABLE TRIGGER history_unchanged;") + script +
+            QStringLiteral("ALTER TABLE history ENABLE TRIGGER history_unchanged;"));
+        return;
+    }
     Connection outsider = Connection::open(place.folder().databaseFile(), TempProgramFolder::DatabaseKey);
     outsider.executeScript(QStringLiteral("DROP TRIGGER HistoryNoUpdate; DROP TRIGGER HistoryNoDelete;") +
                            script);
@@ -308,13 +317,14 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("rememberHead");
         QTest::addColumn<qint64>("brokenAt");
+        QTest::addColumn<bool>("programWritesAfter"); // an entry of the program's own after the edit
         QTest::newRow("edit") << QStringLiteral("UPDATE History SET Details = '{}' WHERE Position = 3;")
-                              << false << qint64(3);
+                              << false << qint64(3) << false;
         QTest::newRow("edit of who") << QStringLiteral(
                                             "UPDATE History SET Who = 'clerk1' WHERE Position = 4;")
-                                     << false << qint64(4);
+                                     << false << qint64(4) << false;
         QTest::newRow("removal in the middle")
-            << QStringLiteral("DELETE FROM History WHERE Position = 3;") << false << qint64(4);
+            << QStringLiteral("DELETE FROM History WHERE Position = 3;") << false << qint64(4) << false;
         // Made room for, with the entries after it renumbered and the new one
         // given a hash that fits the one before it.
         QTest::newRow("insertion")
@@ -325,18 +335,20 @@ private slots:
                    "INSERT INTO History (Position, At, Who, Workstation, Kind, Details, Previous, Hash) "
                    "SELECT 3, At, Who, Workstation, 'logon', '{}', Hash, 'forged' FROM History WHERE "
                    "Position = 2;")
-            << false << qint64(3);
+            << false << qint64(3) << false;
         QTest::newRow("removal of the newest")
-            << QStringLiteral("DELETE FROM History WHERE Position >= 5;") << true << qint64(6);
+            << QStringLiteral("DELETE FROM History WHERE Position >= 5;") << true << qint64(6) << false;
+        // The remembered position is taken again, by an entry with another hash.
+        QTest::newRow("the newest replaced by a fresh entry")
+            << QStringLiteral("DELETE FROM History WHERE Position = 6;") << true << qint64(6) << true;
     }
 
     void outsideChangesBreakTheChain()
     {
-        if (TempProgramFolder::onServer())
-            QSKIP("an outsider edits the file itself; tst_server tampers on the server");
         QFETCH(QString, script);
         QFETCH(bool, rememberHead);
         QFETCH(qint64, brokenAt);
+        QFETCH(bool, programWritesAfter);
         TempProgramFolder place;
         {
             Connection db = place.open();
@@ -349,6 +361,11 @@ private slots:
         }
         tamper(place, script);
         Connection db = place.open();
+        if (programWritesAfter) {
+            History::append(db,
+                            {history::LoggedOn, {}, {}, {{QStringLiteral("as"), QStringLiteral("after")}}});
+            QCOMPARE(History::head(db).position, brokenAt);
+        }
         const HistoryCheck check = History::verify(db, History::rememberedHeads(History::chainId(db)));
         QVERIFY(!check.whole);
         QCOMPARE(check.brokenAt, brokenAt);
@@ -503,6 +520,68 @@ private slots:
         QCOMPARE(check.head.position, qint64(5));
         // The head noted in the backup travels with it.
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM HistoryHeads")).toInt(), 1);
+    }
+
+    // A backup of another database restored here: this database's entries
+    // that the backup lacks are carried, each marked with the hash it had;
+    // the start both copies of one setup share is held already. Restored a
+    // second time, nothing is carried twice into the server, and on the file
+    // the entries written since the backup survive again.
+    void restoreOfAnotherDatabasesBackupKeepsThisHistory()
+    {
+        TempProgramFolder other;
+        const QString backup = other.path() + QStringLiteral("/other.db");
+        {
+            Connection db = other.open();
+            addServing(db, 1, QStringLiteral("Perera"));
+            backupDatabase(other.folder(), backup, QStringLiteral("Administrator"));
+        }
+        TempProgramFolder place;
+        QList<HistoryEntry> before;
+        {
+            Connection db = place.open();
+            addServing(db, 7, QStringLiteral("Silva"));
+            addServing(db, 8, QStringLiteral("Dias"));
+            before = History::entries(db);
+        }
+        // The history after the restore, which must be whole.
+        const auto restore = [&] {
+            PreparedRestore(place.folder(), backup, TempProgramFolder::DatabaseKey)
+                .commit(QStringLiteral("clerk"));
+            Connection db = place.open();
+            const HistoryCheck check = History::verify(db, {});
+            return check.whole && summarise(db).teachers == 1 ? History::entries(db) : QList<HistoryEntry>();
+        };
+        const auto carried = [](const QList<HistoryEntry>& entries) {
+            return entries.constLast().details.value(QStringLiteral("carried")).toInt();
+        };
+
+        const QList<HistoryEntry> once = restore();
+        QVERIFY(!once.isEmpty());
+        QCOMPARE(once[0].hash, before[0].hash);
+        if (TempProgramFolder::onServer()) {
+            QCOMPARE(kinds(once),
+                     (QStringList{history::HistoryStarted, history::TeacherAdded, history::TeacherAdded,
+                                  history::BackupMade, history::TeacherAdded, history::Restored}));
+            QCOMPARE(carried(once), 1);
+            QCOMPARE(once[4].teacher, std::optional<qint64>(1));
+            QCOMPARE(once[4].carriedFrom.size(), 64);
+        } else {
+            QCOMPARE(kinds(once),
+                     (QStringList{history::HistoryStarted, history::TeacherAdded, history::TeacherAdded,
+                                  history::TeacherAdded, history::Restored}));
+            QCOMPARE(carried(once), 2);
+            QCOMPARE(once[1].teacher, std::optional<qint64>(1));
+            QVERIFY(once[1].carriedFrom.isEmpty());
+            QCOMPARE(once[2].teacher, std::optional<qint64>(7));
+            QCOMPARE(once[2].carriedFrom, before[1].hash);
+            QCOMPARE(once[3].carriedFrom, before[2].hash);
+        }
+
+        const QList<HistoryEntry> twice = restore();
+        QVERIFY(!twice.isEmpty());
+        QCOMPARE(twice.constLast().kind, QString::fromLatin1(history::Restored));
+        QCOMPARE(carried(twice), TempProgramFolder::onServer() ? 0 : 3);
     }
 
     // A teacher's history begins at the teacher's own arrival, never with an

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void mapsHeadingsByNameOrCaption();
     void checksAndStoresRows_data();
     void checksAndStoresRows();
+    void rowsWithoutANumberTakeTheNextOnes();
     void roundTripOfTheRegister();
     void failureInTheMiddleStoresNothing();
     void cancelStoresNothing();

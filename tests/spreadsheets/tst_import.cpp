@@ -242,6 +242,31 @@ void TestImport::checksAndStoresRows()
 }
 
 // The register written out and read into an empty database gives the same rows.
+// The imports' bulk insert stores a row without a Duradev No under the
+// number after the highest stored, as New proposes it: from 1 in an empty
+// register.
+void TestImport::rowsWithoutANumberTakeTheNextOnes()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    const auto numberless = [](const QString& name) {
+        QVariantList row = storedTeacher(1, name);
+        row[0] = QVariant();
+        return row;
+    };
+    const auto storedNumbers = [&db] {
+        QStringList numbers;
+        Statement rows(db, QStringLiteral("SELECT TeaNo || ':' || FName FROM TeBio ORDER BY TeaNo"));
+        while (rows.step())
+            numbers << rows.value(0).toString();
+        return numbers;
+    };
+    QVERIFY(TeacherRegister::insertAll(db, RegisterKind::Serving, {numberless("A"), numberless("B")}));
+    QCOMPARE(storedNumbers(), (QStringList{"1:A", "2:B"}));
+    QVERIFY(TeacherRegister::insertAll(db, RegisterKind::Serving, {storedTeacher(9, "C"), numberless("D")}));
+    QCOMPARE(storedNumbers(), (QStringList{"1:A", "2:B", "9:C", "10:D"}));
+}
+
 void TestImport::roundTripOfTheRegister()
 {
     TempProgramFolder source;

@@ -46,6 +46,16 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// One column of the serving register in the order of the numbers, joined by commas.
+QString storedColumn(Connection& db, const QString& column)
+{
+    QStringList values;
+    Statement rows(db, QStringLiteral("SELECT %1 FROM TeBio ORDER BY TeaNo").arg(column));
+    while (rows.step())
+        values << rows.value(0).toString();
+    return values.join(QLatin1Char(','));
+}
+
 template <typename T> T* child(QObject* parent, const char* name)
 {
     return parent->findChild<T*>(QString::fromLatin1(name));
@@ -74,12 +84,13 @@ void TestSpreadsheetScreens::importDialogMapsPreviewsAndStores()
     QVERIFY(child<QLineEdit>(&dialog, "CsvFile")->text().isEmpty());
 
     // A register that cannot be read refuses the file: its rows were not checked.
-    db.execute(QStringLiteral("ALTER TABLE TeBio RENAME TO TeBioAway"));
+    Connection owner = folder.openAsOwner();
+    owner.execute(QStringLiteral("ALTER TABLE TeBio RENAME TO TeBioAway"));
     answers.clear();
     QVERIFY(!dialog.openFile(path));
     QCOMPARE(answers.seen().size(), 1);
     QVERIFY(child<QLineEdit>(&dialog, "CsvFile")->text().isEmpty());
-    db.execute(QStringLiteral("ALTER TABLE TeBioAway RENAME TO TeBio"));
+    owner.execute(QStringLiteral("ALTER TABLE TeBioAway RENAME TO TeBio"));
     answers.clear();
 
     QVERIFY(dialog.openFile(path));
@@ -109,8 +120,7 @@ void TestSpreadsheetScreens::importDialogMapsPreviewsAndStores()
     QCOMPARE(answers.texts(), QStringList{"2 teachers have been added; 1 row was refused."});
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.storedCount(), 2);
-    QCOMPARE(db.scalar("SELECT group_concat(SalNo) FROM (SELECT SalNo FROM TeBio ORDER BY TeaNo)").toString(),
-             QStringLiteral("S1,S2"));
+    QCOMPARE(storedColumn(db, QStringLiteral("SalNo")), QStringLiteral("S1,S2"));
 }
 
 void TestSpreadsheetScreens::importDialogKeyboardAndSize()
@@ -205,8 +215,7 @@ void TestSpreadsheetScreens::importDialogShortensLongValuesAndPreviewsAChangedFi
     answers.clear();
     child<QPushButton>(&dialog, "ImportButton")->click();
     QCOMPARE(answers.texts(), QStringList{"3 teachers have been added; 1 row was refused."});
-    QCOMPARE(db.scalar("SELECT group_concat(TeaNo) FROM (SELECT TeaNo FROM TeBio ORDER BY TeaNo)").toString(),
-             QStringLiteral("2,3,4"));
+    QCOMPARE(storedColumn(db, QStringLiteral("TeaNo")), QStringLiteral("2,3,4"));
 }
 
 void TestSpreadsheetScreens::importOfferedToTheAdministratorOnly()

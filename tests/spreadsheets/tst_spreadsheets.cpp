@@ -56,6 +56,8 @@ QVariantList storedTeacher(int number, const QString& name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    if (rb::test::skippedWithoutCluster())
+        return 77;
     rb::applyScreenDefaults();
     int failures = 0;
     {
