@@ -8,6 +8,7 @@
 #include <libpq-fe.h>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace rb::test {
@@ -147,8 +148,150 @@ QString clusterMissingReason()
         .arg(qEnvironmentVariable("ROLLBOOK_TEST_PG"));
 }
 
+namespace {
+
+// This test program's superuser connections to the cluster, kept open from
+// the first use to the end. One makes databases and roles. One drops
+// databases without waiting for the server to finish, while the next case
+// runs; and one makes the next copy of a template while this case runs, for
+// the next case to take. Made before whatever uses it, so destroyed after it.
+class ClusterSession
+{
+public:
+    static ClusterSession& get()
+    {
+        static ClusterSession session;
+        return session;
+    }
+
+    PGconn* admin() { return connected(m_admin); }
+
+    // A new database, a copy of `templateName` owned by the owner role.
+    QString copyOf(const QString& templateName)
+    {
+        QString name;
+        if (!m_copying.name.isEmpty() && m_copying.templateName == templateName) {
+            if (finish(m_copier, m_copying.name))
+                name = m_copying.name;
+            m_copying = {};
+        }
+        if (name.isEmpty()) {
+            name = uniqueName();
+            run(admin(), createStatement(admin(), name, templateName));
+        }
+        // The next case, if there is one, takes this one.
+        if (m_copying.name.isEmpty() && templateName != QLatin1String("template0"))
+            m_copying = {templateName, send(m_copier, [&](PGconn* connection) {
+                             const QString next = uniqueName();
+                             return std::pair{next, createStatement(connection, next, templateName)};
+                         })};
+        return name;
+    }
+
+    void dropLater(const QString& name)
+    {
+        finishDrop();
+        // A template is dropped last: its copy under way goes first.
+        if (m_copying.templateName == name) {
+            if (finish(m_copier, m_copying.name))
+                dropNow(m_copying.name);
+            m_copying = {};
+        }
+        m_dropping = send(m_dropper, [&](PGconn* connection) {
+            return std::pair{name, dropStatement(connection, name)};
+        });
+    }
+
+    // Waits for the drop under way, if any.
+    void finishDrop()
+    {
+        if (!m_dropping.isEmpty())
+            finish(m_dropper, std::exchange(m_dropping, QString()));
+    }
+
+    // Waits for everything under way and drops the copy no case took.
+    void finishAll()
+    {
+        finishDrop();
+        if (!m_copying.name.isEmpty() && finish(m_copier, m_copying.name))
+            dropNow(m_copying.name);
+        m_copying = {};
+    }
+
+    ~ClusterSession() { finishAll(); }
+
+private:
+    struct Copy
+    {
+        QString templateName;
+        QString name;
+    };
+
+    static QString createStatement(PGconn* connection, const QString& name, const QString& templateName)
+    {
+        // A copy of the template's files: quicker than writing it through the log.
+        return QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 OWNER %3 ENCODING 'UTF8' STRATEGY FILE_COPY")
+            .arg(quotedIdentifier(connection, name), quotedIdentifier(connection, templateName),
+                 quotedIdentifier(connection, OwnerRole));
+    }
+    static QString dropStatement(PGconn* connection, const QString& name)
+    {
+        return QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
+            .arg(quotedIdentifier(connection, name));
+    }
+
+    PGconn* connected(PgConnection& connection)
+    {
+        if (!connection) {
+            const QString cluster = clusterConninfo();
+            if (cluster.isEmpty())
+                throw std::runtime_error(
+                    ("no PostgreSQL test cluster: " + clusterMissingReason()).toStdString());
+            connection = connectTo(cluster);
+        }
+        return connection.get();
+    }
+
+    // Sends the statement `make` gives (with the database it names) without
+    // waiting for its answer; returns that database.
+    template <typename Make> QString send(PgConnection& connection, Make make)
+    {
+        const auto [name, sql] = make(connected(connection));
+        if (PQsendQuery(connection.get(), sql.toUtf8().constData()) != 1)
+            fail(QStringLiteral("cannot send \"%1\"").arg(sql), PQerrorMessage(connection.get()));
+        return name;
+    }
+
+    // Waits for the answer to what was sent about `name`; false, with a
+    // warning, when the server refused it.
+    static bool finish(PgConnection& connection, const QString& name)
+    {
+        bool done = true;
+        while (PGresult* result = PQgetResult(connection.get())) {
+            done = done && PQresultStatus(result) == PGRES_COMMAND_OK;
+            PQclear(result);
+        }
+        if (!done)
+            qWarning("The test cluster refused a change of %s: %s", qPrintable(name),
+                     PQerrorMessage(connection.get()));
+        return done;
+    }
+
+    void dropNow(const QString& name) { run(admin(), dropStatement(admin(), name)); }
+
+    PgConnection m_admin;
+    PgConnection m_dropper;
+    PgConnection m_copier;
+    QString m_dropping;
+    Copy m_copying;
+};
+
+} // namespace
+
 QStringList queryColumn(const QString& conninfo, const QString& sql, const QStringList& parameters)
 {
+    // What it reads sees every scratch database dropped before.
+    ClusterSession::get().finishDrop();
     const PgConnection connection = connectTo(conninfo);
     const PgResult result = run(connection.get(), sql, parameters);
     QStringList column;
@@ -161,8 +304,8 @@ QStringList queryColumn(const QString& conninfo, const QString& sql, const QStri
 
 namespace {
 
-// Drops the role at the end of the test program, after the databases that
-// grant it rights (static ones are destroyed first: they were made after it).
+// Dropped at the end of the test program, after the databases that grant it
+// rights (the static ones were made after it, so are destroyed first).
 struct ProgramRole
 {
     QString name;
@@ -171,19 +314,16 @@ struct ProgramRole
                    .arg(QCoreApplication::applicationPid())
                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))
     {
-        const QString cluster = clusterConninfo();
-        if (cluster.isEmpty())
-            throw std::runtime_error(("no PostgreSQL test cluster: " + clusterMissingReason()).toStdString());
-        const PgConnection connection = connectTo(cluster);
-        run(connection.get(),
-            QStringLiteral("CREATE ROLE %1 LOGIN").arg(quotedIdentifier(connection.get(), name)));
+        PGconn* admin = ClusterSession::get().admin();
+        run(admin, QStringLiteral("CREATE ROLE %1 LOGIN").arg(quotedIdentifier(admin, name)));
     }
     ~ProgramRole()
     {
         try {
-            const PgConnection connection = connectTo(clusterConninfo());
-            run(connection.get(),
-                QStringLiteral("DROP ROLE IF EXISTS %1").arg(quotedIdentifier(connection.get(), name)));
+            ClusterSession& session = ClusterSession::get();
+            session.finishAll();
+            run(session.admin(),
+                QStringLiteral("DROP ROLE IF EXISTS %1").arg(quotedIdentifier(session.admin(), name)));
         } catch (const std::exception& error) {
             qWarning("The role %s is left on the test cluster: %s", qPrintable(name), error.what());
         }
@@ -204,25 +344,15 @@ ScratchDatabase::ScratchDatabase()
 }
 
 ScratchDatabase::ScratchDatabase(const QString& templateName)
+    : m_name(ClusterSession::get().copyOf(templateName))
+    , m_conninfo(withDatabase(clusterConninfo(), m_name, OwnerRole))
 {
-    const QString cluster = clusterConninfo();
-    if (cluster.isEmpty())
-        throw std::runtime_error(("no PostgreSQL test cluster: " + clusterMissingReason()).toStdString());
-    const PgConnection connection = connectTo(cluster);
-    m_name = uniqueName();
-    run(connection.get(),
-        QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 OWNER %3 ENCODING 'UTF8'")
-            .arg(quotedIdentifier(connection.get(), m_name), quotedIdentifier(connection.get(), templateName),
-                 quotedIdentifier(connection.get(), OwnerRole)));
-    m_conninfo = withDatabase(cluster, m_name, OwnerRole);
 }
 
 ScratchDatabase::~ScratchDatabase()
 {
     try {
-        const PgConnection connection = connectTo(clusterConninfo());
-        run(connection.get(), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
-                                  .arg(quotedIdentifier(connection.get(), m_name)));
+        ClusterSession::get().dropLater(m_name);
     } catch (const std::exception& error) {
         qWarning("The scratch database %s is left on the test cluster: %s", qPrintable(m_name), error.what());
     }
