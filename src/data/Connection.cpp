@@ -129,9 +129,13 @@ const QStringList& Connection::tableColumns(const QString& table)
         return *found;
     QStringList columns;
     if (m_server) {
-        Statement info(*this, QStringLiteral("SELECT column_name FROM information_schema.columns WHERE "
-                                             "table_schema = current_schema() AND table_name = ? "
-                                             "ORDER BY ordinal_position"));
+        // The catalog itself: information_schema's view of it takes several
+        // milliseconds on a new connection.
+        Statement info(
+            *this,
+            QStringLiteral("SELECT CAST(attname AS text) FROM pg_catalog.pg_attribute WHERE attrelid = "
+                           "to_regclass(quote_ident(current_schema()) || '.' || quote_ident(?)) "
+                           "AND attnum > 0 AND NOT attisdropped ORDER BY attnum"));
         info.bind(1, name.toLower());
         while (info.step())
             columns.append(engine::ServerEngine::schemaName(info.value(0).toString()));
