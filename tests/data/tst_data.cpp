@@ -12,7 +12,7 @@
 #include "data/Schema.h"
 #include "data/ServerSql.h"
 #include "data/Transaction.h"
-#include "reports/engine/PictureFile.h"
+#include "reportengine/PictureFile.h"
 #include "support/OrdinaryUser.h"
 #include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
