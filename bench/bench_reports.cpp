@@ -10,8 +10,8 @@
 #include "data/DatabaseSetup.h"
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
-#include "reports/engine/LayoutCatalogue.h"
-#include "reports/engine/ReportRenderer.h"
+#include "reportengine/LayoutCatalogue.h"
+#include "reportengine/ReportRenderer.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // PDF files in the folder named on the command line, for looking at them.
 
 #include "data/Clock.h"
-#include "reports/engine/LayoutCatalogue.h"
-#include "reports/engine/ReportRenderer.h"
+#include "reportengine/LayoutCatalogue.h"
+#include "reportengine/ReportRenderer.h"
 
 #include <QDir>
 #include <QGuiApplication>

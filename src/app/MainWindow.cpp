@@ -197,7 +197,7 @@ QWidget* MainWindow::buildToolbar()
         button->setIcon(QIcon(entry.icon));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(sansSerif(8.25, true));
-        m_buttons.insert(entry.name, button);
+        m_buttons[entry.command] = button;
         connect(button, &QToolButton::clicked, this, [this, entry] { onToolbarButton(entry); });
     }
     fitToolbar(twips(ToolbarStep) * int(toolbarEntries().size()));
@@ -238,7 +238,7 @@ void MainWindow::fitToolbar(int width)
     const int step = std::min(twips(ToolbarStep), width / int(entries.size()));
     int left = 0;
     for (const ToolbarEntry& entry : entries) {
-        m_buttons.value(entry.name)
+        m_buttons.at(entry.command)
             ->setGeometry(left, 0, step + (twips(ToolbarButtonWidth) - twips(ToolbarStep)),
                           twips(ToolbarButtonHeight));
         left += step;
@@ -283,15 +283,23 @@ void MainWindow::welcome()
     activateWindow();
 }
 
+QToolButton* MainWindow::toolbarButton(const QString& name) const
+{
+    for (const ToolbarEntry& entry : toolbarEntries())
+        if (entry.name == name)
+            return m_buttons.at(entry.command);
+    return nullptr;
+}
+
 void MainWindow::lockToolbar(const QString& leftEnabled)
 {
-    for (QToolButton* button : std::as_const(m_buttons))
+    for (const auto& [command, button] : m_buttons)
         button->setEnabled(button->objectName() == leftEnabled);
 }
 
 void MainWindow::unlockToolbar()
 {
-    for (QToolButton* button : std::as_const(m_buttons))
+    for (const auto& [command, button] : m_buttons)
         button->setEnabled(true);
     // The screen that unlocked the toolbar is closing (or the login has just
     // gone): once it has, a keyboard user goes on from the toolbar button
@@ -302,9 +310,9 @@ void MainWindow::unlockToolbar()
         const QWidget* focused = QApplication::focusWidget();
         if (focused && focused->isVisible() && m_screenArea->isAncestorOf(focused))
             return;
-        QToolButton* back = m_buttons.value(m_lastOpened);
-        if (!back || !back->isEnabled())
-            back = m_buttons.value(toolbarEntries().front().name);
+        QToolButton* back = m_buttons.at(m_lastOpened.value_or(toolbarEntries().front().command));
+        if (!back->isEnabled())
+            back = m_buttons.at(toolbarEntries().front().command);
         back->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -345,13 +353,13 @@ void MainWindow::onToolbarButton(const ToolbarEntry& entry)
     case ToolbarCommand::Quit:
         return quit();
     case ToolbarCommand::About:
-        return showAbout();
+        return showAbout(entry);
     default:
         break;
     }
 
-    m_lastOpened = entry.name;
-    QPointer<QWidget>& screen = m_openScreens[entry.name];
+    m_lastOpened = entry.command;
+    QPointer<QWidget>& screen = m_openScreens[entry.command];
     const QString leftEnabled = entry.leftEnabled ? entry.name : QString();
     if (!screen) {
         try {
@@ -392,8 +400,8 @@ void MainWindow::closeScreens(QWidget* caller)
 {
     // Previews hold no record set but show data that may be going.
     closeDatabaseWindows();
-    const QHash<QString, QPointer<QWidget>> screens = std::exchange(m_openScreens, {});
-    for (const QPointer<QWidget>& screen : screens) {
+    const std::map<ToolbarCommand, QPointer<QWidget>> screens = std::exchange(m_openScreens, {});
+    for (const auto& [command, screen] : screens) {
         if (screen && screen != caller)
             delete screen.data();
     }
@@ -429,20 +437,19 @@ void MainWindow::placeScreen(QWidget* screen, int topTwips)
     screen->move(std::max(0, (m_screenArea->width() - screen->width()) / 2), twips(topTwips));
 }
 
-void MainWindow::showAbout()
+void MainWindow::showAbout(const ToolbarEntry& entry)
 {
     // The About button stays enabled while the about screen is open: pressing
     // it again brings that screen to the front rather than opening another.
-    const QString name = QStringLiteral("Command8");
-    m_lastOpened = name;
-    QPointer<QWidget>& about = m_openScreens[name];
+    m_lastOpened = entry.command;
+    QPointer<QWidget>& about = m_openScreens[entry.command];
     if (!about) {
         about = new AboutScreen(*this, this);
         about->show();
     }
     about->raise();
     about->activateWindow();
-    lockToolbar(name);
+    lockToolbar(entry.name);
 }
 
 void MainWindow::showClock()
@@ -493,7 +500,7 @@ void MainWindow::logOff()
 void MainWindow::relogin()
 {
     closeScreens();
-    m_lastOpened.clear();
+    m_lastOpened.reset();
     if (m_login)
         m_login->close();
     QApplication::processEvents();

@@ -5,10 +5,11 @@
 #include "app/Toolbar.h"
 #include "ui/Session.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <map>
+#include <optional>
 
 class QLabel;
 class QScrollArea;
@@ -59,7 +60,8 @@ public:
 
     void endProgram() override;
 
-    QToolButton* toolbarButton(const QString& name) const { return m_buttons.value(name); }
+    // The toolbar button of that objectName (e.g. "Command1"), or null.
+    QToolButton* toolbarButton(const QString& name) const;
 
 Q_SIGNALS:
     // Start-up is over: the login screen shows and takes input. Work that
@@ -90,7 +92,7 @@ private:
     void stepAnimation();
     void logOff();
     void quit();
-    void showAbout();
+    void showAbout(const ToolbarEntry& entry);
 
     ProgramFolder m_folder;
     ProgramDatabase m_database;
@@ -116,9 +118,9 @@ private:
     QScrollArea* m_screenScroll = nullptr;
     QMetaObject::Connection m_focusFollower;
     QWidget* m_screenArea = nullptr; // a ScreenArea inside m_screenScroll
-    QHash<QString, QToolButton*> m_buttons;
-    QHash<QString, QPointer<QWidget>> m_openScreens;
-    QString m_lastOpened; // the toolbar button of the screen opened last
+    std::map<ToolbarCommand, QToolButton*> m_buttons;
+    std::map<ToolbarCommand, QPointer<QWidget>> m_openScreens;
+    std::optional<ToolbarCommand> m_lastOpened; // the command of the screen opened last
     QPointer<LoginScreen> m_login;
 };
 

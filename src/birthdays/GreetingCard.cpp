@@ -1,7 +1,7 @@
 #include "GreetingCard.h"
 
 #include "data/RecordSet.h"
-#include "reports/engine/PlacedControls.h"
+#include "reportengine/PlacedControls.h"
 
 namespace rb {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "OwnerOnlyFile.h"
 #include "RecordSet.h"
+#include "Utf8Bytes.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -317,11 +318,10 @@ void Reader::keepCut(const char* bytes, qsizetype size)
     m_fieldCut = true;
     // Drop a character whose bytes were cut apart.
     qsizetype lead = m_used - 1;
-    while (lead > m_fieldStart && m_used - lead < 4 && (uchar(m_fields[std::size_t(lead)]) & 0xC0) == 0x80)
+    while (lead > m_fieldStart && m_used - lead < 4 &&
+           utf8::isContinuation(uchar(m_fields[std::size_t(lead)])))
         --lead;
-    const uchar first = uchar(m_fields[std::size_t(lead)]);
-    const qsizetype length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
-    if (lead + length > m_used)
+    if (lead + utf8::lengthOfCharacter(uchar(m_fields[std::size_t(lead)])) > m_used)
         m_used = lead;
 }
 

@@ -30,6 +30,16 @@ DbError DbError::fromEngine(int code, const QString& message)
     return DbError(code, message);
 }
 
+DbError DbError::duplicateKey(QString description)
+{
+    return DbError(SQLITE_CONSTRAINT_PRIMARYKEY, std::move(description));
+}
+
+DbError DbError::notFound(QString description)
+{
+    return DbError(SQLITE_NOTFOUND, std::move(description));
+}
+
 DbError DbError::noCurrentRecord()
 {
     return DbError(NoCurrentRecordNumber,

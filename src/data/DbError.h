@@ -61,6 +61,11 @@ public:
 
     // A failure the engine reported: its extended result code and message.
     static DbError fromEngine(int code, const QString& message);
+    // Errors the register layer raises itself, numbered as the engine
+    // numbers them, so that callers tell them apart alike: a key already
+    // taken (isDuplicateKey() holds), and a row that is not there.
+    static DbError duplicateKey(QString description);
+    static DbError notFound(QString description);
     static DbError noCurrentRecord();
     static DbError rowChanged();
     static DbError rowGone();

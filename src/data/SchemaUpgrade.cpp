@@ -1,8 +1,8 @@
 #include "SchemaUpgrade.h"
 
 #include "Connection.h"
-#include "DatabaseCopy.h"
 #include "HistoryChain.h"
+#include "SafetyCopy.h"
 #include "Schema.h"
 #include "ServerSchema.h"
 #include "Transaction.h"

@@ -1,7 +1,7 @@
 // "Bio data": the sheet prints the boxes of the screen as they stand, saved
 // or not, so that a teacher being typed can be printed too.
 #include "RecordScreen.h"
-#include "reports/engine/BioDataSheet.h"
+#include "reportengine/BioDataSheet.h"
 #include "ui/AppContext.h"
 #include "ui/EntryBoxes.h"
 #include "ui/ReportPreview.h"

@@ -2,7 +2,7 @@
 // stretched to its square, and a default picture by sex.
 #include "RecordScreen.h"
 #include "registers/TeacherRules.h"
-#include "reports/engine/PictureFile.h"
+#include "reportengine/PictureFile.h"
 #include "ui/AppContext.h"
 #include "ui/EntryBoxes.h"
 #include "ui/ImageFileDialog.h"

@@ -7,7 +7,6 @@
 
 #include <QJsonArray>
 #include <array>
-#include <sqlcipher/sqlite3.h>
 
 namespace rb {
 namespace {
@@ -73,7 +72,7 @@ void Operators::add(const OperatorAccount& account, const QString& password)
              .scalar(QStringLiteral("SELECT 1 FROM Emptab WHERE ") + foldedEquals(QStringLiteral("Empid")),
                      {account.id})
              .isNull())
-        throw DbError(SQLITE_CONSTRAINT_PRIMARYKEY, QStringLiteral("UNIQUE constraint failed: Emptab.Empid"));
+        throw DbError::duplicateKey(QStringLiteral("UNIQUE constraint failed: Emptab.Empid"));
     m_connection.execute(QStringLiteral("INSERT INTO Emptab (Address, Email, Empid, Fname, Lname, Phone, "
                                         "Psword, Sex, Spe) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          {account.address, account.email, account.id, account.firstName, account.lastName,

@@ -7,7 +7,6 @@
 #include "registers/History.h"
 
 #include <QJsonArray>
-#include <sqlcipher/sqlite3.h>
 
 namespace rb {
 namespace {
@@ -39,9 +38,9 @@ const QString SelectSettings =
 void requireRowOne(int changedRows)
 {
     if (changedRows == 0)
-        throw DbError(SQLITE_NOTFOUND,
-                      QStringLiteral("The settings row (Key 1) is missing from the database; nothing was "
-                                     "written."));
+        throw DbError::notFound(
+            QStringLiteral("The settings row (Key 1) is missing from the database; nothing was "
+                           "written."));
 }
 
 // The columns a settings entry of the history names, with the value each

@@ -4,6 +4,7 @@
 #include "TeacherRules.h"
 #include "data/Connection.h"
 #include "data/Numbers.h"
+#include "data/Utf8Bytes.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -14,7 +15,6 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
 
 namespace rb {
@@ -146,70 +146,8 @@ const RowRules& rowRules()
 }
 
 // The rows' texts are UTF-8 as they stand in the file (checked to be UTF-8
-// as they are read): the checks below read them so, and make a QString only
-// of what a refused row shows.
-
-// The character that starts at `at`, `length` bytes long.
-char32_t characterAt(QByteArrayView text, qsizetype at, qsizetype length)
-{
-    static constexpr uchar leadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
-    char32_t code = uchar(text[at]) & leadBits[length - 1];
-    for (qsizetype k = 1; k < length; ++k)
-        code = (code << 6) | (uchar(text[at + k]) & 0x3F);
-    return code;
-}
-
-qsizetype lengthOfCharacter(uchar lead)
-{
-    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-}
-
-// The text without the blanks around it, as QString::trimmed takes them off
-// (every character QChar::isSpace calls a blank).
-QByteArrayView trimmedByCharacters(QByteArrayView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end) {
-        const qsizetype length = lengthOfCharacter(uchar(text[begin]));
-        if (!QChar::isSpace(characterAt(text, begin, length)))
-            break;
-        begin += length;
-    }
-    while (end > begin) {
-        qsizetype lead = end - 1;
-        while (lead > begin && (uchar(text[lead]) & 0xC0) == 0x80)
-            --lead;
-        if (!QChar::isSpace(characterAt(text, lead, end - lead)))
-            break;
-        end = lead;
-    }
-    return text.sliced(begin, end - begin);
-}
-
-// As trimmedByCharacters; most texts start and end with a character of ASCII
-// that is no blank, and are passed on as they are.
-inline QByteArrayView trimmed(QByteArrayView text)
-{
-    const auto plain = [](char c) { return uchar(c) > 0x20 && uchar(c) < 0x80; };
-    if (text.isEmpty() || (plain(text.front()) && plain(text.back())))
-        return text;
-    return trimmedByCharacters(text);
-}
-
-// How many characters a text has as a QString counts them (a character
-// beyond the first 65,536 counts two).
-qsizetype stringLength(QByteArrayView text)
-{
-    qsizetype length = 0;
-    for (const char byte : text) {
-        if ((uchar(byte) & 0xC0) != 0x80)
-            ++length;
-        if (uchar(byte) >= 0xF0)
-            ++length;
-    }
-    return length;
-}
+// as they are read): the checks below read them so (data/Utf8Bytes), and
+// make a QString only of what a refused row shows.
 
 // YYYY-MM-DD, as the date columns hold it.
 void writeIsoDate(int year, int month, int day, std::array<char, 10>& text)
@@ -295,57 +233,6 @@ QString shown(const QString& text)
 QString shown(QByteArrayView text)
 {
     return shown(QString::fromUtf8(text));
-}
-
-// Whether a word of eight bytes holds a byte below 0x20, 0x7F or 0xC2 (the
-// first byte of U+0080 to U+00BF).
-bool mayHoldControl(quint64 word)
-{
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highs = 0x8080808080808080ULL;
-    const auto hasZero = [](quint64 v) { return ((v - ones) & ~v & highs) != 0; };
-    const bool below = ((word - ones * 0x20) & ~word & highs) != 0;
-    return below || hasZero(word ^ (ones * 0x7F)) || hasZero(word ^ (ones * 0xC2));
-}
-
-// The code of the first control character of a text (NUL, escape and the
-// like: U+0000 to U+001F and U+007F to U+009F), or -1.
-// Line breaks are taken where `lineBreaks` is true: a spreadsheet cell holds
-// an address of several lines that way.
-int controlCharacterIn(QByteArrayView text, bool lineBreaks)
-{
-    qsizetype i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        quint64 word;
-        std::memcpy(&word, text.data() + i, sizeof word);
-        if (mayHoldControl(word))
-            break;
-    }
-    // The bytes that may start a control character, for the last few.
-    static constexpr auto mayStart = [] {
-        std::array<bool, 256> table = {};
-        for (int byte = 0; byte < 0x20; ++byte)
-            table[byte] = true;
-        table[0x7F] = true;
-        table[0xC2] = true;
-        return table;
-    }();
-    for (; i < text.size(); ++i) {
-        const uchar byte = uchar(text[i]);
-        if (!mayStart[byte])
-            continue;
-        int code = -1;
-        if (byte < 0x20 || byte == 0x7F)
-            code = byte;
-        else if (byte == 0xC2 && i + 1 < text.size() && uchar(text[i + 1]) <= 0x9F) // U+0080 to U+009F
-            code = uchar(text[i + 1]);
-        else
-            continue;
-        if (lineBreaks && (code == '\n' || code == '\r'))
-            continue;
-        return code;
-    }
-    return -1;
 }
 
 // Years of a date outside these are typing slips in a register of teachers.
@@ -528,7 +415,8 @@ void TeacherImport::checkRow(const csv::Reader& reader, int fileRow, Checked& ro
         const int column = m_mapping[fileColumn];
         if (column < 0)
             continue;
-        if (const QByteArrayView text = trimmed(csv::plainText(reader.field(fileColumn))); !text.isEmpty())
+        if (const QByteArrayView text = utf8::trimmed(csv::plainText(reader.field(fileColumn)));
+            !text.isEmpty())
             row.values[column] = text;
     }
 
@@ -578,7 +466,8 @@ void TeacherImport::checkRow(const csv::Reader& reader, int fileRow, Checked& ro
             }
             continue;
         }
-        if (const int control = printable ? -1 : controlCharacterIn(text, rules.takesLineBreaks[column]);
+        if (const int control =
+                printable ? -1 : utf8::controlCharacterIn(text, rules.takesLineBreaks[column]);
             control >= 0)
             row.problems.append(QStringLiteral("%1 holds a control character (U+%2)")
                                     .arg(names[column].caption)
@@ -586,7 +475,7 @@ void TeacherImport::checkRow(const csv::Reader& reader, int fileRow, Checked& ro
         // A character takes at least one byte: only a text of more bytes
         // than the limit can be longer.
         if (const int limit = rules.limits[column];
-            limit > 0 && text.size() > limit && stringLength(text) > limit)
+            limit > 0 && text.size() > limit && utf8::stringLength(text) > limit)
             row.problems.append(
                 QStringLiteral("%1 is longer than %2 characters").arg(names[column].caption).arg(limit));
     }
@@ -643,7 +532,7 @@ void TeacherImport::check(Connection& connection, const QString& photographFolde
     for (int fileRow = 2; reader.nextRow(); ++fileRow) {
         bool blank = true;
         for (qsizetype i = 0; i < reader.fieldCount() && blank; ++i)
-            blank = trimmed(reader.field(i)).isEmpty();
+            blank = utf8::trimmed(reader.field(i)).isEmpty();
         if (blank)
             continue;
         checkRow(reader, fileRow, row);

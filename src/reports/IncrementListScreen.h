@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/engine/IncrementList.h"
+#include "reportengine/IncrementList.h"
 
 #include <QFrame>
 #include <QPointer>

@@ -2,8 +2,8 @@
 
 #include "data/Connection.h"
 #include "data/RecordSet.h"
-#include "reports/engine/DetailReports.h"
-#include "reports/engine/ExperienceReports.h"
+#include "reportengine/DetailReports.h"
+#include "reportengine/ExperienceReports.h"
 #include "ui/ReportPreview.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/engine/FontFamilies.h"
+#include "reportengine/FontFamilies.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 #include "ImageBox.h"
 
-#include "reports/engine/PictureFile.h"
+#include "reportengine/PictureFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/engine/ReportRenderer.h"
+#include "reportengine/ReportRenderer.h"
 
 #include <QPageSize>
 #include <QWidget>

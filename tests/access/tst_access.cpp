@@ -1,6 +1,7 @@
 #include "access/OperatorScreen.h"
 #include "access/SettingsScreen.h"
-#include "data/DatabaseCopy.h"
+#include "data/DatabaseBackup.h"
+#include "data/DatabaseRestore.h"
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
 #include "registers/Operators.h"

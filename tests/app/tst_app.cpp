@@ -6,7 +6,7 @@
 #include "data/Clock.h"
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
-#include "reports/engine/LayoutCatalogue.h"
+#include "reportengine/LayoutCatalogue.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TabChain.h"
 #include "support/TempProgramFolder.h"

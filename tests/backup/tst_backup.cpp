@@ -4,7 +4,7 @@
 #include "backup/KeyPrompt.h"
 #include "data/Clock.h"
 #include "data/Database.h"
-#include "data/DatabaseCopy.h"
+#include "data/DatabaseBackup.h"
 #include "data/LastBackup.h"
 #include "data/Schema.h"
 #include "data/UserSettings.h"

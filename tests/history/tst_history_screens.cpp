@@ -12,7 +12,7 @@
 #include "registers/History.h"
 #include "registers/HistoryText.h"
 #include "registers/TeacherRegister.h"
-#include "reports/engine/LayoutCatalogue.h"
+#include "reportengine/LayoutCatalogue.h"
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/Teachers.h"

@@ -1,6 +1,6 @@
 #include "SampleList.h"
 
-#include "reports/engine/LayoutCatalogue.h"
+#include "reportengine/LayoutCatalogue.h"
 
 namespace rb::test {
 

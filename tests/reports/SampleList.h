@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/engine/ReportRenderer.h"
+#include "reportengine/ReportRenderer.h"
 
 namespace rb::test {
 

@@ -1,9 +1,9 @@
 #include "PdfText.h"
 #include "SampleList.h"
 #include "data/Clock.h"
-#include "reports/engine/FontFamilies.h"
-#include "reports/engine/LayoutCatalogue.h"
-#include "reports/engine/ReportRenderer.h"
+#include "reportengine/FontFamilies.h"
+#include "reportengine/LayoutCatalogue.h"
+#include "reportengine/ReportRenderer.h"
 #include "support/TestRunner.h"
 #include "ui/ReportPreview.h"
 

@@ -2,8 +2,8 @@
 // of a printed list as a spreadsheet.
 #include "Spreadsheets.h"
 #include "data/Csv.h"
-#include "reports/engine/LayoutCatalogue.h"
-#include "reports/engine/ReportCsv.h"
+#include "reportengine/LayoutCatalogue.h"
+#include "reportengine/ReportCsv.h"
 
 #include <QtTest>
 

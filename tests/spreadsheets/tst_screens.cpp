@@ -6,7 +6,7 @@
 #include "records/ImportPreviewModel.h"
 #include "records/RecordScreen.h"
 #include "registers/TeacherImport.h"
-#include "reports/engine/LayoutCatalogue.h"
+#include "reportengine/LayoutCatalogue.h"
 #include "support/FakeAppContext.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TabChain.h"

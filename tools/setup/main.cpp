@@ -1,9 +1,9 @@
 // rollbook-setup: creates the database and its configuration in a program folder.
 #include "data/Database.h"
-#include "data/DatabaseCopy.h"
 #include "data/DatabaseSetup.h"
 #include "data/DbError.h"
 #include "data/Schema.h"
+#include "data/ServerMove.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "ReportLayout.h"
 
-#include "reports/engine/PictureFile.h"
+#include "reportengine/PictureFile.h"
 
 #include <stdexcept>
 

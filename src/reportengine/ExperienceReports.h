@@ -1,8 +1,8 @@
 #pragma once
 
 #include "registers/ExperienceLists.h"
-#include "reports/engine/FieldReports.h"
-#include "reports/engine/Report.h"
+#include "reportengine/FieldReports.h"
+#include "reportengine/Report.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "registers/DetailLists.h"
-#include "reports/engine/Report.h"
+#include "reportengine/Report.h"
 
 #include <QString>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "HistoryReport.h"
 
 #include "registers/HistoryText.h"
-#include "reports/engine/LayoutCatalogue.h"
-#include "reports/engine/ListFrame.h"
+#include "reportengine/LayoutCatalogue.h"
+#include "reportengine/ListFrame.h"
 
 namespace rb {
 

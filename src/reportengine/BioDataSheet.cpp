@@ -1,8 +1,8 @@
 #include "BioDataSheet.h"
 
 #include "data/ProgramFolder.h"
-#include "reports/engine/PictureFile.h"
-#include "reports/engine/PlacedControls.h"
+#include "reportengine/PictureFile.h"
+#include "reportengine/PlacedControls.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>

@@ -2,8 +2,8 @@
 
 #include "data/RecordSet.h"
 #include "registers/FieldLists.h"
-#include "reports/engine/LayoutCatalogue.h"
-#include "reports/engine/ListFrame.h"
+#include "reportengine/LayoutCatalogue.h"
+#include "reportengine/ListFrame.h"
 
 namespace rb {
 namespace {

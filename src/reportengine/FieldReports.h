@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/engine/Report.h"
+#include "reportengine/Report.h"
 
 #include <QString>
 #include <array>

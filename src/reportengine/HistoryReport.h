@@ -1,7 +1,7 @@
 #pragma once
 
 #include "registers/History.h"
-#include "reports/engine/Report.h"
+#include "reportengine/Report.h"
 
 #include <QList>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "data/Numbers.h"
 #include "data/RecordSet.h"
-#include "reports/engine/LayoutCatalogue.h"
-#include "reports/engine/ListFrame.h"
+#include "reportengine/LayoutCatalogue.h"
+#include "reportengine/ListFrame.h"
 
 #include <array>
 

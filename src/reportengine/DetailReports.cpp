@@ -1,8 +1,8 @@
 #include "DetailReports.h"
 
 #include "data/RecordSet.h"
-#include "reports/engine/LayoutCatalogue.h"
-#include "reports/engine/ListFrame.h"
+#include "reportengine/LayoutCatalogue.h"
+#include "reportengine/ListFrame.h"
 
 #include <array>
 

@@ -1,0 +1,110 @@
+#include "CopySupport.h"
+
+#include "HistoryChain.h"
+#include "PartFile.h"
+#include "Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlcipher/sqlite3.h>
+#include <unistd.h>
+
+namespace rb::copy_support {
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool syncPath(const QString& path, bool folder)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), folder ? O_RDONLY | O_DIRECTORY : O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+Connection createKeyed(const PartFile& part, const QString& key)
+{
+    try {
+        return Connection::createInEmptyFile(part.path(), key);
+    } catch (const DbError& error) {
+        throw DbError(error.number(), QStringLiteral("The folder \"%1\" cannot be written.")
+                                          .arg(native(QFileInfo(part.path()).absolutePath())));
+    }
+}
+
+QList<ProgramTable> programTables(int version)
+{
+    QList<ProgramTable> tables = {
+        {"TeBio", schema::teBioColumns()},
+        {"TebioTrans", schema::teBioTransColumns()},
+        {"Emptab", schema::empTabColumns()},
+        {"Custom", schema::customColumns()},
+    };
+    if (version >= 2)
+        tables.append(
+            {{"History", schema::historyColumns()}, {"HistoryHeads", schema::historyHeadsColumns()}});
+    return tables;
+}
+
+QString columnList(const ProgramTable& table)
+{
+    QStringList columns = schema::columnNames(table.columns);
+    for (QString& column : columns)
+        column = QLatin1Char('"') + column + QLatin1Char('"');
+    return columns.join(QStringLiteral(", "));
+}
+
+void copyTableRows(Connection& from, Connection& to, const ProgramTable& table)
+{
+    const QString list = columnList(table);
+    const int count = int(table.columns.size());
+    const QString name = QString::fromLatin1(table.name);
+    Statement read(from, QStringLiteral("SELECT %1 FROM \"%2\"").arg(list, name));
+    Statement write(to,
+                    QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                        .arg(name, list, QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "))));
+    while (read.step()) {
+        for (int column = 0; column < count; ++column)
+            write.bind(column + 1, read.value(column));
+        try {
+            write.step();
+        } catch (const DbError& error) {
+            const int primary = error.number() & 0xff;
+            if (primary != SQLITE_CONSTRAINT && primary != SQLITE_MISMATCH)
+                throw;
+            throw DbError(error.number(),
+                          QStringLiteral("The database \"%1\" holds a row in its table %2 that this program "
+                                         "cannot keep: %3")
+                              .arg(native(from.path()), name, error.description()),
+                          DbError::Kind::NotADatabase);
+        }
+        write.reset();
+    }
+}
+
+void copyProgramRows(Connection& from, Connection& to)
+{
+    const int version = schema::storedVersion(from);
+    Transaction writing(to);
+    for (const ProgramTable& table : programTables(version))
+        copyTableRows(from, to, table);
+    if (version < schema::CurrentVersion)
+        history_chain::start(to, version);
+    writing.commit();
+}
+
+} // namespace rb::copy_support

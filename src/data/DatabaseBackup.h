@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ProgramFolder.h"
+
+#include <QString>
+
+namespace rb {
+
+// Copies the program's database into `target` through SQLite's online backup,
+// keyed with the database's own key, then opens the copy again and checks it.
+// The copy is written under a temporary name beside the target and takes the
+// target's name only once it has passed the check, so a file already there is
+// replaced only by a sound copy. Raises DbError naming what went wrong (no
+// folder, a folder that cannot be written, a full disk, a failed check); then
+// nothing new is left in the target's folder.
+// The copy notes the chain's current head (and the heads remembered for it)
+// in its table HistoryHeads; once it is made, the database records the
+// backup (by `who`) and the head is remembered in the per-user settings.
+void backupDatabase(const ProgramFolder& folder, const QString& target, const QString& who = {});
+
+} // namespace rb

@@ -1,0 +1,226 @@
+#include "DatabaseRestore.h"
+
+#include "CopySupport.h"
+#include "Database.h"
+#include "DatabaseBackup.h"
+#include "HistoryChain.h"
+#include "PartFile.h"
+#include "SafetyCopy.h"
+#include "Schema.h"
+#include "Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QSet>
+#include <cstdio>
+#include <sqlcipher/sqlite3.h>
+
+namespace rb {
+namespace {
+
+using copy_support::copyProgramRows;
+using copy_support::createKeyed;
+using copy_support::native;
+using copy_support::ProgramTable;
+using copy_support::syncPath;
+using copy_support::systemError;
+
+// What the restore entry records: the backup and what it holds.
+QJsonObject restoreDetails(const QString& backupFile, const DatabaseSummary& summary)
+{
+    return {{QStringLiteral("file"), native(QFileInfo(backupFile).absoluteFilePath())},
+            {QStringLiteral("teachers"), summary.teachers},
+            {QStringLiteral("transferred"), summary.transferred},
+            {QStringLiteral("operators"), summary.operators}};
+}
+
+// Inside the caller's transaction on `into`: every entry of `from` whose hash
+// `into` does not hold, in order after its own, each marked with the hash it
+// had; then the restore itself, its details with how many were carried.
+// An entry `into` holds as carried over from elsewhere is held too. Returns
+// how many were carried.
+qint64 carryMissingEntries(Connection& into, QList<ChainEntry> from, QJsonObject details)
+{
+    QSet<QString> held;
+    Statement hashes(into, QStringLiteral("SELECT Hash FROM History UNION ALL "
+                                          "SELECT CarriedFrom FROM History WHERE CarriedFrom IS NOT NULL"));
+    while (hashes.step())
+        held.insert(QString::fromLatin1(hashes.columnBytes(0)));
+    history_chain::Writer writer(into);
+    qint64 carried = 0;
+    for (ChainEntry& entry : from) {
+        if (held.contains(entry.hash))
+            continue;
+        entry.carriedFrom = entry.hash;
+        writer.append(entry);
+        ++carried;
+    }
+    details.insert(QStringLiteral("carried"), carried);
+    writer.append(ChainEvent{QStringLiteral("restore"), std::nullopt, std::nullopt, details});
+    return carried;
+}
+
+// The history of the database a restore replaces; one that cannot be read
+// has nothing to carry.
+QList<ChainEntry> replacedEntries(const ProgramFolder& folder)
+{
+    try {
+        Connection current = openDatabase(folder);
+        return history_chain::entries(current);
+    } catch (const DbError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& backupFile,
+                                 const QString& backupKey)
+    : m_folder(folder)
+    , m_backupFile(backupFile)
+{
+    Connection backup = [&] {
+        try {
+            return Connection::open(backupFile, backupKey);
+        } catch (const DbError& error) {
+            if (error.kind() != DbError::Kind::Statement)
+                throw;
+            throw DbError(error.number(), QStringLiteral("The file \"%1\" is damaged: %2")
+                                              .arg(native(backupFile), error.description()));
+        }
+    }();
+    checkProgramDatabase(backup);
+    if (serverConnection(folder)) {
+        // On a server the rows are replaced in place, in commit().
+        m_backupKey = backupKey;
+        m_summary = summarise(backup);
+        return;
+    }
+    const QString key = readDatabaseKey(folder);
+    auto part = std::make_unique<PartFile>(folder.databaseFile());
+    {
+        // A database of the program's own making, holding the backup's rows only.
+        Connection copy = createKeyed(*part, key);
+        try {
+            schema::create(copy);
+            copyProgramRows(backup, copy);
+        } catch (const DbError& error) {
+            if (error.kind() != DbError::Kind::Statement)
+                throw;
+            throw DbError(
+                error.number(),
+                QStringLiteral("The copy could not be written in full: %1").arg(error.description()));
+        }
+    }
+    {
+        Connection check = Connection::open(part->path(), key);
+        checkProgramDatabase(check);
+        m_summary = summarise(check);
+    }
+    if (!syncPath(part->path(), false))
+        throw DbError(
+            SQLITE_IOERR_FSYNC,
+            QStringLiteral("The restored copy could not be written to the disk: %1").arg(systemError()));
+    m_part = std::move(part);
+}
+
+PreparedRestore::~PreparedRestore() = default;
+
+QString PreparedRestore::commitToServer(const QString& who)
+{
+    // The safety copy of a server database is a backup of it, made first.
+    if (!QDir().mkpath(m_folder.databaseDir()))
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("The folder \"%1\" cannot be made, so nothing was restored.")
+                          .arg(native(m_folder.databaseDir())));
+    const QString safety = freeSafetyCopyPath(m_folder, QStringLiteral("restore"));
+    backupDatabase(m_folder, safety, who);
+
+    Connection backup = Connection::open(m_backupFile, m_backupKey);
+    Connection server = openDatabase(m_folder);
+    server.setHistoryAuthor(who);
+    Transaction writing(server);
+    for (const ProgramTable& table : copy_support::programTables(schema::CurrentVersion)) {
+        if (qstrcmp(table.name, "History") == 0 || qstrcmp(table.name, "HistoryHeads") == 0)
+            continue;
+        // Table names come from the program's fixed list.
+        server.execute(QStringLiteral("DELETE FROM \"%1\"").arg(QString::fromLatin1(table.name)));
+        copy_support::copyTableRows(backup, server, table);
+    }
+    // The server's history is never removed: the backup's entries that it
+    // lacks (a backup of another database) are carried in after its own.
+    carryMissingEntries(
+        server, schema::storedVersion(backup) >= 2 ? history_chain::entries(backup) : QList<ChainEntry>(),
+        restoreDetails(m_backupFile, m_summary));
+    writing.commit();
+    m_committed = true;
+    return safety;
+}
+
+QString PreparedRestore::commit(const QString& who)
+{
+    if (m_committed)
+        throw DbError(SQLITE_MISUSE, QStringLiteral("The backup has been restored already."));
+    if (!m_part)
+        return commitToServer(who);
+    const QString database = m_folder.databaseFile();
+    const QString journal = database + QStringLiteral("-journal");
+    // A write cut short leaves a journal that SQLite plays back at the next
+    // open; played onto the restored file it would damage it. An open plays
+    // it back onto the file it belongs to now.
+    if (QFileInfo::exists(journal)) {
+        try {
+            Connection current = openDatabase(m_folder);
+            current.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        } catch (const DbError&) {
+        }
+    }
+    if (QFileInfo::exists(journal))
+        throw DbError(SQLITE_BUSY,
+                      QStringLiteral("The database file \"%1\" has an unfinished change (\"%2\") "
+                                     "that could not be completed; nothing was restored.")
+                          .arg(native(database), native(journal)));
+
+    QString safety;
+    try {
+        safety = keepSafetyCopy(m_folder, QStringLiteral("restore"));
+    } catch (const DbError& error) {
+        throw DbError(error.number(),
+                      QStringLiteral("The safety copy of the database could not be made, so nothing was "
+                                     "restored. %1")
+                          .arg(error.description()));
+    }
+    try {
+        Connection restored = Connection::open(m_part->path(), readDatabaseKey(m_folder));
+        restored.setHistoryAuthor(who);
+        // The replaced database's entries that the backup lacks go after the backup's own.
+        const QList<ChainEntry> replaced = replacedEntries(m_folder);
+        Transaction writing(restored);
+        carryMissingEntries(restored, replaced, restoreDetails(m_backupFile, m_summary));
+        writing.commit();
+    } catch (const DbError& error) {
+        QFile::remove(safety);
+        throw DbError(error.number(),
+                      QStringLiteral("The history of changes could not be carried into the restored copy, so "
+                                     "nothing was restored. %1")
+                          .arg(error.description()));
+    }
+    if (std::rename(QFile::encodeName(m_part->path()).constData(), QFile::encodeName(database).constData()) !=
+        0) {
+        const QString reason = systemError();
+        QFile::remove(safety);
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("The restored copy could not take the place of \"%1\": %2; nothing was "
+                                     "restored.")
+                          .arg(native(database), reason));
+    }
+    m_part->renamed();
+    m_committed = true;
+    syncPath(m_folder.databaseDir(), true);
+    refreshDerivedKey(m_folder);
+    return safety;
+}
+
+} // namespace rb

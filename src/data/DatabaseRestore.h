@@ -1,0 +1,58 @@
+#pragma once
+
+#include "DatabaseCheck.h"
+#include "ProgramFolder.h"
+
+#include <QString>
+#include <memory>
+
+namespace rb {
+
+class PartFile;
+
+// A backup made ready to take the place of the program's database: a new
+// database made with the program's own schema, holding the rows of the
+// backup's four tables and nothing else of it, keyed with the program's key,
+// checked, and waiting under a temporary name in the database folder.
+// Dropped without commit(), the copy is removed and the program's database
+// stays as it was.
+class PreparedRestore
+{
+public:
+    // Opens `backupFile` with `backupKey` (the program's key or the one the
+    // backup was made with) and copies it. Raises DbError: kind WrongKey when
+    // the key does not open the file; NotADatabase when it is no database of
+    // this program or holds a row its tables refuse; another kind when it is
+    // damaged or cannot be copied.
+    PreparedRestore(const ProgramFolder& folder, const QString& backupFile, const QString& backupKey);
+    PreparedRestore(const PreparedRestore&) = delete;
+    PreparedRestore& operator=(const PreparedRestore&) = delete;
+    ~PreparedRestore();
+
+    const DatabaseSummary& summary() const { return m_summary; }
+
+    // Carries the entries of the program's history that the backup lacks
+    // into the restored copy (after the backup's own, marked as carried
+    // over) and records the restore by `who`; then keeps the program's
+    // database as a dated safety copy beside it, and puts the restored copy
+    // in its place in one rename. Nothing may hold the database open
+    // meanwhile. Returns the safety copy's path. Raises DbError, the
+    // program's database unchanged, when a step fails.
+    // On a server: the rows of the register tables are replaced, and the
+    // backup's history entries the server lacks carried in, in one
+    // transaction, after a backup of the server's database is kept as the
+    // safety copy.
+    QString commit(const QString& who = {});
+
+private:
+    QString commitToServer(const QString& who);
+
+    ProgramFolder m_folder;
+    std::unique_ptr<PartFile> m_part;
+    QString m_backupFile;
+    QString m_backupKey; // on a server, to read the backup again at commit
+    DatabaseSummary m_summary;
+    bool m_committed = false;
+};
+
+} // namespace rb

@@ -1,0 +1,70 @@
+#include "SafetyCopy.h"
+
+#include "Clock.h"
+#include "CopySupport.h"
+#include "DbError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlcipher/sqlite3.h>
+#include <unistd.h>
+
+namespace rb {
+namespace {
+
+using copy_support::native;
+using copy_support::systemError;
+
+constexpr auto OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// A byte-for-byte copy, owner-only and on the disk before it counts; it
+// does not need the file to open, so a damaged database is kept as it is.
+void copyFileSynced(const QString& from, const QString& to)
+{
+    QFile source(from);
+    QFile copy(to);
+    if (!source.open(QIODevice::ReadOnly))
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("\"%1\" cannot be read: %2").arg(native(from), source.errorString()));
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly))
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("\"%1\" cannot be written: %2").arg(native(to), copy.errorString()));
+    bool written = true;
+    while (written && !source.atEnd()) {
+        const QByteArray block = source.read(1 << 16);
+        written = !block.isEmpty() && copy.write(block) == block.size();
+    }
+    written = written && copy.flush() && ::fsync(copy.handle()) == 0;
+    const QString reason = copy.error() != QFileDevice::NoError ? copy.errorString() : systemError();
+    copy.close();
+    if (!written) {
+        QFile::remove(to);
+        throw DbError(SQLITE_IOERR,
+                      QStringLiteral("\"%1\" could not be written: %2").arg(native(to), reason));
+    }
+}
+
+} // namespace
+
+QString safetyCopyPath(const ProgramFolder& folder, const QDateTime& when, const QString& occasion)
+{
+    return folder.databaseDir() + QStringLiteral("/Duradev-before-") + occasion + QLatin1Char('-') +
+           when.toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + QStringLiteral(".db");
+}
+
+QString freeSafetyCopyPath(const ProgramFolder& folder, const QString& occasion)
+{
+    QString safety = safetyCopyPath(folder, Clock::now(), occasion);
+    for (int n = 2; QFileInfo::exists(safety); ++n)
+        safety = safetyCopyPath(folder, Clock::now(), occasion).chopped(3) + QStringLiteral("-%1.db").arg(n);
+    return safety;
+}
+
+QString keepSafetyCopy(const ProgramFolder& folder, const QString& occasion)
+{
+    const QString safety = freeSafetyCopyPath(folder, occasion);
+    copyFileSynced(folder.databaseFile(), safety);
+    return safety;
+}
+
+} // namespace rb
