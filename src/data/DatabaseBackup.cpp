@@ -105,7 +105,6 @@ void backupDatabase(const ProgramFolder& folder, const QString& target, const QS
     const QString key = readDatabaseKey(folder);
     Connection source = openDatabase(folder);
     PartFile part(target);
-    const QString chain = history_chain::chainId(source);
     ChainHead head;
     {
         Connection copy = createKeyed(part, key);
@@ -120,7 +119,7 @@ void backupDatabase(const ProgramFolder& folder, const QString& target, const QS
         // The copy carries the heads known so far, so a restore of it on
         // another workstation still checks them.
         head = history_chain::head(copy);
-        QList<ChainHead> heads = history_chain::rememberedHeads(chain);
+        QList<ChainHead> heads = history_chain::rememberedHeads(history_chain::placeOf(source));
         heads.append(head);
         Transaction noting(copy);
         for (const ChainHead& noted : std::as_const(heads))
@@ -144,7 +143,7 @@ void backupDatabase(const ProgramFolder& folder, const QString& target, const QS
     part.renamed();
     syncPath(targetFolder, true);
 
-    history_chain::rememberHead(chain, head);
+    history_chain::rememberHead(source, head);
     // A database that cannot be written still gives its copy.
     if (source.canWrite()) {
         source.setHistoryAuthor(who);

@@ -8,6 +8,10 @@
 #include <QJsonDocument>
 #include <QSet>
 #include <QSysInfo>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUrl>
+#include <algorithm>
 #include <sodium.h>
 #include <sqlcipher/sqlite3.h>
 
@@ -43,9 +47,10 @@ QString text(const Statement& row, int column)
     return QString::fromUtf8(row.columnBytes(column));
 }
 
-QString headsKey(const QString& chainId)
+// A place as one key of the settings' group (a path's slashes would make groups).
+QString headsKey(const QString& place)
 {
-    return QStringLiteral("HistoryHeads/") + chainId;
+    return QStringLiteral("HistoryHeads/") + QString::fromLatin1(QUrl::toPercentEncoding(place));
 }
 
 const QString HeadQuery = QStringLiteral("SELECT Position, Hash FROM History ORDER BY Position DESC LIMIT 1");
@@ -275,12 +280,32 @@ ChainCheck verify(Connection& connection, const QList<ChainHead>& remembered)
         expected = entry.position + 1;
     }
 
+    const auto held = [&](const ChainHead& head) {
+        return hashes.value(head.position) == head.hash || carried.contains(head.hash);
+    };
+    // What this workstation saw of the history, none of it left (or not its
+    // beginning): another history stands in its place.
+    if (!remembered.isEmpty()) {
+        const auto newest = std::max_element(remembered.begin(), remembered.end(),
+                                             [](const ChainHead& a, const ChainHead& b) {
+                                                 return a.position < b.position;
+                                             });
+        const bool firstGone = std::any_of(remembered.begin(), remembered.end(), [&](const ChainHead& head) {
+            return head.position == 1 && !held(head);
+        });
+        if (firstGone || std::none_of(remembered.begin(), remembered.end(), held))
+            breakAt(newest->position,
+                    QStringLiteral("The history was replaced or emptied: entry %1, the newest this "
+                                   "workstation saw, and the entries before it are no longer in it.")
+                        .arg(newest->position));
+    }
+
     QList<ChainHead> heads = remembered;
     Statement noted(connection, QStringLiteral("SELECT Position, Hash FROM HistoryHeads ORDER BY Position"));
     while (noted.step())
         heads.append({noted.columnInteger(0), text(noted, 1)});
     for (const ChainHead& head : std::as_const(heads)) {
-        if (hashes.value(head.position) == head.hash || carried.contains(head.hash))
+        if (held(head))
             continue;
         breakAt(
             head.position,
@@ -293,12 +318,19 @@ ChainCheck verify(Connection& connection, const QList<ChainHead>& remembered)
     return check;
 }
 
-QList<ChainHead> rememberedHeads(const QString& chainId)
+QString placeOf(Connection& connection)
+{
+    if (connection.isServer())
+        return QStringLiteral("postgresql:") + connection.path();
+    const QFileInfo file(connection.path());
+    const QString canonical = file.canonicalFilePath();
+    return QStringLiteral("file:") + (canonical.isEmpty() ? file.absoluteFilePath() : canonical);
+}
+
+QList<ChainHead> rememberedHeads(const QString& place)
 {
     QList<ChainHead> heads;
-    if (chainId.isEmpty())
-        return heads;
-    const QStringList stored = userSettings().value(headsKey(chainId)).toStringList();
+    const QStringList stored = userSettings().value(headsKey(place)).toStringList();
     for (const QString& item : stored) {
         const qsizetype colon = item.indexOf(QLatin1Char(':'));
         bool ok = false;
@@ -309,17 +341,20 @@ QList<ChainHead> rememberedHeads(const QString& chainId)
     return heads;
 }
 
-void rememberHead(const QString& chainId, const ChainHead& head)
+void rememberHead(Connection& connection, const ChainHead& head)
 {
-    if (chainId.isEmpty() || head.position == 0)
+    if (head.position == 0)
         return;
+    const QString key = headsKey(placeOf(connection));
     QSettings store = userSettings();
-    QStringList stored = store.value(headsKey(chainId)).toStringList();
-    const QString item = QString::number(head.position) + QLatin1Char(':') + head.hash;
-    if (stored.contains(item))
-        return;
-    stored.append(item);
-    store.setValue(headsKey(chainId), stored);
+    QStringList stored = store.value(key).toStringList();
+    const ChainHead first{1, chainId(connection)};
+    for (const ChainHead& remembered : {first, head}) {
+        const QString item = QString::number(remembered.position) + QLatin1Char(':') + remembered.hash;
+        if (!remembered.hash.isEmpty() && !stored.contains(item))
+            stored.append(item);
+    }
+    store.setValue(key, stored);
     store.sync();
 }
 

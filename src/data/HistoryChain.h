@@ -114,7 +114,7 @@ void start(Connection& connection, std::optional<int> fromVersion = std::nullopt
 
 // The newest entry's position and hash; position 0 for an empty chain.
 ChainHead head(Connection& connection);
-// The first entry's hash: the chain's name in the remembered heads.
+// The first entry's hash: the chain's name.
 QString chainId(Connection& connection);
 // Every entry, in position order.
 QList<ChainEntry> entries(Connection& connection);
@@ -125,12 +125,20 @@ const QString& columnList();
 
 // Whether every entry follows from the one before, and every remembered
 // head (and every head noted in the database) is still in the chain or was
-// carried over into it by a restore.
+// carried over into it by a restore. When the remembered heads are there
+// but none of them is in the chain, or the first of them is not, the
+// history was replaced or emptied.
 ChainCheck verify(Connection& connection, const QList<ChainHead>& remembered);
 
-// Heads remembered in the per-user settings, by chain id.
-QList<ChainHead> rememberedHeads(const QString& chainId);
-void rememberHead(const QString& chainId, const ChainHead& head);
+// Where the database is, as this workstation names it: the file's path, or
+// the server and database. Heads are remembered by place, never by anything
+// stored in the database, which whoever rewrites it could rewrite too.
+QString placeOf(Connection& connection);
+// Heads remembered in the per-user settings for a place.
+QList<ChainHead> rememberedHeads(const QString& place);
+// Remembers `head` for the connection's database, with its first entry:
+// a history begun anew after it was emptied then shows.
+void rememberHead(Connection& connection, const ChainHead& head);
 
 } // namespace history_chain
 } // namespace rb

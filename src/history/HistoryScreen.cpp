@@ -318,8 +318,7 @@ void HistoryScreen::verifyHistory()
     HistoryCheck check;
     try {
         Connection& db = m_app.database();
-        const QString chain = History::chainId(db);
-        check = History::verify(db, History::rememberedHeads(chain));
+        check = History::verify(db, History::rememberedHeads(db));
         QJsonObject details{
             {QStringLiteral("whole"), check.whole},
             {QStringLiteral("head"), QJsonObject{{QStringLiteral("position"), check.head.position},
@@ -332,7 +331,7 @@ void HistoryScreen::verifyHistory()
         // A whole chain's head, remembered outside it, shows later whether
         // newest entries were removed.
         if (check.whole)
-            History::rememberHead(chain, History::head(db));
+            History::rememberHead(db, History::head(db));
     } catch (const DbError& error) {
         showDataError(this, error);
         return;

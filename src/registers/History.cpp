@@ -185,14 +185,14 @@ HistoryCheck History::verify(Connection& connection, const QList<HistoryHead>& r
     return history_chain::verify(connection, remembered);
 }
 
-QList<HistoryHead> History::rememberedHeads(const QString& chainId)
+QList<HistoryHead> History::rememberedHeads(Connection& connection)
 {
-    return history_chain::rememberedHeads(chainId);
+    return history_chain::rememberedHeads(history_chain::placeOf(connection));
 }
 
-void History::rememberHead(const QString& chainId, const HistoryHead& head)
+void History::rememberHead(Connection& connection, const HistoryHead& head)
 {
-    history_chain::rememberHead(chainId, head);
+    history_chain::rememberHead(connection, head);
 }
 
 QString History::chainId(Connection& connection)

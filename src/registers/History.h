@@ -130,10 +130,11 @@ HistoryHead head(Connection& connection);
 // was carried over by a restore).
 HistoryCheck verify(Connection& connection, const QList<HistoryHead>& remembered);
 
-// Heads remembered in the per-user settings for the database whose first
-// entry has `chainId` as hash.
-QList<HistoryHead> rememberedHeads(const QString& chainId);
-void rememberHead(const QString& chainId, const HistoryHead& head);
+// Heads remembered in the per-user settings for the connection's database
+// where it is (its file, or its server and database).
+QList<HistoryHead> rememberedHeads(Connection& connection);
+// Remembers `head` (and the first entry) there.
+void rememberHead(Connection& connection, const HistoryHead& head);
 QString chainId(Connection& connection);
 } // namespace History
 

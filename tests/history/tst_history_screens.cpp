@@ -478,7 +478,7 @@ void TestHistoryScreens::verifyRecordsTheCheck()
     const HistoryEntry check = History::entries(db).last();
     QCOMPARE(check.kind, QString::fromLatin1(history::HistoryVerified));
     QCOMPARE(check.details.value(QStringLiteral("whole")).toBool(), true);
-    QVERIFY(History::rememberedHeads(History::chainId(db)).contains(History::head(db)));
+    QVERIFY(History::rememberedHeads(db).contains(History::head(db)));
     // The list shows the check.
     QCOMPARE(screen->model().entries().last().position, check.position);
     delete screen.data();

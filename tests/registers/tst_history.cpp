@@ -319,14 +319,14 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("rememberHead");
         QTest::addColumn<qint64>("brokenAt");
-        QTest::addColumn<bool>("programWritesAfter"); // an entry of the program's own after the edit
+        QTest::addColumn<int>("programWritesAfter"); // entries of the program's own after the edit
         QTest::newRow("edit") << QStringLiteral("UPDATE History SET Details = '{}' WHERE Position = 3;")
-                              << false << qint64(3) << false;
+                              << false << qint64(3) << 0;
         QTest::newRow("edit of who") << QStringLiteral(
                                             "UPDATE History SET Who = 'clerk1' WHERE Position = 4;")
-                                     << false << qint64(4) << false;
+                                     << false << qint64(4) << 0;
         QTest::newRow("removal in the middle")
-            << QStringLiteral("DELETE FROM History WHERE Position = 3;") << false << qint64(4) << false;
+            << QStringLiteral("DELETE FROM History WHERE Position = 3;") << false << qint64(4) << 0;
         // Made room for, with the entries after it renumbered and the new one
         // given a hash that fits the one before it.
         QTest::newRow("insertion")
@@ -337,12 +337,18 @@ private slots:
                    "INSERT INTO History (Position, At, Who, Workstation, Kind, Details, Previous, Hash) "
                    "SELECT 3, At, Who, Workstation, 'logon', '{}', Hash, 'forged' FROM History WHERE "
                    "Position = 2;")
-            << false << qint64(3) << false;
+            << false << qint64(3) << 0;
         QTest::newRow("removal of the newest")
-            << QStringLiteral("DELETE FROM History WHERE Position >= 5;") << true << qint64(6) << false;
+            << QStringLiteral("DELETE FROM History WHERE Position >= 5;") << true << qint64(6) << 0;
         // The remembered position is taken again, by an entry with another hash.
         QTest::newRow("the newest replaced by a fresh entry")
-            << QStringLiteral("DELETE FROM History WHERE Position = 6;") << true << qint64(6) << true;
+            << QStringLiteral("DELETE FROM History WHERE Position = 6;") << true << qint64(6) << 1;
+        // Emptied, the next entry begins a chain that is whole in itself.
+        QTest::newRow("emptied and begun again")
+            << QStringLiteral("DELETE FROM History;") << true << qint64(6) << 1;
+        // Another history in its place, whole in itself and longer than the one seen.
+        QTest::newRow("replaced by another history")
+            << QStringLiteral("DELETE FROM History;") << true << qint64(6) << 8;
     }
 
     void outsideChangesBreakTheChain()
@@ -350,7 +356,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(bool, rememberHead);
         QFETCH(qint64, brokenAt);
-        QFETCH(bool, programWritesAfter);
+        QFETCH(int, programWritesAfter);
         TempProgramFolder place;
         {
             Connection db = place.open();
@@ -359,22 +365,44 @@ private slots:
             QCOMPARE(History::head(db).position, qint64(6));
             QVERIFY(History::verify(db, {}).whole);
             if (rememberHead)
-                History::rememberHead(History::chainId(db), History::head(db));
+                History::rememberHead(db, History::head(db));
         }
         tamper(place, script);
         Connection db = place.open();
-        if (programWritesAfter) {
-            History::append(db,
-                            {history::LoggedOn, {}, {}, {{QStringLiteral("as"), QStringLiteral("after")}}});
-            QCOMPARE(History::head(db).position, brokenAt);
-        }
-        const HistoryCheck check = History::verify(db, History::rememberedHeads(History::chainId(db)));
+        for (int i = 0; i < programWritesAfter; ++i)
+            History::append(db, {history::LoggedOn, {}, {}, {{QStringLiteral("after"), i}}});
+        const HistoryCheck check = History::verify(db, History::rememberedHeads(db));
         QVERIFY(!check.whole);
         QCOMPARE(check.brokenAt, brokenAt);
         QVERIFY(!check.problem.isEmpty());
+        const bool replaced = QByteArray(QTest::currentDataTag()).contains("another") ||
+                              QByteArray(QTest::currentDataTag()).contains("emptied");
+        QVERIFY2(check.problem.contains(QStringLiteral("replaced or emptied")) == replaced,
+                 qPrintable(check.problem));
         // Without the head remembered outside it, the shortened chain looks whole.
         if (rememberHead)
             QVERIFY(History::verify(db, {}).whole);
+    }
+
+    // Heads are remembered where the database is: two copies of one database
+    // (their first entries alike) keep apart what each workstation saw, and
+    // a copy elsewhere starts with none.
+    void headsAreRememberedByPlace()
+    {
+        TempProgramFolder first;
+        TempProgramFolder copy;
+        Connection one = first.open();
+        Connection other = copy.open();
+        QCOMPARE(History::chainId(one), History::chainId(other));
+        for (int i = 0; i < 3; ++i)
+            History::append(one, {history::LoggedOn, {}, {}, {{QStringLiteral("as"), i}}});
+        History::rememberHead(one, History::head(one));
+        QCOMPARE(History::rememberedHeads(one),
+                 (QList<HistoryHead>{{1, History::chainId(one)}, History::head(one)}));
+        QVERIFY(History::rememberedHeads(other).isEmpty());
+        History::append(other, {history::LoggedOn, {}, {}, {}});
+        QVERIFY(History::verify(other, History::rememberedHeads(other)).whole);
+        QVERIFY(History::verify(one, History::rememberedHeads(one)).whole);
     }
 
     // A database of the first schema, made by the setup tool of that time, is
@@ -486,10 +514,11 @@ private slots:
                          .toObject()
                          .value(QStringLiteral("position")),
                      QJsonValue(2));
-            QCOMPARE(History::rememberedHeads(chain), (QList<HistoryHead>{{2, entries[1].hash}}));
+            QCOMPARE(History::rememberedHeads(db),
+                     (QList<HistoryHead>{{1, entries[0].hash}, {2, entries[1].hash}}));
             addServing(db, 2, QStringLiteral("Silva"));
             newest = History::head(db);
-            History::rememberHead(chain, newest);
+            History::rememberHead(db, newest);
         }
         PreparedRestore(place.folder(), backup, TempProgramFolder::DatabaseKey)
             .commit(QStringLiteral("clerk1"));
@@ -505,7 +534,7 @@ private slots:
                                   history::TeacherAdded, history::BackupMade, history::Restored}));
             QCOMPARE(entries[5].details.value(QStringLiteral("carried")), QJsonValue(0));
             QCOMPARE(entries[5].who, QStringLiteral("clerk1"));
-            QVERIFY(History::verify(db, History::rememberedHeads(chain)).whole);
+            QVERIFY(History::verify(db, History::rememberedHeads(db)).whole);
             QCOMPARE(summarise(db).teachers, qint64(1));
             return;
         }
@@ -517,7 +546,7 @@ private slots:
         QCOMPARE(entries[3].carriedFrom, newest.hash);
         QVERIFY(entries[2].carriedFrom.size() == 64);
         QCOMPARE(entries[4].details.value(QStringLiteral("carried")), QJsonValue(2));
-        const HistoryCheck check = History::verify(db, History::rememberedHeads(chain));
+        const HistoryCheck check = History::verify(db, History::rememberedHeads(db));
         QVERIFY2(check.whole, qPrintable(check.problem));
         QCOMPARE(check.head.position, qint64(5));
         // The head noted in the backup travels with it.
