@@ -664,6 +664,16 @@ private slots:
         const QList<HistoryEntry> renumbered = History::ofTeacher(db, RegisterKind::Serving, 31);
         QCOMPARE(kinds(renumbered), (QStringList{history::TeacherAdded, history::TeacherEdited}));
         QCOMPARE(compact(renumbered[1].details), QStringLiteral(R"({"changes":{"TeaNo":[30,31]}})"));
+
+        // A holder whose arrival left no entry (written into the table from
+        // outside) has no history: the one before ends at its removal.
+        addServing(db, 40, QStringLiteral("Earlier"));
+        goTo(serving, 40);
+        serving.update(teacherValues(40, QStringLiteral("Earlier"), QStringLiteral("E.")));
+        serving.remove(40);
+        place.openAsOwner().execute(
+            QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (40, 'Unrecorded')"));
+        QCOMPARE(kinds(History::ofTeacher(db, RegisterKind::Serving, 40)), QStringList());
     }
 
     void filters()
