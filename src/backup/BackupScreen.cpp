@@ -500,6 +500,10 @@ void BackupScreen::restore()
         countLine(QStringLiteral("Teachers"), backup.teachers, teachersNow) + QLatin1Char('\n') +
         countLine(QStringLiteral("Transferred teachers"), backup.transferred, transferredNow) +
         QLatin1Char('\n') + countLine(QStringLiteral("Operators"), backup.operators, operatorsNow) +
+        (prepared->historyProblem().isEmpty()
+             ? QString()
+             : QStringLiteral("\n\nThe history of changes in this backup is broken at ") +
+                   prepared->historyProblem()) +
         QStringLiteral("\n\nThe database now in use will be replaced; a safety copy of it is kept in the "
                        "database folder. Every screen closes and you log in again.");
     // Enter alone must not replace the database.

@@ -92,6 +92,11 @@ PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& bac
         }
     }();
     checkProgramDatabase(backup);
+    if (schema::storedVersion(backup) >= 2) {
+        const ChainCheck chain = history_chain::verify(backup, {});
+        if (!chain.whole)
+            m_historyProblem = QStringLiteral("entry %1: %2").arg(chain.brokenAt).arg(chain.problem);
+    }
     if (serverConnection(folder)) {
         // On a server the rows are replaced in place, in commit().
         m_backupKey = backupKey;
@@ -106,6 +111,12 @@ PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& bac
         try {
             schema::create(copy);
             copyProgramRows(backup, copy);
+            // A head noted for an entry the backup does not hold would make
+            // every later check report entries missing.
+            copy.execute(QStringLiteral(
+                "DELETE FROM HistoryHeads WHERE NOT EXISTS (SELECT 1 FROM History WHERE (History.Position = "
+                "HistoryHeads.Position AND History.Hash = HistoryHeads.Hash) OR History.CarriedFrom = "
+                "HistoryHeads.Hash)"));
         } catch (const DbError& error) {
             if (error.kind() != DbError::Kind::Statement)
                 throw;

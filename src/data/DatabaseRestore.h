@@ -30,6 +30,9 @@ public:
     ~PreparedRestore();
 
     const DatabaseSummary& summary() const { return m_summary; }
+    // Where and how the backup's own history of changes is broken ("entry 4:
+    // ..."), for the restore's question; empty when it is whole.
+    const QString& historyProblem() const { return m_historyProblem; }
 
     // Carries the entries of the program's history that the backup lacks
     // into the restored copy (after the backup's own, marked as carried
@@ -52,6 +55,7 @@ private:
     QString m_backupFile;
     QString m_backupKey; // on a server, to read the backup again at commit
     DatabaseSummary m_summary;
+    QString m_historyProblem;
     bool m_committed = false;
 };
 

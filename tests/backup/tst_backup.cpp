@@ -628,6 +628,7 @@ void TestBackup::restoreRoundTrip()
           "Operators: 0 in the backup, 0 now"})
         QVERIFY2(question.text.contains(QLatin1String(count)), qPrintable(question.text));
     QVERIFY(question.text.contains(QDir::toNativeSeparators(backup)));
+    QVERIFY(!question.text.contains(QStringLiteral("history")));
 
     QCOMPARE(teacherNames(m_folder->open()), (QStringList{"Teacher 1", "Teacher 2"}));
     const QStringList safety =
@@ -694,11 +695,19 @@ void TestBackup::restoreRefusesDamagedFileOrCancel()
     FileDialogHook chooser;
     MessageBoxAnswerer answerer({QMessageBox::No});
 
+    // Its history edited after it was made: the question says so, and No stays the default.
+    Connection::open(backup, TempProgramFolder::DatabaseKey)
+        .executeScript(
+            QStringLiteral("DROP TRIGGER HistoryNoUpdate; UPDATE History SET Who = 'x' WHERE Position = 1;"));
     chooser.setNextChoice(backup); // the question is answered No
     find<QPushButton>("cmdRestore")->click();
     chooser.setNextChoice({}); // the chooser is cancelled
     find<QPushButton>("cmdRestore")->click();
     QCOMPARE(answerer.seen().size(), 1);
+    QVERIFY2(answerer.seen().at(0).text.contains(QStringLiteral(
+                 "The history of changes in this backup is broken at entry 1: Entry 1 was changed")),
+             qPrintable(answerer.seen().at(0).text));
+    QCOMPARE(answerer.seen().at(0).defaultButton, QMessageBox::No);
 
     const QString text = m_target->filePath(QStringLiteral("notes.db"));
     QFile file(text);

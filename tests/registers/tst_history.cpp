@@ -615,6 +615,32 @@ private slots:
         QCOMPARE(carried(twice), TempProgramFolder::onServer() ? 0 : 3);
     }
 
+    // A head that a backup notes for an entry it does not hold makes its
+    // history broken in the restore's question, and stays behind: the
+    // restored history is whole.
+    void aFalseHeadInABackupStaysBehind()
+    {
+        TempProgramFolder place;
+        const QString backup = place.path() + QStringLiteral("/backup.db");
+        {
+            Connection db = place.open();
+            addServing(db, 1, QStringLiteral("Perera"));
+            backupDatabase(place.folder(), backup, QStringLiteral("Administrator"));
+        }
+        QVERIFY(PreparedRestore(place.folder(), backup, TempProgramFolder::DatabaseKey)
+                    .historyProblem()
+                    .isEmpty());
+        Connection::open(backup, TempProgramFolder::DatabaseKey)
+            .execute(QStringLiteral("INSERT INTO HistoryHeads (Position, Hash) VALUES (40, 'planted')"));
+        PreparedRestore restore(place.folder(), backup, TempProgramFolder::DatabaseKey);
+        QVERIFY2(restore.historyProblem().startsWith(QStringLiteral("entry 40: ")),
+                 qPrintable(restore.historyProblem()));
+        restore.commit(QStringLiteral("Administrator"));
+        Connection db = place.open();
+        const HistoryCheck check = History::verify(db, History::rememberedHeads(db));
+        QVERIFY2(check.whole, qPrintable(check.problem));
+    }
+
     // A teacher's history begins at the teacher's own arrival, never with an
     // earlier holder of the number, and follows leaving and return.
     void teacherTimelineOfAReusedNumber()
