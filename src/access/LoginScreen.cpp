@@ -434,9 +434,10 @@ bool LoginScreen::recordLogOn(bool accepted, const QString& role, const QString&
         else
             HistoryEvents::logOnFailed(m_session.database(), role, typedName);
     } catch (const DbError& error) {
-        // A log on the history cannot record does not happen.
+        // A log on the history cannot record does not happen, but for the
+        // administrator's when the history is gone: a restore brings it back.
         showDataError(this, error);
-        return false;
+        return accepted && role == Administrator && error.kind() == DbError::Kind::HistoryMissing;
     }
     return true;
 }

@@ -40,6 +40,9 @@ public:
         // The connection to the server broke during work: nothing was done,
         // and the next statement connects again.
         ConnectionLost,
+        // The table of the history of changes was removed outside the
+        // program: no change can be recorded, so none is made.
+        HistoryMissing,
     };
 
     static constexpr int NoCurrentRecordNumber = 3021;

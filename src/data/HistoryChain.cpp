@@ -4,12 +4,12 @@
 #include "Transaction.h"
 #include "UserSettings.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QSet>
-#include <QSysInfo>
-#include <QFileInfo>
 #include <QSettings>
+#include <QSysInfo>
 #include <QUrl>
 #include <algorithm>
 #include <sodium.h>
@@ -136,10 +136,35 @@ ChainEntry entryOf(const Statement& row)
     return entry;
 }
 
+namespace {
+
+// The statement that appends an entry; a history whose table is gone is
+// told so in words, not by the engine's "no such table".
+Statement insertStatement(Connection& connection)
+{
+    try {
+        return Statement(connection,
+                         QStringLiteral("INSERT INTO History (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                             .arg(columnList()));
+    } catch (const DbError& error) {
+        if (error.kind() != DbError::Kind::Statement ||
+            connection.tableColumns(QStringLiteral("History")).size() > 0)
+            throw;
+        throw DbError(
+            error.number(),
+            QStringLiteral("The history of changes is missing from the database \"%1\": its table was "
+                           "removed outside the program, so nothing can be recorded or changed. The "
+                           "administrator can still log in and restore a backup on the Backup screen.")
+                .arg(connection.path()),
+            DbError::Kind::HistoryMissing);
+    }
+}
+
+} // namespace
+
 Writer::Writer(Connection& connection)
     : m_connection(connection)
-    , m_insert(connection, QStringLiteral("INSERT INTO History (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                               .arg(columnList()))
+    , m_insert(insertStatement(connection))
 {
     m_head = history_chain::head(connection);
     m_at = timestamp(Clock::now());
@@ -286,10 +311,9 @@ ChainCheck verify(Connection& connection, const QList<ChainHead>& remembered)
     // What this workstation saw of the history, none of it left (or not its
     // beginning): another history stands in its place.
     if (!remembered.isEmpty()) {
-        const auto newest = std::max_element(remembered.begin(), remembered.end(),
-                                             [](const ChainHead& a, const ChainHead& b) {
-                                                 return a.position < b.position;
-                                             });
+        const auto newest =
+            std::max_element(remembered.begin(), remembered.end(),
+                             [](const ChainHead& a, const ChainHead& b) { return a.position < b.position; });
         const bool firstGone = std::any_of(remembered.begin(), remembered.end(), [&](const ChainHead& head) {
             return head.position == 1 && !held(head);
         });

@@ -3,9 +3,11 @@
 #include "Clock.h"
 #include "CopySupport.h"
 #include "DbError.h"
+#include "PartFile.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
@@ -19,14 +21,17 @@ constexpr auto OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // A byte-for-byte copy, owner-only and on the disk before it counts; it
 // does not need the file to open, so a damaged database is kept as it is.
+// Written under a temporary name and renamed when whole: a copy cut short
+// leaves no file under a safety copy's name (startup removes the part).
 void copyFileSynced(const QString& from, const QString& to)
 {
     QFile source(from);
-    QFile copy(to);
+    PartFile part(to);
+    QFile copy(part.path());
     if (!source.open(QIODevice::ReadOnly))
         throw DbError(SQLITE_CANTOPEN,
                       QStringLiteral("\"%1\" cannot be read: %2").arg(native(from), source.errorString()));
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly))
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate, OwnerOnly))
         throw DbError(SQLITE_CANTOPEN,
                       QStringLiteral("\"%1\" cannot be written: %2").arg(native(to), copy.errorString()));
     bool written = true;
@@ -37,11 +42,14 @@ void copyFileSynced(const QString& from, const QString& to)
     written = written && copy.flush() && ::fsync(copy.handle()) == 0;
     const QString reason = copy.error() != QFileDevice::NoError ? copy.errorString() : systemError();
     copy.close();
-    if (!written) {
-        QFile::remove(to);
+    if (!written)
         throw DbError(SQLITE_IOERR,
                       QStringLiteral("\"%1\" could not be written: %2").arg(native(to), reason));
-    }
+    if (std::rename(QFile::encodeName(part.path()).constData(), QFile::encodeName(to).constData()) != 0)
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("\"%1\" could not be named so: %2").arg(native(to), systemError()));
+    part.renamed();
+    copy_support::syncPath(QFileInfo(to).absolutePath(), true);
 }
 
 } // namespace

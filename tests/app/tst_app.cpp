@@ -4,8 +4,10 @@
 #include "app/SplashScreen.h"
 #include "app/Startup.h"
 #include "data/Clock.h"
+#include "data/DatabaseBackup.h"
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
+#include "registers/History.h"
 #include "reportengine/LayoutCatalogue.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TabChain.h"
@@ -13,6 +15,7 @@
 #include "support/TestMain.h"
 #include "support/Timers.h"
 #include "ui/EntryBoxes.h"
+#include "ui/FileDialogs.h"
 #include "ui/FitToScreen.h"
 #include "ui/FocusRingStyle.h"
 #include "ui/RecordNavigator.h"
@@ -185,6 +188,7 @@ private Q_SLOTS:
     void navigatorOverOneRowOrNone_data();
     void navigatorOverOneRowOrNone();
     void backupOpensAtItsPlace();
+    void withoutItsHistoryOnlyTheAdministratorComesIn();
     void replacingTheDatabaseClosesEverythingFirst();
 };
 
@@ -564,6 +568,52 @@ void TestApp::operatorAccountLogsIn()
 
     logOffAndLogIn(program, QStringLiteral("User"), QStringLiteral("desk2"), QStringLiteral("open sesame!"));
     QCOMPARE(main.loginStatus(), QString());
+}
+
+// The history's table removed outside the program: nothing can be recorded,
+// which is said in words; the administrator still comes in, and restores.
+void TestApp::withoutItsHistoryOnlyTheAdministratorComesIn()
+{
+    if (TempProgramFolder::onServer())
+        QSKIP("on the server only the owner can remove the table, and the safety backup of a restore there "
+              "reads it");
+    Program program;
+    const QString backup = program.folder.path() + QStringLiteral("/before.db");
+    backupDatabase(program.folder.folder(), backup);
+    program.folder.open().execute(QStringLiteral("DROP TABLE History"));
+    MainWindow& main = program.start();
+
+    program.fillLogin(QStringLiteral("User"), QStringLiteral("Clerk7"), QStringLiteral("pw 7"));
+    {
+        MessageBoxAnswerer answerer;
+        program.click(QStringLiteral("cmdOK"));
+        QCOMPARE(answerer.seen().size(), 1);
+        QVERIFY2(answerer.seen().at(0).text.startsWith(QStringLiteral("The history of changes is missing")),
+                 qPrintable(answerer.seen().at(0).text));
+        QCOMPARE(answerer.seen().at(0).icon, QMessageBox::Warning);
+        QCOMPARE(main.loginStatus(), QString());
+    }
+    program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
+    {
+        MessageBoxAnswerer answerer;
+        program.click(QStringLiteral("cmdOK"));
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().at(0).icon, QMessageBox::Warning);
+        QCOMPARE(main.loginStatus(), AdministratorLogOn);
+    }
+
+    main.toolbarButton(QStringLiteral("Command6"))->click();
+    auto* screen = main.screenArea()->findChild<QWidget*>(QStringLiteral("FrmBackup"));
+    QVERIFY(screen);
+    FileDialogHook chooser;
+    chooser.setNextChoice(backup);
+    MessageBoxAnswerer answerer;
+    screen->findChild<QAbstractButton*>(QStringLiteral("cmdRestore"))->click();
+    QVERIFY2(answerer.texts().constLast().startsWith(QStringLiteral("The backup has been restored")),
+             qPrintable(answerer.texts().join(QLatin1Char('|'))));
+    Connection db = program.folder.open();
+    QVERIFY(History::verify(db, {}).whole);
+    QCOMPARE(History::entries(db).constLast().kind, QString::fromLatin1(history::Restored));
 }
 
 // A password applied on the settings screen, without its surrounding blanks,
