@@ -116,6 +116,16 @@ void tamper(const TempProgramFolder& place, const QString& script)
                            script);
 }
 
+// The folder's database with teacher 1 added, backed up beside it.
+QString backupOfOneTeacher(const TempProgramFolder& place)
+{
+    const QString backup = place.path() + QStringLiteral("/backup.db");
+    Connection db = place.open();
+    addServing(db, 1, QStringLiteral("Perera"));
+    backupDatabase(place.folder(), backup, QStringLiteral("Administrator"));
+    return backup;
+}
+
 } // namespace
 
 class HistoryTest : public QObject
@@ -561,12 +571,7 @@ private slots:
     void restoreOfAnotherDatabasesBackupKeepsThisHistory()
     {
         TempProgramFolder other;
-        const QString backup = other.path() + QStringLiteral("/other.db");
-        {
-            Connection db = other.open();
-            addServing(db, 1, QStringLiteral("Perera"));
-            backupDatabase(other.folder(), backup, QStringLiteral("Administrator"));
-        }
+        const QString backup = backupOfOneTeacher(other);
         TempProgramFolder place;
         QList<HistoryEntry> before;
         {
@@ -621,12 +626,7 @@ private slots:
     void aFalseHeadInABackupStaysBehind()
     {
         TempProgramFolder place;
-        const QString backup = place.path() + QStringLiteral("/backup.db");
-        {
-            Connection db = place.open();
-            addServing(db, 1, QStringLiteral("Perera"));
-            backupDatabase(place.folder(), backup, QStringLiteral("Administrator"));
-        }
+        const QString backup = backupOfOneTeacher(place);
         QVERIFY(PreparedRestore(place.folder(), backup, TempProgramFolder::DatabaseKey)
                     .historyProblem()
                     .isEmpty());
