@@ -230,10 +230,16 @@ private Q_SLOTS:
     {
         const ServerFolder server;
         const QString owner = server.owner();
-        queryColumn(owner, QStringLiteral("UPDATE schemaversion SET version = 3"));
+        queryColumn(owner,
+                    QStringLiteral("UPDATE schemaversion SET version = %1").arg(schema::CurrentVersion + 1));
         QCOMPARE(failureOf([&] { server.open(); }), DbError::Kind::NewerVersion);
 
-        queryColumn(owner, QStringLiteral("DROP TABLE history, historyheads"));
+        // Back to the first schema: no history, no guard.
+        for (const char* drop :
+             {"DROP FUNCTION rollbook_require_declared() CASCADE",
+              "DROP FUNCTION rollbook_declare, rollbook_carry, rollbook_append, rollbook_now, rollbook_field",
+              "DROP TABLE history, historyheads, rollbook_clock, rollbook_declared"})
+            queryColumn(owner, QString::fromLatin1(drop));
         queryColumn(owner, QStringLiteral("UPDATE schemaversion SET version = 1"));
         const QString refusal = messageOf([&] { server.open(); });
         QVERIFY2(refusal.contains(QStringLiteral("rollbook-setup --folder")) &&
@@ -288,7 +294,8 @@ private Q_SLOTS:
     void aLostConnectionIsSaidAndMadeAgain()
     {
         const ServerFolder server;
-        Connection db = server.open();
+        // Plain writes without entries: the owner's.
+        Connection db = Connection::openServer(server.owner());
         const QString pid = db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toString();
         queryColumn(clusterConninfo(), QStringLiteral("SELECT pg_terminate_backend(%1::int)").arg(pid));
         QCOMPARE(
@@ -337,7 +344,7 @@ private Q_SLOTS:
             Connection db = server.open();
             addTeacher(db, RegisterKind::Serving,
                        {{QStringLiteral("TeaNo"), 5}, {QStringLiteral("FName"), QStringLiteral("Kept")}});
-            db.execute(QStringLiteral("INSERT INTO Emptab (Empid) VALUES ('clerk')"));
+            server.place.openAsOwner().execute(QStringLiteral("INSERT INTO Emptab (Empid) VALUES ('clerk')"));
         }
         QVERIFY(!messageOf([&] {
                      PreparedRestore(server.place.folder(), backup, TempProgramFolder::DatabaseKey)

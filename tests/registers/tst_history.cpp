@@ -154,7 +154,7 @@ private slots:
         TempProgramFolder place;
         Connection db = place.open();
         History::setAuthor(db, QStringLiteral("clerk1"));
-        Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 30), QTimeZone(19800)));
+        place.setClock(QDateTime(QDate(2026, 12, 14), QTime(9, 30), QTimeZone(19800)));
 
         TeacherRegister serving(RegisterKind::Serving);
         serving.open(db);
@@ -416,7 +416,7 @@ private slots:
         const QByteArray original = fileBytes(place.folder().databaseFile());
         Connection db = openDatabase(place.folder());
         QCOMPARE(schema::storedVersion(db), schema::CurrentVersion);
-        QCOMPARE(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 3);
         QCOMPARE(summarise(db).teachers, qint64(3));
         QCOMPARE(summarise(db).transferred, qint64(2));
         QCOMPARE(summarise(db).operators, qint64(1));
@@ -446,7 +446,7 @@ private slots:
         TempProgramFolder place;
         {
             Connection db = place.open();
-            db.execute(QStringLiteral("PRAGMA user_version = 3"));
+            db.execute(QStringLiteral("PRAGMA user_version = %1").arg(schema::CurrentVersion + 1));
         }
         const QByteArray before = fileBytes(place.folder().databaseFile());
         try {
@@ -708,9 +708,9 @@ private slots:
         Connection db = place.open();
         History::setAuthor(db, QStringLiteral("clerk1"));
         // After the database's own first entry.
-        Clock::set(QDateTime(QDate(2090, 3, 1), QTime(10, 0)));
+        place.setClock(QDateTime(QDate(2090, 3, 1), QTime(10, 0)));
         addServing(db, 8, QStringLiteral("ЖУКОВ"));
-        Clock::set(QDateTime(QDate(2090, 3, 2), QTime(10, 0)));
+        place.setClock(QDateTime(QDate(2090, 3, 2), QTime(10, 0)));
         History::setAuthor(db, QStringLiteral("Administrator"));
         addServing(db, 9, QStringLiteral("Perera"));
 
