@@ -116,6 +116,11 @@ Connection TempProgramFolder::open() const
     return openDatabase(folder());
 }
 
+QString TempProgramFolder::programConninfo() const
+{
+    return m_server ? m_server->programConninfo() : QString();
+}
+
 Connection TempProgramFolder::openAsOwner() const
 {
     return m_server ? Connection::openServer(m_server->conninfo()) : open();
