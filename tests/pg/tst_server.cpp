@@ -376,6 +376,50 @@ private Q_SLOTS:
         QCOMPARE(recorded[0].at, recorded[1].at);
     }
 
+    // A server database of version 2, set up by the setup tool of that time
+    // (tests/data/fixtures/server-schema2.sql, its program role's grants
+    // given as that tool gave them), is upgraded by the owner: its program
+    // role then appends only through the guard, and the history verifies.
+    void aVersion2ServerIsUpgradedToTheGuard()
+    {
+        const ScratchDatabase scratch;
+        QFile dump(QStringLiteral(ROLLBOOK_TEST_FIXTURES "/server-schema2.sql"));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        Connection::openServer(scratch.conninfo()).executeScript(QString::fromUtf8(dump.readAll()));
+        queryColumn(scratch.conninfo(), QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON tebio, "
+                                                       "tebiotrans, emptab, custom TO %1")
+                                            .arg(programRole()));
+        queryColumn(scratch.conninfo(),
+                    QStringLiteral("GRANT SELECT, INSERT ON history TO %1").arg(programRole()));
+        queryColumn(scratch.conninfo(),
+                    QStringLiteral("GRANT SELECT ON historyheads, schemaversion, rollbook_changes TO %1")
+                        .arg(programRole()));
+        const QString program = scratch.programConninfo();
+        {
+            Connection before = Connection::openServer(program);
+            QCOMPARE(schema::storedVersion(before), 2);
+        }
+
+        QCOMPARE(upgradeServerDatabase(scratch.conninfo()), 2);
+        Connection db = Connection::openServer(program);
+        QCOMPARE(schema::storedVersion(db), schema::CurrentVersion);
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error,
+            queryColumn(program,
+                        QStringLiteral("INSERT INTO history SELECT position + 1, at, who, workstation, "
+                                       "kind, register, teacherno, details, carriedfrom, hash, '00' "
+                                       "FROM history ORDER BY position DESC LIMIT 1")));
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error, queryColumn(program, QStringLiteral("UPDATE custom SET schname = 'Forged'")));
+        History::append(
+            db, {history::LoggedOn, {}, {}, {{QStringLiteral("as"), QStringLiteral("Administrator")}}});
+        const QList<HistoryEntry> entries = History::entries(db);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0].kind, QString::fromLatin1(history::HistoryStarted));
+        QVERIFY(History::verify(db, {}).whole);
+        QCOMPARE(upgradeServerDatabase(scratch.conninfo()), schema::CurrentVersion);
+    }
+
     void anOutsidersEditBreaksTheChain()
     {
         const ServerFolder server;

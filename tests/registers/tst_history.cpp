@@ -34,11 +34,11 @@ QString fixture()
 }
 
 // A program folder holding the database of the first schema, as schools keep it.
-void installFixture(const TempProgramFolder& place)
+void installFixture(const TempProgramFolder& place, const QString& file = fixture())
 {
     QVERIFY(QFile::remove(place.folder().databaseFile()));
     QVERIFY(QFile::remove(place.folder().configFile()));
-    QVERIFY(QFile::copy(fixture(), place.folder().databaseFile()));
+    QVERIFY(QFile::copy(file, place.folder().databaseFile()));
     QFile::setPermissions(place.folder().databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     writeDatabaseConfig(place.folder().configFile(), FixtureKey);
 }
@@ -437,6 +437,33 @@ private slots:
         // Opened again, nothing more happens.
         Connection again = openDatabase(place.folder());
         QCOMPARE(History::head(again).position, qint64(1));
+    }
+
+    // A database of version 2, made by the setup tool of that time
+    // (tests/data/fixtures/schema2.db, the key and administrator password as
+    // schema1.db's), takes the next version's number and keeps its history.
+    void upgradeFromTheSecondSchema()
+    {
+        if (TempProgramFolder::onServer())
+            QSKIP("the fixture is a file of the second schema; tst_server upgrades a server database");
+        TempProgramFolder place;
+        installFixture(place, QStringLiteral(ROLLBOOK_TEST_FIXTURES "/schema2.db"));
+        const QByteArray original = fileBytes(place.folder().databaseFile());
+        QStringList before;
+        {
+            Connection old = Connection::open(place.folder().databaseFile(), FixtureKey);
+            before = kinds(History::entries(old));
+        }
+        QCOMPARE(before, QStringList{history::HistoryStarted});
+        Connection db = openDatabase(place.folder());
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+        QCOMPARE(kinds(History::entries(db)), before);
+        QVERIFY(History::verify(db, {}).whole);
+        checkProgramDatabase(db);
+        const QStringList safety =
+            QDir(place.folder().databaseDir()).entryList({QStringLiteral("Duradev-before-upgrade-*.db")});
+        QCOMPARE(safety.size(), 1);
+        QCOMPARE(fileBytes(place.folder().databaseDir() + QLatin1Char('/') + safety[0]), original);
     }
 
     void newerVersionIsRefusedUnwritten()
