@@ -102,7 +102,8 @@ void copyProgramRows(Connection& from, Connection& to)
     Transaction writing(to);
     for (const ProgramTable& table : programTables(version))
         copyTableRows(from, to, table);
-    if (version < schema::CurrentVersion)
+    // A database of version 1 had no history to copy.
+    if (version < 2)
         history_chain::start(to, version);
     writing.commit();
 }

@@ -138,65 +138,123 @@ ChainEntry entryOf(const Statement& row)
 
 namespace {
 
-// The statement that appends an entry; a history whose table is gone is
-// told so in words, not by the engine's "no such table".
-Statement insertStatement(Connection& connection)
+// A history whose table is gone is told so in words, not by the engine's
+// "no such table".
+[[noreturn]] void rethrowForMissingHistory(Connection& connection, const DbError& error)
 {
-    try {
-        return Statement(connection,
-                         QStringLiteral("INSERT INTO History (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                             .arg(columnList()));
-    } catch (const DbError& error) {
-        if (error.kind() != DbError::Kind::Statement ||
-            connection.tableColumns(QStringLiteral("History")).size() > 0)
-            throw;
-        throw DbError(
-            error.number(),
-            QStringLiteral("The history of changes is missing from the database \"%1\": its table was "
-                           "removed outside the program, so nothing can be recorded or changed. The "
-                           "administrator can still log in and restore a backup on the Backup screen.")
-                .arg(connection.path()),
-            DbError::Kind::HistoryMissing);
-    }
+    if (error.kind() != DbError::Kind::Statement ||
+        connection.tableColumns(QStringLiteral("History")).size() > 0)
+        throw error;
+    throw DbError(error.number(),
+                  QStringLiteral("The history of changes is missing from the database \"%1\": its table was "
+                                 "removed outside the program, so nothing can be recorded or changed. The "
+                                 "administrator can still log in and restore a backup on the Backup screen.")
+                      .arg(connection.path()),
+                  DbError::Kind::HistoryMissing);
+}
+
+// On a server the owner's functions append (they set position, previous,
+// hash and, for an operation, the time); on the file the writer inserts.
+QString appendStatement(const Connection& connection, bool carried)
+{
+    if (!connection.isServer())
+        return QStringLiteral("INSERT INTO History (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(columnList());
+    return carried ? QStringLiteral("SELECT * FROM rollbook_carry(?, ?, ?, ?, ?, ?, ?, ?)")
+                   : QStringLiteral("SELECT * FROM rollbook_declare(?, ?, ?, ?, ?, ?)");
+}
+
+void bindOptional(Statement& statement, int index, const std::optional<QString>& text)
+{
+    if (text)
+        statement.bindText(index, text->toUtf8());
+    else
+        statement.bindNull(index);
+}
+
+void bindOptional(Statement& statement, int index, std::optional<qint64> number)
+{
+    if (number)
+        statement.bindInteger(index, *number);
+    else
+        statement.bindNull(index);
 }
 
 } // namespace
 
 Writer::Writer(Connection& connection)
     : m_connection(connection)
-    , m_insert(insertStatement(connection))
 {
-    m_head = history_chain::head(connection);
+    try {
+        m_insert.emplace(connection, appendStatement(connection, false));
+        m_head = history_chain::head(connection);
+    } catch (const DbError& error) {
+        rethrowForMissingHistory(connection, error);
+    }
     m_at = timestamp(Clock::now());
 }
 
+Writer::~Writer() = default;
+
 void Writer::append(ChainEntry& entry)
 {
+    if (m_connection.isServer()) {
+        appendOnServer(entry);
+        return;
+    }
     entry.position = m_head.position + 1;
     entry.previous = m_head.position == 0 ? firstPrevious() : m_head.hash;
     entry.hash = hashOf(entry);
-    m_insert.reset();
-    m_insert.bindInteger(1, entry.position);
-    m_insert.bindText(2, entry.at.toUtf8());
-    m_insert.bindText(3, entry.who.toUtf8());
-    m_insert.bindText(4, entry.workstation.toUtf8());
-    m_insert.bindText(5, entry.kind.toUtf8());
-    if (entry.registerName)
-        m_insert.bindText(6, entry.registerName->toUtf8());
-    else
-        m_insert.bindNull(6);
-    if (entry.teacher)
-        m_insert.bindInteger(7, *entry.teacher);
-    else
-        m_insert.bindNull(7);
-    m_insert.bindText(8, entry.details);
-    if (entry.carriedFrom)
-        m_insert.bindText(9, entry.carriedFrom->toUtf8());
-    else
-        m_insert.bindNull(9);
-    m_insert.bindText(10, entry.previous.toLatin1());
-    m_insert.bindText(11, entry.hash.toLatin1());
-    m_insert.step();
+    Statement& insert = *m_insert;
+    insert.reset();
+    insert.bindInteger(1, entry.position);
+    insert.bindText(2, entry.at.toUtf8());
+    insert.bindText(3, entry.who.toUtf8());
+    insert.bindText(4, entry.workstation.toUtf8());
+    insert.bindText(5, entry.kind.toUtf8());
+    bindOptional(insert, 6, entry.registerName);
+    bindOptional(insert, 7, entry.teacher);
+    insert.bindText(8, entry.details);
+    bindOptional(insert, 9, entry.carriedFrom);
+    insert.bindText(10, entry.previous.toLatin1());
+    insert.bindText(11, entry.hash.toLatin1());
+    insert.step();
+    m_head = {entry.position, entry.hash};
+}
+
+void Writer::appendOnServer(ChainEntry& entry)
+{
+    const bool carried = entry.carriedFrom.has_value();
+    if (carried && !m_carry)
+        m_carry.emplace(m_connection, appendStatement(m_connection, true));
+    Statement& call = carried ? *m_carry : *m_insert;
+    call.reset();
+    if (carried) {
+        call.bindText(1, entry.at.toUtf8());
+        call.bindText(2, entry.who.toUtf8());
+        call.bindText(3, entry.workstation.toUtf8());
+        call.bindText(4, entry.kind.toUtf8());
+        bindOptional(call, 5, entry.registerName);
+        bindOptional(call, 6, entry.teacher);
+        call.bindText(7, entry.details);
+        call.bindText(8, entry.carriedFrom->toUtf8());
+    } else {
+        call.bindText(1, entry.kind.toUtf8());
+        bindOptional(call, 2, entry.registerName);
+        bindOptional(call, 3, entry.teacher);
+        call.bindText(4, entry.details);
+        call.bindText(5, entry.who.toUtf8());
+        call.bindText(6, entry.workstation.toUtf8());
+    }
+    try {
+        call.step();
+    } catch (const DbError& error) {
+        rethrowForMissingHistory(m_connection, error);
+    }
+    entry.position = call.columnInteger(0);
+    entry.at = text(call, 1);
+    entry.previous = text(call, 2);
+    entry.hash = text(call, 3);
     m_head = {entry.position, entry.hash};
 }
 

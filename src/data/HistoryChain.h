@@ -83,12 +83,15 @@ class Writer
 {
 public:
     explicit Writer(Connection& connection);
+    ~Writer();
     // Fills position, previous and hash; when, who and workstation are
-    // taken as given.
+    // taken as given for an entry carried from elsewhere (carriedFrom set),
+    // and on the file. On a server the owner's functions append, and an
+    // entry of this database's own takes the server's time.
     void append(ChainEntry& entry);
     // An event by the connection's author on this workstation, at the time
-    // the writer was made: the entries of one transaction stand together,
-    // so they carry one time.
+    // the writer was made (on a server, the transaction's): the entries of
+    // one transaction stand together, so they carry one time.
     void append(const ChainEvent& event);
     // The same with the details given as their stored text (compact JSON,
     // keys sorted), for writers that make it without a QJsonObject.
@@ -97,8 +100,11 @@ public:
     const ChainHead& head() const { return m_head; }
 
 private:
+    void appendOnServer(ChainEntry& entry);
+
     Connection& m_connection;
-    Statement m_insert;
+    std::optional<Statement> m_insert;
+    std::optional<Statement> m_carry;
     ChainHead m_head;
     QString m_at;
 };

@@ -205,6 +205,7 @@ void create(Connection& connection)
     addHistoryTables(connection);
     if (server)
         server_schema::createTriggersAndIndexes(connection);
+    addHistoryGuard(connection);
     connection.executeScript(QStringLiteral("COMMIT;"));
 }
 
@@ -267,6 +268,16 @@ void addHistoryTables(Connection& connection)
                        "  PRIMARY KEY (Position, Hash)\n"
                        ");\n"
                        "PRAGMA user_version = 2;\n"));
+}
+
+void addHistoryGuard(Connection& connection)
+{
+    if (!connection.isServer()) {
+        connection.executeScript(QStringLiteral("PRAGMA user_version = 3;\n"));
+        return;
+    }
+    server_schema::createRegisterGuard(connection);
+    connection.executeScript(QStringLiteral("UPDATE schemaversion SET version = 3;\n"));
 }
 
 } // namespace rb::schema

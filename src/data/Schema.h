@@ -43,9 +43,11 @@ QString wholeNumberKeyOf(const QString& table);
 // table SchemaVersion). A database made
 // before versions were kept reads 0 and has the schema of version 1: the four
 // tables. Version 2 adds the history of changes (History, and HistoryHeads:
-// heads of the chain noted in a backup).
+// heads of the chain noted in a backup). Version 3 has the server guard its
+// history (server_schema::createRegisterGuard); the file's tables stay as
+// they were.
 inline constexpr int FirstVersion = 1;
-inline constexpr int CurrentVersion = 2;
+inline constexpr int CurrentVersion = 3;
 int storedVersion(Connection& connection);
 
 // Creates the tables of the current version in an empty database and sets
@@ -54,6 +56,9 @@ void create(Connection& connection);
 // The statements that bring a database of version 1 to version 2, run inside
 // the caller's transaction (the version set last).
 void addHistoryTables(Connection& connection);
+// The statements that bring a database of version 2 to version 3, the same
+// way.
+void addHistoryGuard(Connection& connection);
 
 } // namespace schema
 } // namespace rb

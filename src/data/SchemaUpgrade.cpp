@@ -53,8 +53,13 @@ void upgradeSchema(Connection& connection)
     const int from = schema::storedVersion(connection);
     if (from >= schema::CurrentVersion)
         return;
-    schema::addHistoryTables(connection);
-    history_chain::start(connection, from);
+    if (from < 2)
+        schema::addHistoryTables(connection);
+    if (from < 3)
+        schema::addHistoryGuard(connection);
+    // On a server the entry goes through the guard's function, so it comes last.
+    if (from < 2)
+        history_chain::start(connection, from);
     if (connection.isServer())
         server_schema::grantProgramRolesAgain(connection);
     transaction.commit();

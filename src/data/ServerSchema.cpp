@@ -149,6 +149,116 @@ void createHistoryGuard(Connection& connection)
                        "FOR EACH STATEMENT EXECUTE FUNCTION rollbook_history_unchanged();\n"));
 }
 
+namespace {
+
+// The entries' canonical encoding and timestamps, as history_chain writes
+// them, so that an entry the server makes is the same bytes as the file's.
+const QString GuardFunctions = QStringLiteral(
+    "CREATE TABLE rollbook_clock (at TIMESTAMP(0) NOT NULL, utc_offset INTEGER NOT NULL);\n"
+    "CREATE TABLE rollbook_declared (xact xid8 PRIMARY KEY);\n"
+    "CREATE FUNCTION rollbook_field(x text) RETURNS bytea LANGUAGE sql IMMUTABLE AS $$\n"
+    "  SELECT CASE WHEN x IS NULL THEN '\\xffffffff'::bytea\n"
+    "    ELSE int4send(length(convert_to(x, 'UTF8'))) || convert_to(x, 'UTF8') END $$;\n"
+    "CREATE FUNCTION rollbook_now() RETURNS text LANGUAGE plpgsql STABLE AS $$\n"
+    "DECLARE local timestamp; off integer;\n"
+    "BEGIN\n"
+    "  SELECT c.at, c.utc_offset INTO local, off FROM rollbook_clock c LIMIT 1;\n"
+    "  IF NOT FOUND THEN\n"
+    "    local := date_trunc('second', now()::timestamp);\n"
+    "    off := extract(timezone FROM now())::integer;\n"
+    "  END IF;\n"
+    "  RETURN to_char(local, 'YYYY-MM-DD\"T\"HH24:MI:SS') || CASE WHEN off < 0 THEN '-' ELSE '+' END ||\n"
+    "    lpad((abs(off) / 3600)::text, 2, '0') || ':' || lpad((abs(off) % 3600 / 60)::text, 2, '0');\n"
+    "END $$;\n"
+    // Appends one entry after the head under the chain's lock (the program's
+    // write lock, so its own writers keep their order), and marks the
+    // transaction as having declared what it changes.
+    "CREATE FUNCTION rollbook_append(p_at text, p_who text, p_workstation text, p_kind text,\n"
+    "    p_register text, p_teacher bigint, p_details text, p_carried text,\n"
+    "    OUT entry_position bigint, OUT entry_at text, OUT entry_previous text, OUT entry_hash text)\n"
+    "LANGUAGE plpgsql AS $$\n"
+    "BEGIN\n"
+    "  PERFORM pg_advisory_xact_lock(7336120147);\n"
+    "  IF NOT EXISTS (SELECT 1 FROM rollbook_declared d WHERE d.xact = pg_current_xact_id()) THEN\n"
+    // Every other declaring transaction has ended: it held this lock.
+    "    DELETE FROM rollbook_declared;\n"
+    "    INSERT INTO rollbook_declared VALUES (pg_current_xact_id());\n"
+    "  END IF;\n"
+    "  SELECT h.position + 1, h.hash INTO entry_position, entry_previous FROM history h\n"
+    "    ORDER BY h.position DESC LIMIT 1;\n"
+    "  IF NOT FOUND THEN\n"
+    "    entry_position := 1;\n"
+    "    entry_previous := repeat('0', 64);\n"
+    "  END IF;\n"
+    "  entry_at := p_at;\n"
+    "  entry_hash := encode(sha256(convert_to('rollbook-history-1', 'UTF8') ||\n"
+    "    rollbook_field(entry_position::text) || rollbook_field(entry_at) || rollbook_field(p_who) ||\n"
+    "    rollbook_field(p_workstation) || rollbook_field(p_kind) || rollbook_field(p_register) ||\n"
+    "    rollbook_field(p_teacher::text) || rollbook_field(p_details) || rollbook_field(p_carried) ||\n"
+    "    rollbook_field(entry_previous)), 'hex');\n"
+    "  INSERT INTO history (position, at, who, workstation, kind, register, teacherno, details,\n"
+    "      carriedfrom, previous, hash)\n"
+    "    VALUES (entry_position, entry_at, p_who, p_workstation, p_kind, p_register, p_teacher, p_details,\n"
+    "      p_carried, entry_previous, entry_hash);\n"
+    "END $$;\n"
+    // What the workstations may write: an operation at the server's time...
+    "CREATE FUNCTION rollbook_declare(p_kind text, p_register text, p_teacher bigint, p_details text,\n"
+    "    p_who text, p_workstation text,\n"
+    "    OUT entry_position bigint, OUT entry_at text, OUT entry_previous text, OUT entry_hash text)\n"
+    "LANGUAGE sql SECURITY DEFINER AS $$\n"
+    "  SELECT * FROM rollbook_append(rollbook_now(), p_who, p_workstation, p_kind, p_register, p_teacher,\n"
+    "    p_details, NULL) $$;\n"
+    // ...and, in a restore, an entry of a backup carried in, marked as such.
+    "CREATE FUNCTION rollbook_carry(p_at text, p_who text, p_workstation text, p_kind text,\n"
+    "    p_register text, p_teacher bigint, p_details text, p_carried text,\n"
+    "    OUT entry_position bigint, OUT entry_at text, OUT entry_previous text, OUT entry_hash text)\n"
+    "LANGUAGE plpgsql SECURITY DEFINER AS $$\n"
+    "BEGIN\n"
+    "  IF p_carried IS NULL THEN RAISE EXCEPTION 'a carried entry names the hash it had'; END IF;\n"
+    "  SELECT * INTO entry_position, entry_at, entry_previous, entry_hash FROM rollbook_append(p_at, p_who,\n"
+    "    p_workstation, p_kind, p_register, p_teacher, p_details, p_carried);\n"
+    "END $$;\n"
+    // The tables' owner sets up, moves and upgrades without entries.
+    "CREATE FUNCTION rollbook_require_declared() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$\n"
+    "BEGIN\n"
+    "  IF session_user = (SELECT pg_get_userbyid(c.relowner) FROM pg_class c WHERE c.oid = TG_RELID) THEN\n"
+    "    RETURN NULL;\n"
+    "  END IF;\n"
+    "  IF NOT EXISTS (SELECT 1 FROM rollbook_declared d WHERE d.xact = pg_current_xact_id()) THEN\n"
+    "    RAISE EXCEPTION 'a change to % without its history entry is refused', TG_TABLE_NAME;\n"
+    "  END IF;\n"
+    "  RETURN NULL;\n"
+    "END $$;\n"
+    "DO $$\n"
+    "DECLARE f text;\n"
+    "BEGIN\n"
+    "  FOREACH f IN ARRAY ARRAY['rollbook_field(text)', 'rollbook_now()', "
+    "'rollbook_append(text, text, text, text, text, bigint, text, text)', "
+    "'rollbook_declare(text, text, bigint, text, text, text)', "
+    "'rollbook_carry(text, text, text, text, text, bigint, text, text)', 'rollbook_require_declared()'] "
+    "LOOP\n"
+    "    EXECUTE format('ALTER FUNCTION %s SET search_path = pg_catalog, %I, pg_temp', f, "
+    "current_schema());\n"
+    "    EXECUTE format('REVOKE ALL ON FUNCTION %s FROM PUBLIC', f);\n"
+    "  END LOOP;\n"
+    "END $$;\n");
+
+} // namespace
+
+void createRegisterGuard(Connection& connection)
+{
+    QString script = GuardFunctions;
+    for (const char* table : AnnouncedTables)
+        script +=
+            QStringLiteral("CREATE CONSTRAINT TRIGGER %1_declared AFTER INSERT OR UPDATE OR DELETE ON %1 "
+                           "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW "
+                           "EXECUTE FUNCTION rollbook_require_declared();\n"
+                           "CREATE TRIGGER %1_truncate_declared BEFORE TRUNCATE ON %1 "
+                           "FOR EACH STATEMENT EXECUTE FUNCTION rollbook_require_declared();\n")
+                .arg(QLatin1String(table));
+    connection.executeScript(script);
+}
+
 bool holdsTables(Connection& connection)
 {
     return connection
@@ -168,8 +278,10 @@ void grantProgramRole(Connection& connection, const QString& role)
     connection.executeScript(
         QStringLiteral("GRANT USAGE ON SCHEMA %2 TO %1;\n"
                        "GRANT SELECT, INSERT, UPDATE, DELETE ON tebio, tebiotrans, emptab, custom TO %1;\n"
-                       "GRANT SELECT, INSERT ON history TO %1;\n"
-                       "GRANT SELECT ON historyheads, schemaversion, rollbook_changes TO %1;\n")
+                       "GRANT SELECT ON history, historyheads, schemaversion, rollbook_changes TO %1;\n"
+                       "REVOKE INSERT ON history FROM %1;\n"
+                       "GRANT EXECUTE ON FUNCTION rollbook_declare(text, text, bigint, text, text, text), "
+                       "rollbook_carry(text, text, text, text, text, bigint, text, text) TO %1;\n")
             .arg(role, connection.scalar(QStringLiteral("SELECT quote_ident(current_schema())")).toString()));
 }
 

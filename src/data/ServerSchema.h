@@ -27,11 +27,19 @@ void createTriggersAndIndexes(Connection& connection);
 // History entries are neither changed nor removed, by the owner either.
 void createHistoryGuard(Connection& connection);
 
+// Version 3: entries are appended only by the owner's functions
+// rollbook_declare (an operation, at the server's time, or rollbook_clock's
+// when it holds a row) and rollbook_carry (a restore's carried entries), and
+// a register row changes only in a transaction that declared an operation,
+// unless the tables' owner changes it.
+void createRegisterGuard(Connection& connection);
+
 // Whether the database holds any table (setup refuses one that does).
 bool holdsTables(Connection& connection);
 
 // Lets `role` run the program: read and write the register tables, read
-// and add history entries, read the schema version. Raises DbError for a
+// history, append entries through rollbook_declare and rollbook_carry,
+// read the schema version. Raises DbError for a
 // name that is not a plain lower-case role name.
 void grantProgramRole(Connection& connection, const QString& role);
 // Grants every program role (each role but the owner that may add teachers)

@@ -72,6 +72,7 @@ const QList<HistoryKindName>& historyKindNames()
         {history::OperatorDeleted, QStringLiteral("Operator deleted")},
         {history::SettingsApplied, QStringLiteral("Settings applied")},
         {history::SettingsReset, QStringLiteral("Settings reset to default")},
+        {history::PasswordHashed, QStringLiteral("Password stored as a hash")},
         {history::HistoryStarted, QStringLiteral("History started")},
         {history::HistoryVerified, QStringLiteral("History verified")},
     };

@@ -41,8 +41,13 @@ std::optional<QString> Operators::logIn(const QString& id, const QString& passwo
         return std::nullopt;
     const QString accountId = account.text(QStringLiteral("Empid"));
     replaceClearPassword(stored, [this, &accountId, &stored](const QString& hash) {
-        m_connection.execute(QStringLiteral("UPDATE Emptab SET Psword = ? WHERE Empid = ? AND Psword = ?"),
-                             {hash, accountId, stored});
+        Transaction transaction(m_connection);
+        if (m_connection.execute(
+                QStringLiteral("UPDATE Emptab SET Psword = ? WHERE Empid = ? AND Psword = ?"),
+                {hash, accountId, stored}) > 0)
+            History::append(m_connection,
+                            {history::PasswordHashed, {}, {}, {{QStringLiteral("id"), accountId}}});
+        transaction.commit();
     });
     if (storedId)
         *storedId = accountId;
@@ -112,18 +117,27 @@ void Operators::change(const OperatorAccount& account, const QString& newPasswor
     m_list.setField(Phone, account.phone);
     m_list.setField(Sex, account.sex);
     m_list.setField(Spe, account.note);
+    const bool rehashed = newPassword.isEmpty() && !isPasswordHash(stored);
     if (!newPassword.isEmpty())
         m_list.setField(Psword, HashPassword(newPassword));
-    else if (!isPasswordHash(stored))
+    else if (rehashed)
         m_list.setField(Psword, HashPassword(stored)); // the same password, no longer in the clear
+    // Nothing to write, so nothing to record.
+    if (changes.isEmpty() && !rehashed) {
+        m_list.cancelUpdate();
+        return;
+    }
     try {
         Transaction transaction(m_connection);
+        const QString id = before[Empid].toString();
         if (!changes.isEmpty())
-            History::append(m_connection, {history::OperatorChanged,
-                                           {},
-                                           {},
-                                           {{QStringLiteral("id"), before[Empid].toString()},
-                                            {QStringLiteral("changes"), changes}}});
+            History::append(m_connection,
+                            {history::OperatorChanged,
+                             {},
+                             {},
+                             {{QStringLiteral("id"), id}, {QStringLiteral("changes"), changes}}});
+        if (rehashed)
+            History::append(m_connection, {history::PasswordHashed, {}, {}, {{QStringLiteral("id"), id}}});
         m_list.update();
         transaction.commit();
     } catch (...) {

@@ -94,11 +94,13 @@ void SchoolSettings::writeSchool(const QString& name, const QString& logoPath)
     row.open(m_connection, SelectRow, {}, UpdateTarget{QStringLiteral("Custom"), QStringLiteral("Key")});
     const QJsonObject changes =
         changesOf(m_connection, {{"schName", name}, {"Picture", logoPath}}, FromSettingsRow);
+    // Nothing to write, so nothing to record (no row at all is told below).
+    if (changes.isEmpty() && !row.eof())
+        return;
     row.setField(QStringLiteral("schName"), name);
     row.setField(QStringLiteral("Picture"), logoPath);
     Transaction transaction(m_connection);
-    if (!changes.isEmpty())
-        appendSettingsEntry(m_connection, history::SettingsApplied, changes);
+    appendSettingsEntry(m_connection, history::SettingsApplied, changes);
     row.update();
     transaction.commit();
 }
@@ -114,8 +116,13 @@ bool SchoolSettings::administratorPasswordMatches(const QString& typed)
         return false;
     const QVariant key = row.field(QStringLiteral("Key"));
     replaceClearPassword(stored, [this, &key, &stored](const QString& hash) {
-        m_connection.execute(QStringLiteral("UPDATE Custom SET Pass = ? WHERE Key = ? AND Pass = ?"),
-                             {hash, key, stored});
+        Transaction transaction(m_connection);
+        if (m_connection.execute(QStringLiteral("UPDATE Custom SET Pass = ? WHERE Key = ? AND Pass = ?"),
+                                 {hash, key, stored}) > 0)
+            History::append(
+                m_connection,
+                {history::PasswordHashed, {}, {}, {{QStringLiteral("as"), QStringLiteral("Administrator")}}});
+        transaction.commit();
     });
     return true;
 }

@@ -252,9 +252,12 @@ void TeacherRegister::update(const QVariantList& values)
     if (!after && m_view.readCurrentAgain())
         after = stored.asRead(m_view);
     const QJsonObject changes = stored.changes(before, after ? *after : stored.row(number));
-    if (!changes.isEmpty())
-        History::append(connection(),
-                        {history::TeacherEdited, m_kind, number, {{QStringLiteral("changes"), changes}}});
+    // Nothing changed: the write is undone, as a row never changes without
+    // its entry (the check that the row was as read is done).
+    if (changes.isEmpty())
+        return;
+    History::append(connection(),
+                    {history::TeacherEdited, m_kind, number, {{QStringLiteral("changes"), changes}}});
     transaction.commit();
 }
 

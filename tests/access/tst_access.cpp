@@ -140,7 +140,7 @@ struct OperatorFixture : Driver
 
     TempProgramFolder folder;
     FakeAppContext app{folder.folder()};
-    Connection db = folder.open();
+    Connection db = folder.openAsOwner();
 };
 
 // The settings screen over its own program folder.
@@ -200,7 +200,7 @@ struct SettingsFixture : Driver
 
     TempProgramFolder folder;
     FakeSession session{folder.folder()};
-    Connection db = folder.open();
+    Connection db = folder.openAsOwner();
 };
 
 const QStringList SettingsAsStored = {
@@ -439,7 +439,7 @@ void TestAccess::editKeepsOrReplacesPassword()
 void TestAccess::legacyPlainPasswordHashedOnSave()
 {
     TempProgramFolder folder;
-    Connection db = folder.open();
+    Connection db = folder.openAsOwner();
     insertAccount(db, QStringLiteral("old1"), QStringLiteral("Olga"), {}, QStringLiteral("plain pw"));
     FakeAppContext app(folder.folder());
     OperatorScreen screen(app, app.screenArea());

@@ -59,7 +59,7 @@ struct Program
 {
     explicit Program(const QString& school = QStringLiteral("Hill Side College"), bool welcome = false)
     {
-        Connection db = folder.open();
+        Connection db = folder.openAsOwner();
         db.execute(
             QStringLiteral("UPDATE Custom SET Splashtime = 0, Welcometime = 0, Welcome = ?, schName = ?"),
             {welcome ? 1 : 0, school});
@@ -332,7 +332,7 @@ void TestApp::loginPaths()
 void TestApp::onlyAdministratorWhenKeyIsZero()
 {
     Program program;
-    program.folder.open().execute(QStringLiteral("UPDATE Custom SET Key = 0"));
+    program.folder.openAsOwner().execute(QStringLiteral("UPDATE Custom SET Key = 0"));
     program.start();
     auto* role = program.find<QComboBox>(QStringLiteral("cmb_as"));
     QCOMPARE(role->currentText(), QStringLiteral("Administrator"));
@@ -360,7 +360,7 @@ void TestApp::placeholderSchoolBlocksLoginAndExpands()
 void TestApp::applySchoolIdentity()
 {
     Program program(QStringLiteral("School Name Here"));
-    program.folder.open().execute(QStringLiteral("UPDATE Custom SET Picture = '/old/logo.jpg'"));
+    program.folder.openAsOwner().execute(QStringLiteral("UPDATE Custom SET Picture = '/old/logo.jpg'"));
     program.start();
     MessageBoxAnswerer answerer;
     program.click(QStringLiteral("Command1")); // More: the stored logo's folder is missing
@@ -456,7 +456,7 @@ void TestApp::logoThatIsAPipeDoesNotBlock()
     Program program;
     const QString pipe = program.folder.path() + QStringLiteral("/logo.jpg");
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    program.folder.open().execute(QStringLiteral("UPDATE Custom SET Picture = ?"), {pipe});
+    program.folder.openAsOwner().execute(QStringLiteral("UPDATE Custom SET Picture = ?"), {pipe});
     MainWindow& main = program.start();
     program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
     program.click(QStringLiteral("cmdOK"));
@@ -470,7 +470,7 @@ void TestApp::logOff()
     Program program;
     MainWindow& main = program.start();
     const QString logo = program.folder.path() + QStringLiteral("/pictures/unknownf.jpg");
-    program.folder.open().execute(QStringLiteral("UPDATE Custom SET Picture = ?"), {logo});
+    program.folder.openAsOwner().execute(QStringLiteral("UPDATE Custom SET Picture = ?"), {logo});
     program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
     program.click(QStringLiteral("cmdOK"));
     QCOMPARE(main.schoolName(), QStringLiteral("Hill Side College"));

@@ -607,7 +607,7 @@ void TestBackup::restoreRoundTrip()
     const QString backup = m_target->filePath(QStringLiteral("friday.db"));
     backupDatabase(paths, backup);
     {
-        Connection db = m_folder->open();
+        Connection db = m_folder->openAsOwner();
         db.execute(QStringLiteral("UPDATE TeBio SET FName = 'Changed' WHERE TeaNo = 2"));
         addTeachers(m_folder->open(), {3});
     }

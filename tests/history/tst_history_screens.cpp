@@ -106,7 +106,7 @@ struct Events
     HistoryEntry last() { return History::entries(db).last(); }
 
     TempProgramFolder folder;
-    Connection db = folder.open();
+    Connection db = folder.openAsOwner();
     FakeSession session{folder.folder()};
     QTemporaryDir files;
     FileDialogHook choices;

@@ -1,15 +1,18 @@
 #include "data/CaseFolding.h"
+#include "data/Clock.h"
 #include "data/Database.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseCheck.h"
 #include "data/DatabaseRestore.h"
 #include "data/DatabaseSetup.h"
 #include "data/DbError.h"
+#include "data/HistoryChain.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
 #include "data/ServerMove.h"
 #include "data/Transaction.h"
 #include "registers/History.h"
+#include "registers/TeacherRegister.h"
 #include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestDatabaseServer.h"
@@ -230,10 +233,16 @@ private Q_SLOTS:
     {
         const ServerFolder server;
         const QString owner = server.owner();
-        queryColumn(owner, QStringLiteral("UPDATE schemaversion SET version = 3"));
+        queryColumn(owner,
+                    QStringLiteral("UPDATE schemaversion SET version = %1").arg(schema::CurrentVersion + 1));
         QCOMPARE(failureOf([&] { server.open(); }), DbError::Kind::NewerVersion);
 
-        queryColumn(owner, QStringLiteral("DROP TABLE history, historyheads"));
+        // Back to the first schema: no history, no guard.
+        for (const char* drop :
+             {"DROP FUNCTION rollbook_require_declared() CASCADE",
+              "DROP FUNCTION rollbook_declare, rollbook_carry, rollbook_append, rollbook_now, rollbook_field",
+              "DROP TABLE history, historyheads, rollbook_clock, rollbook_declared"})
+            queryColumn(owner, QString::fromLatin1(drop));
         queryColumn(owner, QStringLiteral("UPDATE schemaversion SET version = 1"));
         const QString refusal = messageOf([&] { server.open(); });
         QVERIFY2(refusal.contains(QStringLiteral("rollbook-setup --folder")) &&
@@ -248,6 +257,167 @@ private Q_SLOTS:
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries[0].details.value(QStringLiteral("fromVersion")), QJsonValue(1));
         QCOMPARE(upgradeServerDatabase(owner), schema::CurrentVersion);
+    }
+
+    // What the program role could send by itself, as psql would with its
+    // password: every entry the server did not make and every change without
+    // its entry is refused, and the history stays whole.
+    void theServerGuardsItsHistory_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("entryAfterHead"); // an entry this many positions after the head; 0: none
+        QTest::addColumn<bool>("hashed");        // the entry's hash computed as the program computes it
+        const QString entry = QStringLiteral(
+            "INSERT INTO history (position, at, who, workstation, kind, register, teacherno, details, "
+            "previous, hash) VALUES ($1::bigint, $2, $3, $4, $5, $6, $7::bigint, $8, $9, $10)");
+        QTest::newRow("entry hashed 00") << entry << 1 << false;
+        QTest::newRow("entry correctly hashed") << entry << 1 << true;
+        QTest::newRow("entry out of order") << entry << 3 << true;
+        QTest::newRow("change without an entry")
+            << QStringLiteral("UPDATE tebio SET fname = 'Forged' WHERE teano = 1") << 0 << false;
+        QTest::newRow("removal without an entry")
+            << QStringLiteral("DELETE FROM tebio WHERE teano = 1") << 0 << false;
+        QTest::newRow("addition without an entry")
+            << QStringLiteral("INSERT INTO emptab (empid, fname) VALUES ('intruder', 'I')") << 0 << false;
+        QTest::newRow("carried entry naming no hash")
+            << QStringLiteral("SELECT entry_hash FROM rollbook_carry('2026-01-01T00:00:00+00:00', "
+                              "'Administrator', 'x', 'teacher.edited', 'serving', 1, '{}', NULL)")
+            << 0 << false;
+        QTest::newRow("the server's clock")
+            << QStringLiteral("INSERT INTO rollbook_clock VALUES ('2020-01-01', 0)") << 0 << false;
+    }
+
+    void theServerGuardsItsHistory()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, entryAfterHead);
+        QFETCH(bool, hashed);
+        const ServerFolder server;
+        Connection db = server.open();
+        addTeacher(db, RegisterKind::Serving,
+                   {{QStringLiteral("TeaNo"), 1}, {QStringLiteral("FName"), QStringLiteral("Perera")}});
+        const QString owner = server.owner();
+        const QString program = server.place.programConninfo();
+        QStringList parameters;
+        if (entryAfterHead > 0) {
+            // The administrator renaming the teacher, after the head.
+            const ChainHead head = history_chain::head(db);
+            ChainEntry forged;
+            forged.position = head.position + entryAfterHead;
+            forged.at = QStringLiteral("2026-01-01T00:00:00+00:00");
+            forged.who = QStringLiteral("Administrator");
+            forged.workstation = QStringLiteral("office");
+            forged.kind = QStringLiteral("teacher.edited");
+            forged.registerName = QStringLiteral("serving");
+            forged.teacher = 1;
+            forged.details = R"({"changes":{"FName":["Perera","Forged"]}})";
+            forged.previous = head.hash;
+            forged.hash = hashed ? history_chain::hashOf(forged) : QStringLiteral("00");
+            parameters = {QString::number(forged.position),
+                          forged.at,
+                          forged.who,
+                          forged.workstation,
+                          forged.kind,
+                          *forged.registerName,
+                          QStringLiteral("1"),
+                          QString::fromUtf8(forged.details),
+                          forged.previous,
+                          forged.hash};
+        }
+        const QStringList before = queryColumn(owner, QStringLiteral("SELECT count(*) FROM history"));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, queryColumn(program, sql, parameters));
+        QCOMPARE(queryColumn(owner, QStringLiteral("SELECT count(*) FROM history")), before);
+        QCOMPARE(queryColumn(owner, QStringLiteral("SELECT fname FROM tebio")), QStringList{"Perera"});
+        QCOMPARE(queryColumn(owner, QStringLiteral("SELECT count(*) FROM emptab")), QStringList{"0"});
+        QVERIFY(History::verify(db, {}).whole);
+
+        // The same change, declared through the owner's function, goes through.
+        queryColumn(program,
+                    QStringLiteral("UPDATE tebio SET fname = 'Silva' FROM rollbook_declare('teacher.edited', "
+                                   "'serving', 1, $1, 'clerk', 'psql') WHERE teano = 1"),
+                    {QStringLiteral(R"({"changes":{"FName":["Perera","Silva"]}})")});
+        const ChainEntry declared = history_chain::entries(db).constLast();
+        QCOMPARE(declared.kind, QStringLiteral("teacher.edited"));
+        QCOMPARE(declared.who, QStringLiteral("clerk"));
+        QVERIFY(!declared.carriedFrom);
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"))
+                .match(declared.at)
+                .hasMatch(),
+            qPrintable(declared.at));
+        QVERIFY(History::verify(db, {}).whole);
+    }
+
+    // One operation gives the same entry, byte for byte, on either engine
+    // but for when and where; the server's time is the clock's when set.
+    void anOperationIsRecordedAlikeOnEitherEngine()
+    {
+        const QDateTime when(QDate(2026, 12, 14), QTime(9, 30), QTimeZone(19800));
+        QList<ChainEntry> recorded;
+        TempProgramFolder file;
+        const ServerFolder server;
+        for (const TempProgramFolder* place : {static_cast<const TempProgramFolder*>(&file), &server.place}) {
+            place->setClock(when);
+            Connection db = openDatabase(place->folder());
+            History::setAuthor(db, QStringLiteral("clerk1"));
+            TeacherRegister serving(RegisterKind::Serving);
+            serving.open(db);
+            serving.insert({7, QStringLiteral("Ωμέγα \"Lake\" \\ Road\nUnit 3"), QStringLiteral("A.")});
+            recorded.append(history_chain::entries(db).constLast());
+            QVERIFY(History::verify(db, {}).whole);
+        }
+        Clock::set({});
+        QCOMPARE(recorded[1].kind, recorded[0].kind);
+        QCOMPARE(recorded[1].registerName, recorded[0].registerName);
+        QCOMPARE(recorded[1].teacher, recorded[0].teacher);
+        QCOMPARE(recorded[1].details, recorded[0].details);
+        QCOMPARE(recorded[1].who, recorded[0].who);
+        QCOMPARE(recorded[1].at, QStringLiteral("2026-12-14T09:30:00+05:30"));
+        QCOMPARE(recorded[0].at, recorded[1].at);
+    }
+
+    // A server database of version 2, set up by the setup tool of that time
+    // (tests/data/fixtures/server-schema2.sql, its program role's grants
+    // given as that tool gave them), is upgraded by the owner: its program
+    // role then appends only through the guard, and the history verifies.
+    void aVersion2ServerIsUpgradedToTheGuard()
+    {
+        const ScratchDatabase scratch;
+        QFile dump(QStringLiteral(ROLLBOOK_TEST_FIXTURES "/server-schema2.sql"));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        Connection::openServer(scratch.conninfo()).executeScript(QString::fromUtf8(dump.readAll()));
+        queryColumn(scratch.conninfo(), QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON tebio, "
+                                                       "tebiotrans, emptab, custom TO %1")
+                                            .arg(programRole()));
+        queryColumn(scratch.conninfo(),
+                    QStringLiteral("GRANT SELECT, INSERT ON history TO %1").arg(programRole()));
+        queryColumn(scratch.conninfo(),
+                    QStringLiteral("GRANT SELECT ON historyheads, schemaversion, rollbook_changes TO %1")
+                        .arg(programRole()));
+        const QString program = scratch.programConninfo();
+        {
+            Connection before = Connection::openServer(program);
+            QCOMPARE(schema::storedVersion(before), 2);
+        }
+
+        QCOMPARE(upgradeServerDatabase(scratch.conninfo()), 2);
+        Connection db = Connection::openServer(program);
+        QCOMPARE(schema::storedVersion(db), schema::CurrentVersion);
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error,
+            queryColumn(program,
+                        QStringLiteral("INSERT INTO history SELECT position + 1, at, who, workstation, "
+                                       "kind, register, teacherno, details, carriedfrom, hash, '00' "
+                                       "FROM history ORDER BY position DESC LIMIT 1")));
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error, queryColumn(program, QStringLiteral("UPDATE custom SET schname = 'Forged'")));
+        History::append(
+            db, {history::LoggedOn, {}, {}, {{QStringLiteral("as"), QStringLiteral("Administrator")}}});
+        const QList<HistoryEntry> entries = History::entries(db);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0].kind, QString::fromLatin1(history::HistoryStarted));
+        QVERIFY(History::verify(db, {}).whole);
+        QCOMPARE(upgradeServerDatabase(scratch.conninfo()), schema::CurrentVersion);
     }
 
     void anOutsidersEditBreaksTheChain()
@@ -288,7 +458,8 @@ private Q_SLOTS:
     void aLostConnectionIsSaidAndMadeAgain()
     {
         const ServerFolder server;
-        Connection db = server.open();
+        // Plain writes without entries: the owner's.
+        Connection db = Connection::openServer(server.owner());
         const QString pid = db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toString();
         queryColumn(clusterConninfo(), QStringLiteral("SELECT pg_terminate_backend(%1::int)").arg(pid));
         QCOMPARE(
@@ -337,7 +508,7 @@ private Q_SLOTS:
             Connection db = server.open();
             addTeacher(db, RegisterKind::Serving,
                        {{QStringLiteral("TeaNo"), 5}, {QStringLiteral("FName"), QStringLiteral("Kept")}});
-            db.execute(QStringLiteral("INSERT INTO Emptab (Empid) VALUES ('clerk')"));
+            server.place.openAsOwner().execute(QStringLiteral("INSERT INTO Emptab (Empid) VALUES ('clerk')"));
         }
         QVERIFY(!messageOf([&] {
                      PreparedRestore(server.place.folder(), backup, TempProgramFolder::DatabaseKey)
@@ -378,6 +549,8 @@ private Q_SLOTS:
         Connection restoredFile = file.open();
         QCOMPARE(restoredFile.scalar(QStringLiteral("SELECT FName FROM TeBio WHERE TeaNo = 1")).toString(),
                  QStringLiteral("Ωμέγα"));
+        // The server's entries, hashed there, verify in the file.
+        QVERIFY(History::verify(restoredFile, {}).whole);
 
         const ServerFolder target;
         {
@@ -396,6 +569,34 @@ private Q_SLOTS:
         // carried in; the start that both copies of one setup share is held already.
         QCOMPARE(entries.constLast().details.value(QStringLiteral("carried")).toInt(), 2);
         QVERIFY(History::verify(restored, {}).whole);
+        // Carried in as they were written, and marked so.
+        Connection backupCopy = Connection::open(backup, TempProgramFolder::DatabaseKey);
+        const QList<ChainEntry> original = history_chain::entries(backupCopy);
+        QList<ChainEntry> carried;
+        for (const ChainEntry& entry : history_chain::entries(restored))
+            if (entry.carriedFrom)
+                carried.append(entry);
+        QCOMPARE(carried.size(), 2);
+        for (const ChainEntry& entry : std::as_const(carried)) {
+            const auto from = std::find_if(original.begin(), original.end(),
+                                           [&](const ChainEntry& e) { return e.hash == *entry.carriedFrom; });
+            QVERIFY(from != original.end());
+            QCOMPARE(entry.at, from->at);
+            QCOMPARE(entry.who, from->who);
+            QCOMPARE(entry.workstation, from->workstation);
+            QCOMPARE(entry.details, from->details);
+        }
+
+        // And back: a backup of the file the server's backup was restored
+        // into, restored into a server, verifies whole there.
+        const QString fileBackup = file.path() + QStringLiteral("/from-the-file.db");
+        backupDatabase(file.folder(), fileBackup, QStringLiteral("Administrator"));
+        const ServerFolder again;
+        PreparedRestore(again.place.folder(), fileBackup, TempProgramFolder::DatabaseKey)
+            .commit(QStringLiteral("clerk"));
+        Connection back = again.open();
+        QCOMPARE(summarise(back).teachers, qint64(2));
+        QVERIFY(History::verify(back, {}).whole);
     }
 };
 

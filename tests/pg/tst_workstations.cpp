@@ -57,11 +57,11 @@ Connection setUpServer(const ProgramFolder& folder, const QString& conninfo)
 {
     createServerDatabase(folder, conninfo, TempProgramFolder::AdminPassword, TempProgramFolder::DatabaseKey,
                          test::programRole());
-    Connection db = openDatabase(folder);
     // No splash wait, no welcome card, a school named so that log on goes through.
-    db.execute(QStringLiteral("UPDATE Custom SET Splashtime = 0, Welcometime = 0, Welcome = 0, schName = ?"),
-               {QStringLiteral("Hill Side College")});
-    return db;
+    Connection::openServer(conninfo).execute(
+        QStringLiteral("UPDATE Custom SET Splashtime = 0, Welcometime = 0, Welcome = 0, schName = ?"),
+        {QStringLiteral("Hill Side College")});
+    return openDatabase(folder);
 }
 
 // The shared database on the test cluster holding `rows` of the serving

@@ -1314,7 +1314,7 @@ void TestRecords::nextKeystrokeSeesAnotherCopysChanges()
     search(f, "OpName", "per");
     QCOMPARE(viewNumbers(f), (QList<int>{12, 112}));
     insertRow(f.db, teacher(113, "S. Perera"));
-    f.db.execute(QStringLiteral("UPDATE TeBio SET FName = 'A. Silva' WHERE TeaNo = 12"));
+    f.folder.openAsOwner().execute(QStringLiteral("UPDATE TeBio SET FName = 'A. Silva' WHERE TeaNo = 12"));
     f.line("txtSearch")->insert(QStringLiteral("e"));
     QCOMPARE(viewNumbers(f), (QList<int>{112, 113}));
     QCOMPARE(gridOf(f)->model()->rowCount(), 2);

@@ -224,7 +224,7 @@ void TestSearch::searchSeesEveryChange()
 {
     TempProgramFolder folder;
     Connection mine = folder.open();
-    Connection other = folder.open();
+    Connection other = folder.openAsOwner();
     addTeacher(mine, 1, QStringLiteral("A. Perera"));
     addTeacher(mine, 2, QStringLiteral("B. Silva"));
     TeacherRegister teachers(RegisterKind::Serving);

@@ -34,11 +34,11 @@ QString fixture()
 }
 
 // A program folder holding the database of the first schema, as schools keep it.
-void installFixture(const TempProgramFolder& place)
+void installFixture(const TempProgramFolder& place, const QString& file = fixture())
 {
     QVERIFY(QFile::remove(place.folder().databaseFile()));
     QVERIFY(QFile::remove(place.folder().configFile()));
-    QVERIFY(QFile::copy(fixture(), place.folder().databaseFile()));
+    QVERIFY(QFile::copy(file, place.folder().databaseFile()));
     QFile::setPermissions(place.folder().databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     writeDatabaseConfig(place.folder().configFile(), FixtureKey);
 }
@@ -164,7 +164,7 @@ private slots:
         TempProgramFolder place;
         Connection db = place.open();
         History::setAuthor(db, QStringLiteral("clerk1"));
-        Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 30), QTimeZone(19800)));
+        place.setClock(QDateTime(QDate(2026, 12, 14), QTime(9, 30), QTimeZone(19800)));
 
         TeacherRegister serving(RegisterKind::Serving);
         serving.open(db);
@@ -426,7 +426,7 @@ private slots:
         const QByteArray original = fileBytes(place.folder().databaseFile());
         Connection db = openDatabase(place.folder());
         QCOMPARE(schema::storedVersion(db), schema::CurrentVersion);
-        QCOMPARE(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 3);
         QCOMPARE(summarise(db).teachers, qint64(3));
         QCOMPARE(summarise(db).transferred, qint64(2));
         QCOMPARE(summarise(db).operators, qint64(1));
@@ -449,6 +449,33 @@ private slots:
         QCOMPARE(History::head(again).position, qint64(1));
     }
 
+    // A database of version 2, made by the setup tool of that time
+    // (tests/data/fixtures/schema2.db, the key and administrator password as
+    // schema1.db's), takes the next version's number and keeps its history.
+    void upgradeFromTheSecondSchema()
+    {
+        if (TempProgramFolder::onServer())
+            QSKIP("the fixture is a file of the second schema; tst_server upgrades a server database");
+        TempProgramFolder place;
+        installFixture(place, QStringLiteral(ROLLBOOK_TEST_FIXTURES "/schema2.db"));
+        const QByteArray original = fileBytes(place.folder().databaseFile());
+        QStringList before;
+        {
+            Connection old = Connection::open(place.folder().databaseFile(), FixtureKey);
+            before = kinds(History::entries(old));
+        }
+        QCOMPARE(before, QStringList{history::HistoryStarted});
+        Connection db = openDatabase(place.folder());
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+        QCOMPARE(kinds(History::entries(db)), before);
+        QVERIFY(History::verify(db, {}).whole);
+        checkProgramDatabase(db);
+        const QStringList safety =
+            QDir(place.folder().databaseDir()).entryList({QStringLiteral("Duradev-before-upgrade-*.db")});
+        QCOMPARE(safety.size(), 1);
+        QCOMPARE(fileBytes(place.folder().databaseDir() + QLatin1Char('/') + safety[0]), original);
+    }
+
     void newerVersionIsRefusedUnwritten()
     {
         if (TempProgramFolder::onServer())
@@ -456,7 +483,7 @@ private slots:
         TempProgramFolder place;
         {
             Connection db = place.open();
-            db.execute(QStringLiteral("PRAGMA user_version = 3"));
+            db.execute(QStringLiteral("PRAGMA user_version = %1").arg(schema::CurrentVersion + 1));
         }
         const QByteArray before = fileBytes(place.folder().databaseFile());
         try {
@@ -708,9 +735,9 @@ private slots:
         Connection db = place.open();
         History::setAuthor(db, QStringLiteral("clerk1"));
         // After the database's own first entry.
-        Clock::set(QDateTime(QDate(2090, 3, 1), QTime(10, 0)));
+        place.setClock(QDateTime(QDate(2090, 3, 1), QTime(10, 0)));
         addServing(db, 8, QStringLiteral("ЖУКОВ"));
-        Clock::set(QDateTime(QDate(2090, 3, 2), QTime(10, 0)));
+        place.setClock(QDateTime(QDate(2090, 3, 2), QTime(10, 0)));
         History::setAuthor(db, QStringLiteral("Administrator"));
         addServing(db, 9, QStringLiteral("Perera"));
 

@@ -4,6 +4,8 @@
 #include "data/Transaction.h"
 #include "registers/DetailLists.h"
 #include "registers/FieldLists.h"
+#include "registers/History.h"
+#include "registers/HistoryText.h"
 #include "registers/Operators.h"
 #include "registers/SchoolSettings.h"
 #include "registers/TeacherRegister.h"
@@ -291,7 +293,7 @@ void TestRegisters::staleWritesAreRefused()
     teachers.view().moveFirst(); // teacher 3
 
     // Another copy of the program changes the teacher after it was read.
-    Connection other = folder.open();
+    Connection other = folder.openAsOwner();
     other.execute(QStringLiteral("UPDATE TeBio SET FName = 'Elsewhere' WHERE TeaNo = 3"));
     const std::optional<DbError> update =
         failureOf([&] { teachers.update(rowFor(RegisterKind::Serving, 3, QStringLiteral("Mine"), 39)); });
@@ -352,7 +354,7 @@ void TestRegisters::readAgainAfterOthersWrite()
         return rowsOf(rows);
     };
 
-    Connection other = folder.open();
+    Connection other = folder.openAsOwner();
     for (const QString& write : writes)
         other.execute(write);
     teachers.showAll();
@@ -411,7 +413,7 @@ void TestRegisters::refusedCopiesWriteNothing()
              QVariant(QStringLiteral("Already there")));
 
     // The teacher was changed elsewhere after it was read.
-    Connection other = folder.open();
+    Connection other = folder.openAsOwner();
     other.execute(QStringLiteral("UPDATE TeBio SET PresSub = 'Art' WHERE TeaNo = 13"));
     serving.view().setAbsolutePosition(3); // teacher 13
     const std::optional<DbError> stale =
@@ -420,14 +422,17 @@ void TestRegisters::refusedCopiesWriteNothing()
     QCOMPARE(stale->kind(), DbError::Kind::RowChanged);
     QCOMPARE(storedKeys(db, QStringLiteral("TebioTrans")), QList<int>({7}));
     // No transaction was left open: the connection writes on.
-    db.execute(QStringLiteral("DELETE FROM TebioTrans"));
+    TeacherRegister transferred(RegisterKind::Transferred);
+    transferred.open(db);
+    transferred.remove(7);
     QCOMPARE(storedKeys(other, QStringLiteral("TebioTrans")), QList<int>());
 }
 
 void TestRegisters::transactionRollsBackUnlessCommitted()
 {
     TempProgramFolder folder;
-    Connection db = folder.open();
+    // Rows without their entries: on a server only the owner writes them.
+    Connection db = folder.openAsOwner();
     // Plain statements inside the transaction under test (the register's own
     // inserts open a transaction of their own).
     const auto addTeacher = [&db](int number, const QString& name) {
@@ -498,10 +503,11 @@ void TestRegisters::settingsReadFromKeyOne()
     QFETCH(int, otherKey);
     TempProgramFolder folder;
     Connection db = folder.open();
-    db.execute(
+    Connection owner = folder.openAsOwner();
+    owner.execute(
         QStringLiteral("UPDATE Custom SET Splashtime = 111, Welcometime = 222, Welcome = 1, Viewe = 2, "
                        "schName = 'Key One College', Picture = '/one.png'"));
-    db.execute(
+    owner.execute(
         QStringLiteral("INSERT INTO Custom (Key, Pass, Splashtime, Welcometime, Welcome, Viewe, schName, "
                        "Picture) VALUES (?, ?, 999, 888, 0, 1, 'Other College', '/other.png')"),
         {otherKey, HashPassword(QStringLiteral("other pw"))});
@@ -544,12 +550,14 @@ void TestRegisters::clearPasswordHashedAtLogin()
     TempProgramFolder folder;
     Connection db = folder.open();
     const QString clear = QStringLiteral("Old Pw 1");
+    Connection owner = folder.openAsOwner();
     if (administrator)
-        db.execute(QStringLiteral("UPDATE Custom SET Pass = ?"), {clear});
+        owner.execute(QStringLiteral("UPDATE Custom SET Pass = ?"), {clear});
     else
-        db.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname, Lname, Psword) VALUES ('Olga1', 'Olga', "
-                                  "'Dias', ?)"),
-                   {clear});
+        owner.execute(
+            QStringLiteral("INSERT INTO Emptab (Empid, Fname, Lname, Psword) VALUES ('Olga1', 'Olga', "
+                           "'Dias', ?)"),
+            {clear});
     const auto stored = [&db, administrator] {
         return db
             .scalar(administrator ? QStringLiteral("SELECT Pass FROM Custom WHERE Key = 1")
@@ -564,21 +572,29 @@ void TestRegisters::clearPasswordHashedAtLogin()
 
     QVERIFY(!logIn(QStringLiteral("old pw 1")));
     QCOMPARE(stored(), clear);
+    const qsizetype entries = History::entries(db).size();
     QVERIFY(logIn(clear));
     QVERIFY(isPasswordHash(stored()));
     QVERIFY(VerifyPassword(clear, stored()));
+    // The stored value changed: its entry says so, never with a password.
+    const QList<HistoryEntry> recorded = History::entries(db);
+    QCOMPARE(recorded.size(), entries + 1);
+    QCOMPARE(recorded.constLast().kind, QString::fromLatin1(history::PasswordHashed));
+    QVERIFY(!historyDetailsText(recorded.constLast().details).contains(clear));
     const QString hash = stored();
     QVERIFY(logIn(clear));
     QCOMPARE(stored(), hash); // hashed once, not at every login
+    QCOMPARE(History::entries(db).size(), entries + 1);
 }
 
 void TestRegisters::schoolSettingsAndLogins()
 {
     TempProgramFolder folder;
     Connection db = folder.open();
-    db.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname, Lname, Psword) VALUES (?, ?, ?, ?)"),
-               {QStringLiteral("Ädi"), QStringLiteral("Nimal"), QStringLiteral("Silva"),
-                HashPassword(QStringLiteral("pw 7"))});
+    Connection owner = folder.openAsOwner();
+    owner.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname, Lname, Psword) VALUES (?, ?, ?, ?)"),
+                  {QStringLiteral("Ädi"), QStringLiteral("Nimal"), QStringLiteral("Silva"),
+                   HashPassword(QStringLiteral("pw 7"))});
 
     SchoolSettings settings(db);
     QCOMPARE(settings.read().schoolName, QStringLiteral("School Name Here"));
@@ -596,7 +612,7 @@ void TestRegisters::schoolSettingsAndLogins()
     QVERIFY(!operators.logIn(QStringLiteral("nobody"), QStringLiteral("pw 7")));
 
     // Without the settings row there is nothing to read or write.
-    db.execute(QStringLiteral("DELETE FROM Custom"));
+    owner.execute(QStringLiteral("DELETE FROM Custom"));
     const std::optional<DbError> missing = failureOf([&] { settings.read(); });
     QVERIFY(missing);
     QCOMPARE(missing->kind(), DbError::Kind::NoCurrentRow);

@@ -124,7 +124,7 @@ void TestIncrements::cleanup()
 
 void TestIncrements::store(const QList<Teacher>& teachers)
 {
-    Connection db = m_folder->open();
+    Connection db = m_folder->openAsOwner();
     db.execute("DELETE FROM TeBio");
     for (const Teacher& teacher : teachers)
         test::addTeacher(db, RegisterKind::Serving,

@@ -1,5 +1,6 @@
 #include "TempProgramFolder.h"
 
+#include "data/Clock.h"
 #include "data/Database.h"
 #include "data/DatabaseSetup.h"
 #include "data/Passwords.h"
@@ -115,9 +116,27 @@ Connection TempProgramFolder::open() const
     return openDatabase(folder());
 }
 
+QString TempProgramFolder::programConninfo() const
+{
+    return m_server ? m_server->programConninfo() : QString();
+}
+
 Connection TempProgramFolder::openAsOwner() const
 {
     return m_server ? Connection::openServer(m_server->conninfo()) : open();
+}
+
+void TempProgramFolder::setClock(const QDateTime& when) const
+{
+    Clock::set(when);
+    if (!m_server)
+        return;
+    Connection owner = openAsOwner();
+    owner.execute(QStringLiteral("DELETE FROM rollbook_clock"));
+    if (when.isValid())
+        owner.execute(
+            QStringLiteral("INSERT INTO rollbook_clock (at, utc_offset) VALUES (CAST(? AS timestamp), ?)"),
+            {when.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")), when.offsetFromUtc()});
 }
 
 } // namespace rb::test

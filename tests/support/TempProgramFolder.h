@@ -3,6 +3,7 @@
 #include "data/Connection.h"
 #include "data/ProgramFolder.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -40,6 +41,11 @@ public:
     // edit); empty on the file.
     QString ownerConninfo() const;
     QString superuserConninfo() const;
+    // The program role's, as a workstation's psql would connect with it.
+    QString programConninfo() const;
+    // Sets "now" (Clock::set), and on the server the time its history
+    // entries take; an invalid value returns both to the system clock.
+    void setClock(const QDateTime& when) const;
 
 private:
     QTemporaryDir m_dir;
