@@ -205,7 +205,7 @@ bool saveFile(const QString& path, const QByteArray& bytes, QString* error)
     return false;
 }
 
-Reader::Reader(QIODevice& device, qint64 end)
+Reader::Reader(QIODevice& device, qint64 end, qsizetype mostHeadings)
     : m_device(device)
     , m_end(end)
 {
@@ -216,8 +216,11 @@ Reader::Reader(QIODevice& device, qint64 end)
     m_fields.resize(4096); // room for most rows, never none
     if (fill() && QByteArrayView(m_buffer).startsWith(ByteOrderMark))
         m_at = ByteOrderMark.size();
+    m_mostFields = mostHeadings;
     if (!next(m_headings))
         throw Error(QStringLiteral("The file is empty."));
+    m_headingCount = m_headings.size() + m_fieldsPassedOver;
+    m_mostFields = -1;
 }
 
 // The separator of the heading line: the one of comma and semicolon that it
@@ -331,13 +334,17 @@ bool Reader::readLine(bool& empty)
 {
     m_used = 0;
     m_fieldEnds.clear();
+    m_fieldsPassedOver = 0;
     if (!fill())
         return false;
     m_rowOffset = m_bufferStart + m_at;
     bool quotedSeen = false;
     for (;;) {
         m_fieldStart = m_used;
-        m_fieldCut = false;
+        // A field after the most kept is read as one cut at once: none of
+        // its bytes is kept.
+        const bool kept = m_mostFields < 0 || qsizetype(m_fieldEnds.size()) < m_mostFields;
+        m_fieldCut = !kept;
         if (fill() && m_buffer[m_at] == '"') {
             quotedSeen = true;
             const int quoteLine = m_line;
@@ -377,7 +384,10 @@ bool Reader::readLine(bool& empty)
             if (length < left)
                 break;
         }
-        m_fieldEnds.push_back(m_used);
+        if (kept)
+            m_fieldEnds.push_back(m_used);
+        else
+            ++m_fieldsPassedOver;
         if (fill() && m_buffer[m_at] == m_separator) {
             ++m_at;
             continue;
@@ -390,7 +400,7 @@ bool Reader::readLine(bool& empty)
         ++m_line;
     }
     checkText();
-    empty = m_fieldEnds.size() == 1 && !quotedSeen && m_used == 0;
+    empty = m_fieldEnds.size() == 1 && m_fieldsPassedOver == 0 && !quotedSeen && m_used == 0;
     return true;
 }
 

@@ -105,10 +105,14 @@ public:
 
     // Reads the headings of `device`, open and at its start, reading no more
     // than `end` bytes of it (-1: to its end). The device must be seekable.
-    explicit Reader(QIODevice& device, qint64 end = -1);
+    // The headings after the first `mostHeadings` (-1: all are kept) are read
+    // over and only counted: a line of millions of them holds no memory.
+    explicit Reader(QIODevice& device, qint64 end = -1, qsizetype mostHeadings = -1);
 
     QChar separator() const { return QLatin1Char(m_separator); }
+    // The headings kept, and how many the heading line holds.
     const QStringList& headings() const { return m_headings; }
+    qsizetype headingCount() const { return m_headingCount; }
     // The next row that is not empty into `cells`; false at the end.
     bool next(QStringList& cells);
     // The next row that is not empty, its fields left as they stand in the
@@ -151,6 +155,9 @@ private:
     int m_line = 1;
     qint64 m_rowOffset = 0;
     QStringList m_headings;
+    qsizetype m_headingCount = 0;
+    qsizetype m_mostFields = -1; // of the line being read (-1: all are kept)
+    qsizetype m_fieldsPassedOver = 0;
     // The fields of the row last read, one after the other (the first
     // m_used bytes), and where each ends; their room is kept from row to row.
     std::vector<char> m_fields;

@@ -282,17 +282,20 @@ public:
     explicit Pass(const TeacherImport& import)
         : m_import(import)
     {
+        // Headings after one more than a teacher has columns are only
+        // counted (readHeadings refuses such a file).
+        const qsizetype mostHeadings = columns().size() + 1;
         if (import.m_path.isEmpty()) {
             m_buffer.setData(import.m_bytes);
             m_buffer.open(QIODevice::ReadOnly);
-            m_reader.emplace(m_buffer);
+            m_reader.emplace(m_buffer, -1, mostHeadings);
             return;
         }
         FileStamp now;
         csv::openFile(import.m_path, LargestFile, m_file, &now);
         if (!(now == import.m_stamp))
             throw changedFile(import.m_path);
-        m_reader.emplace(m_file, now.size);
+        m_reader.emplace(m_file, now.size, mostHeadings);
     }
 
     csv::Reader& reader() { return *m_reader; }
@@ -358,11 +361,23 @@ TeacherImport::TeacherImport(const QByteArray& bytes)
 void TeacherImport::readHeadings()
 {
     Pass pass(*this);
-    m_headings = pass.reader().headings();
+    csv::Reader& reader = pass.reader();
+    // Each teacher column takes values from one file column: a file of more
+    // columns than a teacher has is no register of teachers, and would only
+    // lay out a mapping box for each of them.
+    if (const qsizetype most = columns().size(); reader.headingCount() > most)
+        throw csv::Error(QStringLiteral("The file has %1 columns, more than the %2 that can be imported (one "
+                                        "for each teacher column). Remove the columns that are not to be "
+                                        "imported and choose the file again.")
+                             .arg(reader.headingCount())
+                             .arg(most));
+    m_headings = reader.headings();
+    // Examples for the headings only: a first row of more cells makes no
+    // text of the others.
     m_firstRow.clear();
-    if (pass.reader().next(m_firstRow))
-        for (QString& cell : m_firstRow)
-            cell = shown(cell);
+    if (reader.nextRow())
+        for (qsizetype i = 0; i < std::min(reader.fieldCount(), m_headings.size()); ++i)
+            m_firstRow.append(shown(reader.field(i)));
     QSet<int> taken;
     for (const QString& heading : m_headings) {
         int column = columnForHeading(heading);

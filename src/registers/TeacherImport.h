@@ -66,9 +66,11 @@ public:
     };
 
     // The spreadsheet file at `path`, opened safely (see csv::openFile) and
-    // read as far as its headings and first row. Raises csv::Error.
+    // read as far as its headings and first row. Raises csv::Error, also
+    // for a file of more columns than columns() (the message names the
+    // limit).
     static TeacherImport fromFile(const QString& path);
-    // A spreadsheet held in memory. Raises csv::Error.
+    // A spreadsheet held in memory. Raises csv::Error as fromFile does.
     explicit TeacherImport(const QByteArray& bytes);
 
     const QStringList& headings() const { return m_headings; }

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void readsTables();
     void refusesUnreadableFiles_data();
     void refusesUnreadableFiles();
+    void countsHeadingsAfterTheMostKept();
     void reportColumnsAsPrinted();
 };
 
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void matchesPhotographsByNumber();
     void opensOnlyPlainFilesUpToTheLimit_data();
     void opensOnlyPlainFilesUpToTheLimit();
+    void refusesMoreColumnsThanATeacherHas_data();
+    void refusesMoreColumnsThanATeacherHas();
     void refusesAFileChangedSinceThePreview_data();
     void refusesAFileChangedSinceThePreview();
 };

@@ -5,6 +5,7 @@
 #include "reportengine/LayoutCatalogue.h"
 #include "reportengine/ReportCsv.h"
 
+#include <QBuffer>
 #include <QtTest>
 
 namespace rb::test {
@@ -128,6 +129,20 @@ void TestCsv::refusesUnreadableFiles()
     } catch (const csv::Error& error) {
         QVERIFY2(error.message().contains(message), qPrintable(error.message()));
     }
+}
+
+// Headings after the most kept are only counted; the rows keep every field.
+void TestCsv::countsHeadingsAfterTheMostKept()
+{
+    QByteArray bytes("a,\"b,c\",d,\"e,\"\"f\"\"\",,g\r\n1,2,3,4,5,6\r\n");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    csv::Reader reader(buffer, -1, 2);
+    QCOMPARE(reader.headings(), (QStringList{"a", "b,c"}));
+    QCOMPARE(reader.headingCount(), 6);
+    QStringList cells;
+    QVERIFY(reader.next(cells));
+    QCOMPARE(cells, (QStringList{"1", "2", "3", "4", "5", "6"}));
 }
 
 // A list exports the columns its detail band prints, left to right, headed as

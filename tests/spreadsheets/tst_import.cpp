@@ -451,6 +451,41 @@ void TestImport::opensOnlyPlainFilesUpToTheLimit()
     }
 }
 
+// Each teacher column is filled from one column of the file at most: a file
+// of more columns is refused as its headings are read, the limit named.
+void TestImport::refusesMoreColumnsThanATeacherHas_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::newRow("as many as a teacher has") << 39;
+    QTest::newRow("one more") << 40;
+    QTest::newRow("10,000") << 10000;
+}
+
+void TestImport::refusesMoreColumnsThanATeacherHas()
+{
+    QFETCH(int, columns);
+    QStringList headings = TeacherHeadings.split(QLatin1Char(','));
+    while (headings.size() < columns)
+        headings.append(QStringLiteral("Notes %1").arg(headings.size()));
+    QTemporaryDir dir;
+    QFile file(dir.filePath("wide.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(csvFile({headings.join(QLatin1Char(',')), teacherLine(1)}));
+    file.close();
+    try {
+        const TeacherImport import = TeacherImport::fromFile(file.fileName());
+        QCOMPARE(import.mapping().size(), columns);
+        QVERIFY(columns <= TeacherImport::columns().size());
+    } catch (const csv::Error& error) {
+        QCOMPARE(
+            error.message(),
+            QStringLiteral("The file has %1 columns, more than the 39 that can be imported (one for each "
+                           "teacher column). Remove the columns that are not to be imported and choose "
+                           "the file again.")
+                .arg(columns));
+    }
+}
+
 // A file written, touched or replaced after the preview is not stored from:
 // the import says so and nothing is stored.
 void TestImport::refusesAFileChangedSinceThePreview_data()

@@ -75,6 +75,7 @@ void TestSpreadsheetScreens::importDialogMapsPreviewsAndStores()
                   csvFile({QString(TeacherHeadings).replace("SalNo", "Pay sheet"), teacherLine(1),
                            teacherLine(2), teacherLine(3).replace("Buddhist", "")}));
     const QString latin1 = writeFile(dir, "old.csv", QByteArray("TeaNo,FName\n1,P\xE9rera\n"));
+    const QString wide = writeFile(dir, "wide.csv", QByteArray(39, ',') + "\n");
 
     ImportDialog dialog(db);
     MessageBoxAnswerer answers;
@@ -82,6 +83,13 @@ void TestSpreadsheetScreens::importDialogMapsPreviewsAndStores()
     QCOMPARE(answers.seen().size(), 1);
     QVERIFY(answers.seen().constFirst().text.contains("not UTF-8"));
     QVERIFY(child<QLineEdit>(&dialog, "CsvFile")->text().isEmpty());
+    // A file of more columns than a teacher has is refused before a box is laid out for them.
+    answers.clear();
+    QVERIFY(!dialog.openFile(wide));
+    QCOMPARE(answers.seen().size(), 1);
+    QVERIFY2(answers.seen().constFirst().text.startsWith("The file has 40 columns, more than the 39"),
+             qPrintable(answers.seen().constFirst().text));
+    QVERIFY(!child<QComboBox>(&dialog, "MapColumn1"));
 
     // A register that cannot be read refuses the file: its rows were not checked.
     Connection owner = folder.openAsOwner();
