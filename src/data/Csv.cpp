@@ -205,10 +205,12 @@ bool saveFile(const QString& path, const QByteArray& bytes, QString* error)
     return false;
 }
 
-Reader::Reader(QIODevice& device, qint64 end, qsizetype mostHeadings)
+Reader::Reader(QIODevice& device, qint64 end, Digest digest, qsizetype mostHeadings)
     : m_device(device)
     , m_end(end)
 {
+    if (digest == Digest::Keep)
+        m_digest = std::make_unique<QCryptographicHash>(QCryptographicHash::Blake2b_256);
     m_separator = detectSeparator();
     m_endsField[uchar(m_separator)] = true;
     m_endsField['\n'] = true;
@@ -258,6 +260,23 @@ void Reader::seek(qint64 offset)
     m_buffer.clear();
     m_at = 0;
     m_bufferStart = offset;
+    // Back at the start (after the separator was found), the digest starts
+    // again: it is of the bytes that the rows are read from. From anywhere
+    // else it would miss bytes or count them twice.
+    if (offset == 0 && m_digest)
+        m_digest->reset();
+    else
+        m_digest.reset();
+}
+
+QByteArray Reader::digestToEnd()
+{
+    if (!m_digest)
+        return {};
+    m_at = m_buffer.size();
+    while (refill())
+        m_at = m_buffer.size();
+    return m_digest->result();
 }
 
 // Makes sure a byte is at m_at; false at the end of what is read.
@@ -280,6 +299,8 @@ bool Reader::refill()
     if (got < 0)
         throw unreadable(m_device);
     m_buffer.resize(got);
+    if (m_digest) // the bytes follow those digested before them
+        m_digest->addData(m_buffer);
     return got > 0;
 }
 

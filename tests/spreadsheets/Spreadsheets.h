@@ -38,6 +38,7 @@ private Q_SLOTS:
     void refusesUnreadableFiles_data();
     void refusesUnreadableFiles();
     void countsHeadingsAfterTheMostKept();
+    void digestsEveryByteRead();
     void reportColumnsAsPrinted();
 };
 
