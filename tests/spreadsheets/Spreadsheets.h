@@ -71,6 +71,7 @@ private Q_SLOTS:
     void importDialogMapsPreviewsAndStores();
     void importDialogKeyboardAndSize();
     void importDialogShortensLongValuesAndPreviewsAChangedFileAgain();
+    void importDialogTellsALostServerInWords();
     void importOfferedToTheAdministratorOnly();
     void importFromTheDetailViewShowsTheNewTeachers();
     void detailViewExportsTheRowsShown();
