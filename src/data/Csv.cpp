@@ -205,10 +205,12 @@ bool saveFile(const QString& path, const QByteArray& bytes, QString* error)
     return false;
 }
 
-Reader::Reader(QIODevice& device, qint64 end)
+Reader::Reader(QIODevice& device, qint64 end, Digest digest, qsizetype mostHeadings)
     : m_device(device)
     , m_end(end)
 {
+    if (digest == Digest::Keep)
+        m_digest = std::make_unique<QCryptographicHash>(QCryptographicHash::Blake2b_256);
     m_separator = detectSeparator();
     m_endsField[uchar(m_separator)] = true;
     m_endsField['\n'] = true;
@@ -216,8 +218,11 @@ Reader::Reader(QIODevice& device, qint64 end)
     m_fields.resize(4096); // room for most rows, never none
     if (fill() && QByteArrayView(m_buffer).startsWith(ByteOrderMark))
         m_at = ByteOrderMark.size();
+    m_mostFields = mostHeadings;
     if (!next(m_headings))
         throw Error(QStringLiteral("The file is empty."));
+    m_headingCount = m_headings.size() + m_fieldsPassedOver;
+    m_mostFields = -1;
 }
 
 // The separator of the heading line: the one of comma and semicolon that it
@@ -255,6 +260,23 @@ void Reader::seek(qint64 offset)
     m_buffer.clear();
     m_at = 0;
     m_bufferStart = offset;
+    // Back at the start (after the separator was found), the digest starts
+    // again: it is of the bytes that the rows are read from. From anywhere
+    // else it would miss bytes or count them twice.
+    if (offset == 0 && m_digest)
+        m_digest->reset();
+    else
+        m_digest.reset();
+}
+
+QByteArray Reader::digestToEnd()
+{
+    if (!m_digest)
+        return {};
+    m_at = m_buffer.size();
+    while (refill())
+        m_at = m_buffer.size();
+    return m_digest->result();
 }
 
 // Makes sure a byte is at m_at; false at the end of what is read.
@@ -277,6 +299,8 @@ bool Reader::refill()
     if (got < 0)
         throw unreadable(m_device);
     m_buffer.resize(got);
+    if (m_digest) // the bytes follow those digested before them
+        m_digest->addData(m_buffer);
     return got > 0;
 }
 
@@ -331,13 +355,17 @@ bool Reader::readLine(bool& empty)
 {
     m_used = 0;
     m_fieldEnds.clear();
+    m_fieldsPassedOver = 0;
     if (!fill())
         return false;
     m_rowOffset = m_bufferStart + m_at;
     bool quotedSeen = false;
     for (;;) {
         m_fieldStart = m_used;
-        m_fieldCut = false;
+        // A field after the most kept is read as one cut at once: none of
+        // its bytes is kept.
+        const bool kept = m_mostFields < 0 || qsizetype(m_fieldEnds.size()) < m_mostFields;
+        m_fieldCut = !kept;
         if (fill() && m_buffer[m_at] == '"') {
             quotedSeen = true;
             const int quoteLine = m_line;
@@ -377,7 +405,10 @@ bool Reader::readLine(bool& empty)
             if (length < left)
                 break;
         }
-        m_fieldEnds.push_back(m_used);
+        if (kept)
+            m_fieldEnds.push_back(m_used);
+        else
+            ++m_fieldsPassedOver;
         if (fill() && m_buffer[m_at] == m_separator) {
             ++m_at;
             continue;
@@ -390,7 +421,7 @@ bool Reader::readLine(bool& empty)
         ++m_line;
     }
     checkText();
-    empty = m_fieldEnds.size() == 1 && !quotedSeen && m_used == 0;
+    empty = m_fieldEnds.size() == 1 && m_fieldsPassedOver == 0 && !quotedSeen && m_used == 0;
     return true;
 }
 

@@ -4,12 +4,14 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -103,12 +105,20 @@ public:
     // program stores, however its characters are written.
     static constexpr qsizetype LongestField = 128 * 1024;
 
+    // Whether the reader keeps a digest of the bytes it reads (digestToEnd).
+    enum class Digest { None, Keep };
+
     // Reads the headings of `device`, open and at its start, reading no more
     // than `end` bytes of it (-1: to its end). The device must be seekable.
-    explicit Reader(QIODevice& device, qint64 end = -1);
+    // The headings after the first `mostHeadings` (-1: all are kept) are read
+    // over and only counted: a line of millions of them holds no memory.
+    explicit Reader(QIODevice& device, qint64 end = -1, Digest digest = Digest::None,
+                    qsizetype mostHeadings = -1);
 
     QChar separator() const { return QLatin1Char(m_separator); }
+    // The headings kept, and how many the heading line holds.
     const QStringList& headings() const { return m_headings; }
+    qsizetype headingCount() const { return m_headingCount; }
     // The next row that is not empty into `cells`; false at the end.
     bool next(QStringList& cells);
     // The next row that is not empty, its fields left as they stand in the
@@ -129,6 +139,12 @@ public:
     qint64 rowOffset() const { return m_rowOffset; }
     // Reads on from a row's start that rowOffset() gave.
     void seek(qint64 offset);
+    // A digest (BLAKE2b-256) of the bytes from the device's start to `end`,
+    // as this reader read them: the rows read so far and the rest, which is
+    // read now without being made rows (no row is read after it). Two reads
+    // of a file that give the same digest read the same bytes. Empty when
+    // the reader keeps no digest or was moved on by seek().
+    QByteArray digestToEnd();
 
 private:
     // Those inline are defined in Csv.cpp, where alone they are used.
@@ -151,6 +167,9 @@ private:
     int m_line = 1;
     qint64 m_rowOffset = 0;
     QStringList m_headings;
+    qsizetype m_headingCount = 0;
+    qsizetype m_mostFields = -1; // of the line being read (-1: all are kept)
+    qsizetype m_fieldsPassedOver = 0;
     // The fields of the row last read, one after the other (the first
     // m_used bytes), and where each ends; their room is kept from row to row.
     std::vector<char> m_fields;
@@ -159,6 +178,9 @@ private:
     qsizetype m_fieldStart = 0; // of the field being read
     bool m_fieldCut = false;
     bool m_printable = true;
+    // The digest of the bytes read in order since the device's start; none
+    // when not kept, or once seek() moved elsewhere.
+    std::unique_ptr<QCryptographicHash> m_digest;
 };
 
 // Reads a whole table from `bytes` (see Reader).

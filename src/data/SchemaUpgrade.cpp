@@ -15,16 +15,20 @@ namespace rb {
 void requireKnownVersion(Connection& connection)
 {
     const int version = schema::storedVersion(connection);
-    if (version > schema::CurrentVersion)
-        throw DbError(SQLITE_CANTOPEN,
-                      QStringLiteral("The database file \"%1\" was made by a newer version of Rollbook (its "
-                                     "schema version is %2; this program knows versions up to %3). Use the "
-                                     "newer program: this one does not open the file, so nothing in it is "
-                                     "changed.")
-                          .arg(QDir::toNativeSeparators(connection.path()))
-                          .arg(version)
-                          .arg(schema::CurrentVersion),
-                      DbError::Kind::NewerVersion);
+    if (version <= schema::CurrentVersion)
+        return;
+    const QString message =
+        connection.isServer()
+            ? QStringLiteral("The database %1 on the server was made by a newer version of Rollbook (its "
+                             "schema version is %2; this program knows versions up to %3). Use the newer "
+                             "program: this one does not use the database, so nothing in it is changed.")
+                  .arg(connection.path())
+            : QStringLiteral("The database file \"%1\" was made by a newer version of Rollbook (its "
+                             "schema version is %2; this program knows versions up to %3). Use the newer "
+                             "program: this one does not open the file, so nothing in it is changed.")
+                  .arg(QDir::toNativeSeparators(connection.path()));
+    throw DbError(SQLITE_CANTOPEN, message.arg(version).arg(schema::CurrentVersion),
+                  DbError::Kind::NewerVersion);
 }
 
 void requireCurrentServerVersion(Connection& connection, const ProgramFolder& folder)

@@ -19,7 +19,9 @@ StartupSettings readStartupSettings(Connection& connection)
     row.open(connection, QStringLiteral("SELECT Splashtime, Welcometime, Welcome") + FromSettingsRow);
     if (row.eof())
         throw DbError(SQLITE_NOTFOUND,
-                      QStringLiteral("The settings row is missing from the database file \"%1\".")
+                      (connection.isServer()
+                           ? QStringLiteral("The settings row is missing from the database %1 on the server.")
+                           : QStringLiteral("The settings row is missing from the database file \"%1\"."))
                           .arg(connection.path()));
     StartupSettings settings;
     settings.splashTime = clampStayTime(row.field(0).toLongLong());

@@ -219,7 +219,7 @@ bool ImportDialog::openFile(const QString& path)
         return false;
     } catch (const DbError& error) {
         // Rows that could not be checked against the register are not offered.
-        showMessage(this, error.numberAndDescription(), Title, MsgButtons::Ok, MsgIcon::Critical);
+        showFailure(error);
         return false;
     }
     m_model->show(nullptr);
@@ -320,7 +320,7 @@ void ImportDialog::check()
     try {
         m_import->check(m_connection, m_photographFolder);
     } catch (const DbError& error) {
-        showMessage(this, error.numberAndDescription(), Title, MsgButtons::Ok, MsgIcon::Critical);
+        showFailure(error);
     } catch (const csv::Error& error) {
         previewAgain(error.message());
         return;
@@ -394,7 +394,10 @@ void ImportDialog::importRows()
         return;
     } catch (const DbError& error) {
         progress.reset();
-        if (error.kind() == DbError::Kind::DatabaseReplaced) {
+        // No row was refused (the database replaced, the server lost or out
+        // of reach, the history missing): checking them again would only
+        // meet the same failure.
+        if (toldInWords(error)) {
             showDataError(this, error);
             return;
         }
@@ -422,6 +425,14 @@ void ImportDialog::importRows()
                     .arg(refused == 1 ? QStringLiteral("row was") : QStringLiteral("rows were")),
                 Title, MsgButtons::Ok, MsgIcon::Information);
     accept();
+}
+
+void ImportDialog::showFailure(const DbError& error)
+{
+    if (toldInWords(error))
+        showDataError(this, error);
+    else
+        showMessage(this, error.numberAndDescription(), Title, MsgButtons::Ok, MsgIcon::Critical);
 }
 
 } // namespace rb

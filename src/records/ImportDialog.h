@@ -17,6 +17,7 @@ class QTableView;
 namespace rb {
 
 class Connection;
+class DbError;
 class ImportPreviewModel;
 class TeacherImport;
 
@@ -53,6 +54,9 @@ private:
     void previewAgain(const QString& why);
     void clearImport();
     void importRows();
+    // A failure of the database as this dialog tells it: one that is told
+    // in words as showDataError tells it, any other with its number.
+    void showFailure(const DbError& error);
 
     class MappingBox;
     // The sizes every mapping box takes, worked out by the first.

@@ -239,8 +239,16 @@ QString shown(QByteArrayView text)
 constexpr int FirstYear = 1900;
 constexpr int LastYear = 2100;
 
-csv::Error changedFile(const QString& path)
+// How a file was found changed: by its stamp, or by what it holds alone.
+enum class Change { Stamp, Contents };
+
+csv::Error changedFile(const QString& path, Change change = Change::Stamp)
 {
+    if (change == Change::Contents)
+        return csv::Error(
+            QStringLiteral("The file %1 has changed since it was previewed (what it holds is not "
+                           "the same, though its size and the time it was last written are).")
+                .arg(path));
     return csv::Error(QStringLiteral("The file %1 has changed since it was previewed (its size or the time "
                                      "it was last written is not the same).")
                           .arg(path));
@@ -275,24 +283,29 @@ int TeacherImport::columnForHeading(const QString& heading)
 }
 
 // Reads the import's spreadsheet from its start, or on from a row that a
-// check marked, and makes sure that the file is the one chosen.
+// check marked, and makes sure that the file is the one chosen. A pass
+// through the whole file (`whole`) keeps a digest of the bytes it read.
 class TeacherImport::Pass
 {
 public:
-    explicit Pass(const TeacherImport& import)
+    explicit Pass(const TeacherImport& import, bool whole = false)
         : m_import(import)
     {
+        // Headings after one more than a teacher has columns are only
+        // counted (readHeadings refuses such a file).
+        const qsizetype mostHeadings = columns().size() + 1;
         if (import.m_path.isEmpty()) {
             m_buffer.setData(import.m_bytes);
             m_buffer.open(QIODevice::ReadOnly);
-            m_reader.emplace(m_buffer);
+            m_reader.emplace(m_buffer, -1, csv::Reader::Digest::None, mostHeadings);
             return;
         }
         FileStamp now;
         csv::openFile(import.m_path, LargestFile, m_file, &now);
         if (!(now == import.m_stamp))
             throw changedFile(import.m_path);
-        m_reader.emplace(m_file, now.size);
+        m_reader.emplace(m_file, now.size, whole ? csv::Reader::Digest::Keep : csv::Reader::Digest::None,
+                         mostHeadings);
     }
 
     csv::Reader& reader() { return *m_reader; }
@@ -309,11 +322,17 @@ public:
         return *m_reader;
     }
 
-    // Makes sure the file was not written while it was read.
-    void finish() const
+    // Reads the file to its end and makes sure it was not written while it
+    // was read; returns the digest of the bytes read (empty for a
+    // spreadsheet held in memory, or a pass not through the whole file).
+    QByteArray finish()
     {
-        if (m_file.isOpen() && !(stampOf(m_file) == m_import.m_stamp))
+        if (!m_file.isOpen())
+            return {};
+        const QByteArray digest = m_reader->digestToEnd();
+        if (!(stampOf(m_file) == m_import.m_stamp))
             throw changedFile(m_import.m_path);
+        return digest;
     }
 
 private:
@@ -358,11 +377,23 @@ TeacherImport::TeacherImport(const QByteArray& bytes)
 void TeacherImport::readHeadings()
 {
     Pass pass(*this);
-    m_headings = pass.reader().headings();
+    csv::Reader& reader = pass.reader();
+    // Each teacher column takes values from one file column: a file of more
+    // columns than a teacher has is no register of teachers, and would only
+    // lay out a mapping box for each of them.
+    if (const qsizetype most = columns().size(); reader.headingCount() > most)
+        throw csv::Error(QStringLiteral("The file has %1 columns, more than the %2 that can be imported (one "
+                                        "for each teacher column). Remove the columns that are not to be "
+                                        "imported and choose the file again.")
+                             .arg(reader.headingCount())
+                             .arg(most));
+    m_headings = reader.headings();
+    // Examples for the headings only: a first row of more cells makes no
+    // text of the others.
     m_firstRow.clear();
-    if (pass.reader().next(m_firstRow))
-        for (QString& cell : m_firstRow)
-            cell = shown(cell);
+    if (reader.nextRow())
+        for (qsizetype i = 0; i < std::min(reader.fieldCount(), m_headings.size()); ++i)
+            m_firstRow.append(shown(reader.field(i)));
     QSet<int> taken;
     for (const QString& heading : m_headings) {
         int column = columnForHeading(heading);
@@ -526,7 +557,7 @@ void TeacherImport::check(Connection& connection, const QString& photographFolde
     // a number found more than once.
     QList<int> firstRowOf(HighestTeacherNumber - LowestTeacherNumber + 1, 0);
     QHash<qint64, QList<int>> fileRowsOf;
-    Pass pass(*this);
+    Pass pass(*this, true);
     csv::Reader& reader = pass.reader();
     Checked row;
     for (int fileRow = 2; reader.nextRow(); ++fileRow) {
@@ -555,7 +586,7 @@ void TeacherImport::check(Connection& connection, const QString& photographFolde
         }
         marks.append(mark);
     }
-    pass.finish();
+    m_digest = pass.finish();
     m_stored = std::move(stored);
     m_fileRowsOf = std::move(fileRowsOf);
     for (Mark& mark : marks)
@@ -681,7 +712,7 @@ int TeacherImport::store(Connection& connection, const Progress& progress) const
     if (total == 0)
         return 0;
     const RowRules& rules = rowRules();
-    Pass pass(*this);
+    Pass pass(*this, true);
     Checked row;
     QByteArray picture;
     qsizetype next = 0;
@@ -711,7 +742,10 @@ int TeacherImport::store(Connection& connection, const Progress& progress) const
             }
             return true;
         }
-        pass.finish();
+        // The rows stored are those checked only when every byte is: a file
+        // written again with its size and time put back shows only so.
+        if (pass.finish() != m_digest)
+            throw changedFile(m_path, Change::Contents);
         return false;
     };
     const auto report = [&](int stored) { return !progress || progress(stored, total); };

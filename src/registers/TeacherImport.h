@@ -25,8 +25,10 @@ class Connection;
 //
 // The file is never held whole: each check and the store read it through
 // again row by row, and what is kept between them is a few numbers per row
-// (where it starts, its teacher number, whether it passed). A file that
-// changed since it was chosen is not read on: csv::Error tells so.
+// (where it starts, its teacher number, whether it passed), and a digest
+// of the bytes the check read. A file that changed since it was chosen is
+// not read on, and one whose bytes differ from those checked is not stored
+// from: csv::Error tells so.
 class TeacherImport
 {
 public:
@@ -66,9 +68,11 @@ public:
     };
 
     // The spreadsheet file at `path`, opened safely (see csv::openFile) and
-    // read as far as its headings and first row. Raises csv::Error.
+    // read as far as its headings and first row. Raises csv::Error, also
+    // for a file of more columns than columns() (the message names the
+    // limit).
     static TeacherImport fromFile(const QString& path);
-    // A spreadsheet held in memory. Raises csv::Error.
+    // A spreadsheet held in memory. Raises csv::Error as fromFile does.
     explicit TeacherImport(const QByteArray& bytes);
 
     const QStringList& headings() const { return m_headings; }
@@ -105,8 +109,9 @@ public:
     // Reads the file again and stores the rows the last check accepted, one
     // by one, in one transaction. Returns the number stored, or -1 when
     // cancelled (nothing is stored). Raises csv::Error, storing nothing, when
-    // the file changed since the check; a refusal by the database raises
-    // DbError and nothing is stored.
+    // the file changed since the check (also when only its bytes did, its
+    // size and time put back) or while it is stored; a refusal by the
+    // database raises DbError and nothing is stored.
     int store(Connection& connection, const Progress& progress = {}) const;
 
 private:
@@ -134,9 +139,10 @@ private:
         bool accepted = false;
     };
 
-    QString m_path;     // the file read, or empty:
-    QByteArray m_bytes; // the spreadsheet held in memory
-    FileStamp m_stamp;  // the file as it was chosen
+    QString m_path;      // the file read, or empty:
+    QByteArray m_bytes;  // the spreadsheet held in memory
+    FileStamp m_stamp;   // the file as it was chosen
+    QByteArray m_digest; // of the bytes the last check read (empty: held in memory)
     QStringList m_headings;
     QStringList m_firstRow;
     QList<int> m_mapping;

@@ -5,12 +5,17 @@
 
 namespace rb {
 
+bool toldInWords(const DbError& error)
+{
+    const DbError::Kind kind = error.kind();
+    return kind == DbError::Kind::DatabaseReplaced || kind == DbError::Kind::ConnectionLost ||
+           kind == DbError::Kind::ServerUnreachable || kind == DbError::Kind::HistoryMissing;
+}
+
 void showDataError(QWidget* parent, const DbError& error, ErrorForm form)
 {
     // Told in words: the number says nothing to a user.
-    const DbError::Kind kind = error.kind();
-    if (kind == DbError::Kind::DatabaseReplaced || kind == DbError::Kind::ConnectionLost ||
-        kind == DbError::Kind::ServerUnreachable || kind == DbError::Kind::HistoryMissing) {
+    if (toldInWords(error)) {
         showMessage(parent, error.description(), {}, MsgButtons::Ok, MsgIcon::Warning);
         return;
     }

@@ -19,5 +19,8 @@ enum class ErrorForm {
 // the number says nothing to a user. The screen stays as it was, with what
 // was typed.
 void showDataError(QWidget* parent, const DbError& error, ErrorForm form = ErrorForm::NumberAndDescription);
+// Whether showDataError tells `error` in words whatever the form: a database
+// replaced, a server out of reach or lost, the history missing.
+bool toldInWords(const DbError& error);
 
 } // namespace rb

@@ -10,6 +10,7 @@
 #include "data/RecordSet.h"
 #include "data/Schema.h"
 #include "data/ServerMove.h"
+#include "data/Settings.h"
 #include "data/Transaction.h"
 #include "registers/History.h"
 #include "registers/TeacherRegister.h"
@@ -227,6 +228,33 @@ private Q_SLOTS:
                         QStringLiteral(
                             "SELECT count(*) FROM information_schema.tables WHERE table_schema = 'public'")),
             QStringList{QStringLiteral("0")});
+    }
+
+    // What opening a server's database says of it names the database on
+    // the server, never a file.
+    void messagesNameTheDatabaseOnTheServer_data()
+    {
+        QTest::addColumn<QString>("change"); // made by the owner
+        QTest::addColumn<QString>("start");  // of the message, %1 the database
+        QTest::newRow("newer version") << "UPDATE schemaversion SET version = 99"
+                                       << "The database %1 on the server was made by a newer version of "
+                                          "Rollbook (its schema version is 99;";
+        QTest::newRow("no settings row") << "DELETE FROM custom"
+                                         << "The settings row is missing from the database %1 on the server.";
+    }
+
+    void messagesNameTheDatabaseOnTheServer()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, start);
+        const ServerFolder server;
+        const QString database = server.open().path();
+        queryColumn(server.owner(), change);
+        const QString message = messageOf([&] {
+            Connection db = server.open();
+            readStartupSettings(db);
+        });
+        QVERIFY2(message.startsWith(start.arg(database)), qPrintable(message));
     }
 
     void versionsAreCheckedAndTheOwnerUpgrades()

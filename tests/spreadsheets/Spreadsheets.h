@@ -37,6 +37,8 @@ private Q_SLOTS:
     void readsTables();
     void refusesUnreadableFiles_data();
     void refusesUnreadableFiles();
+    void countsHeadingsAfterTheMostKept();
+    void digestsEveryByteRead();
     void reportColumnsAsPrinted();
 };
 
@@ -55,6 +57,8 @@ private Q_SLOTS:
     void matchesPhotographsByNumber();
     void opensOnlyPlainFilesUpToTheLimit_data();
     void opensOnlyPlainFilesUpToTheLimit();
+    void refusesMoreColumnsThanATeacherHas_data();
+    void refusesMoreColumnsThanATeacherHas();
     void refusesAFileChangedSinceThePreview_data();
     void refusesAFileChangedSinceThePreview();
 };
@@ -67,6 +71,7 @@ private Q_SLOTS:
     void importDialogMapsPreviewsAndStores();
     void importDialogKeyboardAndSize();
     void importDialogShortensLongValuesAndPreviewsAChangedFileAgain();
+    void importDialogTellsALostServerInWords();
     void importOfferedToTheAdministratorOnly();
     void importFromTheDetailViewShowsTheNewTeachers();
     void detailViewExportsTheRowsShown();

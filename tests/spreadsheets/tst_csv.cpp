@@ -5,6 +5,8 @@
 #include "reportengine/LayoutCatalogue.h"
 #include "reportengine/ReportCsv.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QtTest>
 
 namespace rb::test {
@@ -128,6 +130,47 @@ void TestCsv::refusesUnreadableFiles()
     } catch (const csv::Error& error) {
         QVERIFY2(error.message().contains(message), qPrintable(error.message()));
     }
+}
+
+// Headings after the most kept are only counted; the rows keep every field.
+void TestCsv::countsHeadingsAfterTheMostKept()
+{
+    QByteArray bytes("a,\"b,c\",d,\"e,\"\"f\"\"\",,g\r\n1,2,3,4,5,6\r\n");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    csv::Reader reader(buffer, -1, csv::Reader::Digest::None, 2);
+    QCOMPARE(reader.headings(), (QStringList{"a", "b,c"}));
+    QCOMPARE(reader.headingCount(), 6);
+    QStringList cells;
+    QVERIFY(reader.next(cells));
+    QCOMPARE(cells, (QStringList{"1", "2", "3", "4", "5", "6"}));
+}
+
+// A reader's digest is of every byte of the device, each once, however many
+// rows were read before it was asked for; none once the reader was moved on.
+void TestCsv::digestsEveryByteRead()
+{
+    QStringList lines = {QStringLiteral("a,b")};
+    for (int i = 0; i < 20000; ++i) // several of the pieces the reader reads at once
+        lines.append(QStringLiteral("%1,x").arg(i));
+    const QByteArray bytes = csvFile(lines);
+    const auto digest = [](QByteArray read, int rows, qint64 seekTo = -1) {
+        QBuffer buffer(&read);
+        buffer.open(QIODevice::ReadOnly);
+        csv::Reader reader(buffer, -1, csv::Reader::Digest::Keep);
+        for (int row = 0; row < rows && reader.nextRow(); ++row) {
+        }
+        if (seekTo >= 0)
+            reader.seek(seekTo);
+        return reader.digestToEnd();
+    };
+    const QByteArray whole = QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
+    QCOMPARE(digest(bytes, 0), whole);
+    QCOMPARE(digest(bytes, 10), whole);
+    QCOMPARE(digest(bytes, int(lines.size())), whole);
+    QCOMPARE(digest(bytes, 10, 0), whole); // read again from the start
+    QVERIFY(digest(QByteArray(bytes).replace(bytes.size() - 3, 1, "y"), 10) != whole);
+    QCOMPARE(digest(bytes, 10, 4), QByteArray());
 }
 
 // A list exports the columns its detail band prints, left to right, headed as

@@ -451,20 +451,63 @@ void TestImport::opensOnlyPlainFilesUpToTheLimit()
     }
 }
 
-// A file written, touched or replaced after the preview is not stored from:
-// the import says so and nothing is stored.
+// Each teacher column is filled from one column of the file at most: a file
+// of more columns is refused as its headings are read, the limit named.
+void TestImport::refusesMoreColumnsThanATeacherHas_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::newRow("as many as a teacher has") << 39;
+    QTest::newRow("one more") << 40;
+    QTest::newRow("10,000") << 10000;
+}
+
+void TestImport::refusesMoreColumnsThanATeacherHas()
+{
+    QFETCH(int, columns);
+    QStringList headings = TeacherHeadings.split(QLatin1Char(','));
+    while (headings.size() < columns)
+        headings.append(QStringLiteral("Notes %1").arg(headings.size()));
+    QTemporaryDir dir;
+    QFile file(dir.filePath("wide.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(csvFile({headings.join(QLatin1Char(',')), teacherLine(1)}));
+    file.close();
+    try {
+        const TeacherImport import = TeacherImport::fromFile(file.fileName());
+        QCOMPARE(import.mapping().size(), columns);
+        QVERIFY(columns <= TeacherImport::columns().size());
+    } catch (const csv::Error& error) {
+        QCOMPARE(
+            error.message(),
+            QStringLiteral("The file has %1 columns, more than the 39 that can be imported (one for each "
+                           "teacher column). Remove the columns that are not to be imported and choose "
+                           "the file again.")
+                .arg(columns));
+    }
+}
+
+// A file written, touched or replaced after the preview, or while it is
+// stored, is not stored from: the import says so and nothing is stored. A
+// file written again with its size and time put back is told by its bytes.
 void TestImport::refusesAFileChangedSinceThePreview_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::newRow("a row added") << "append";
-    QTest::newRow("written again, same size") << "rewrite";
-    QTest::newRow("only touched") << "touch";
-    QTest::newRow("replaced by another file") << "replace";
+    QTest::addColumn<bool>("duringStore"); // else between the preview and the store
+    QTest::addColumn<bool>("timePutBack"); // the file's size and time are as previewed
+    QTest::newRow("a row added") << "append" << false << false;
+    QTest::newRow("written again, same size") << "rewrite" << false << false;
+    QTest::newRow("written again, same size, time put back") << "rewrite" << false << true;
+    QTest::newRow("only touched") << "touch" << false << false;
+    QTest::newRow("replaced by another file") << "replace" << false << false;
+    QTest::newRow("written during the store") << "rewrite" << true << false;
+    QTest::newRow("written during the store, time put back") << "rewrite" << true << true;
 }
 
 void TestImport::refusesAFileChangedSinceThePreview()
 {
     QFETCH(QString, change);
+    QFETCH(bool, duringStore);
+    QFETCH(bool, timePutBack);
     TempProgramFolder folder;
     Connection db = folder.open();
     QTemporaryDir dir;
@@ -473,50 +516,74 @@ void TestImport::refusesAFileChangedSinceThePreview()
         QFile file(target);
         return file.open(mode) && file.write(bytes) == bytes.size();
     };
-    const QByteArray bytes = csvFile({TeacherHeadings, teacherLine(1), teacherLine(2)});
+    const auto setWritten = [](const QString& target, const QDateTime& time) {
+        QFile file(target);
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    // Larger than what the reader reads at once, so that a store reads on
+    // from the file after its first rows.
+    QStringList lines = {TeacherHeadings};
+    for (int number = 1; number <= 1500; ++number)
+        lines.append(teacherLine(number));
+    const QByteArray bytes = csvFile(lines);
     QVERIFY(write(path, bytes, QIODevice::WriteOnly));
-    QFile stamped(path);
-    QVERIFY(stamped.open(QIODevice::ReadWrite));
     const QDateTime written = QDateTime::currentDateTimeUtc().addSecs(-60);
-    QVERIFY(stamped.setFileTime(written, QFileDevice::FileModificationTime));
-    stamped.close();
+    QVERIFY(setWritten(path, written));
 
     TeacherImport import = TeacherImport::fromFile(path);
     import.check(db);
-    QCOMPARE(import.acceptedCount(), 2);
+    QCOMPARE(import.acceptedCount(), 1500);
     QCOMPARE(import.rows(0, 1).size(), 1); // unchanged, its rows are read again
 
-    if (change == "append") {
-        QVERIFY(write(path, csvFile({teacherLine(3)}), QIODevice::Append));
-    } else if (change == "rewrite") {
-        QVERIFY(write(path, QByteArray(bytes).replace("Married", "Marri3d"), QIODevice::WriteOnly));
-    } else if (change == "touch") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(written.addSecs(1), QFileDevice::FileModificationTime));
-    } else {
-        const QString other = dir.filePath("other.csv");
-        QVERIFY(write(other, bytes, QIODevice::WriteOnly));
-        QFile file(other);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
-        file.close();
-        QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
-    }
+    const auto changeFile = [&] {
+        if (change == "append") {
+            QVERIFY(write(path, csvFile({teacherLine(1501)}), QIODevice::Append));
+        } else if (change == "rewrite") {
+            QVERIFY(write(path, QByteArray(bytes).replace("Married", "Marri3d"), QIODevice::WriteOnly));
+        } else if (change == "touch") {
+            QVERIFY(setWritten(path, written.addSecs(1)));
+        } else {
+            const QString other = dir.filePath("other.csv");
+            QVERIFY(write(other, bytes, QIODevice::WriteOnly));
+            QVERIFY(setWritten(other, written));
+            QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+        }
+        if (timePutBack)
+            QVERIFY(setWritten(path, written));
+    };
+    if (!duringStore)
+        changeFile();
 
+    const QString message =
+        timePutBack
+            ? QStringLiteral("The file %1 has changed since it was previewed (what it holds is not the "
+                             "same, though its size and the time it was last written are).")
+            : QStringLiteral("The file %1 has changed since it was previewed (its size or the time it "
+                             "was last written is not the same).");
     const auto refused = [&](const std::function<void()>& step) {
         try {
             step();
         } catch (const csv::Error& error) {
-            return error.message() ==
-                   QStringLiteral("The file %1 has changed since it was previewed (its size or the time it "
-                                  "was last written is not the same).")
-                       .arg(path);
+            return error.message() == message.arg(path);
         }
         return false;
     };
-    QVERIFY(refused([&] { import.store(db); }));
+    // The store, changing the file at its first report when the row says so.
+    bool changed = false;
+    const auto store = [&] {
+        return import.store(db, [&](int, int) {
+            if (duringStore && !changed) {
+                changeFile();
+                changed = true;
+            }
+            return true;
+        });
+    };
+    QVERIFY(refused(store));
+    QCOMPARE(changed, duringStore);
     QCOMPARE(storedCount(db), 0);
+    if (timePutBack)
+        return; // the rows read again and a new check see the file as it is now
     QVERIFY(refused([&] { import.rows(0, 1); }));
     QVERIFY(refused([&] { import.check(db); }));
 }

@@ -11,6 +11,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/TabChain.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestDatabaseServer.h"
 #include "ui/FileDialogs.h"
 #include "ui/ImageFileDialog.h"
 #include "ui/ReportPreview.h"
@@ -75,6 +76,7 @@ void TestSpreadsheetScreens::importDialogMapsPreviewsAndStores()
                   csvFile({QString(TeacherHeadings).replace("SalNo", "Pay sheet"), teacherLine(1),
                            teacherLine(2), teacherLine(3).replace("Buddhist", "")}));
     const QString latin1 = writeFile(dir, "old.csv", QByteArray("TeaNo,FName\n1,P\xE9rera\n"));
+    const QString wide = writeFile(dir, "wide.csv", QByteArray(39, ',') + "\n");
 
     ImportDialog dialog(db);
     MessageBoxAnswerer answers;
@@ -82,6 +84,13 @@ void TestSpreadsheetScreens::importDialogMapsPreviewsAndStores()
     QCOMPARE(answers.seen().size(), 1);
     QVERIFY(answers.seen().constFirst().text.contains("not UTF-8"));
     QVERIFY(child<QLineEdit>(&dialog, "CsvFile")->text().isEmpty());
+    // A file of more columns than a teacher has is refused before a box is laid out for them.
+    answers.clear();
+    QVERIFY(!dialog.openFile(wide));
+    QCOMPARE(answers.seen().size(), 1);
+    QVERIFY2(answers.seen().constFirst().text.startsWith("The file has 40 columns, more than the 39"),
+             qPrintable(answers.seen().constFirst().text));
+    QVERIFY(!child<QComboBox>(&dialog, "MapColumn1"));
 
     // A register that cannot be read refuses the file: its rows were not checked.
     Connection owner = folder.openAsOwner();
@@ -216,6 +225,57 @@ void TestSpreadsheetScreens::importDialogShortensLongValuesAndPreviewsAChangedFi
     child<QPushButton>(&dialog, "ImportButton")->click();
     QCOMPARE(answers.texts(), QStringList{"3 teachers have been added; 1 row was refused."});
     QCOMPARE(storedColumn(db, QStringLiteral("TeaNo")), QStringLiteral("2,3,4"));
+}
+
+// The server ends the dialog's connection during an import and takes no new
+// one for a while: each failure is told once, in words, and nothing is
+// stored; once the server takes connections again, Import stores the rows.
+void TestSpreadsheetScreens::importDialogTellsALostServerInWords()
+{
+    if (!TempProgramFolder::onServer())
+        QSKIP("only a connection to a server can be lost");
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    QTemporaryDir dir;
+    const QString path =
+        writeFile(dir, "teachers.csv", csvFile({TeacherHeadings, teacherLine(1), teacherLine(2)}));
+    ImportDialog dialog(db);
+    MessageBoxAnswerer answers;
+    QVERIFY(dialog.openFile(path));
+
+    const QString database = db.scalar(QStringLiteral("SELECT current_database()")).toString();
+    const auto takeConnections = [&](bool take) {
+        queryColumn(clusterConninfo(),
+                    QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS %2")
+                        .arg(database, take ? QStringLiteral("true") : QStringLiteral("false")));
+    };
+    takeConnections(false);
+    const auto takeAgain = qScopeGuard([&] { takeConnections(true); });
+    QCOMPARE(queryColumn(clusterConninfo(), QStringLiteral("SELECT pg_terminate_backend($1::int, 10000)"),
+                         {db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toString()}),
+             QStringList{QStringLiteral("t")});
+
+    auto* importButton = child<QPushButton>(&dialog, "ImportButton");
+    importButton->click(); // the connection is found lost
+    importButton->click(); // connecting again fails
+    const QString server = db.path();
+    QVERIFY2(answers.seen().size() == 2, qPrintable(answers.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(answers.seen()[0].text,
+             QStringLiteral("The connection to the database server %1 was lost, so this was not done. What "
+                            "you typed is still on the screen; the next action connects again.")
+                 .arg(server));
+    QVERIFY2(answers.seen()[1].text.startsWith(
+                 QStringLiteral("The database server %1 cannot be reached: ").arg(server)),
+             qPrintable(answers.seen()[1].text));
+    for (const SeenMessage& message : answers.seen())
+        QCOMPARE(message.icon, QMessageBox::Warning);
+    QCOMPARE(dialog.storedCount(), 0);
+
+    takeConnections(true);
+    answers.clear();
+    importButton->click();
+    QCOMPARE(answers.texts(), QStringList{"2 teachers have been added; 0 rows were refused."});
+    QCOMPARE(storedColumn(db, QStringLiteral("TeaNo")), QStringLiteral("1,2"));
 }
 
 void TestSpreadsheetScreens::importOfferedToTheAdministratorOnly()
