@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -54,6 +55,15 @@ private:
     bool m_had;
 };
 
+// The environment of a plain terminal: no display, no platform chosen.
+QProcessEnvironment terminalEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
 } // namespace
 
 class TestInstall : public QObject
@@ -70,6 +80,8 @@ private Q_SLOTS:
     void failedSetupIsShown_data();
     void failedSetupIsShown();
     void secretsStayUntilWrittenDown();
+    void programsAnswerOnATerminal_data();
+    void programsAnswerOnATerminal();
 };
 
 void TestInstall::layoutFollowsTheProgramsFolder_data()
@@ -286,3 +298,36 @@ void TestInstall::secretsStayUntilWrittenDown()
 
 ROLLBOOK_TEST_MAIN(TestInstall)
 #include "tst_install.moc"
+
+void TestInstall::programsAnswerOnATerminal_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("answer");
+    const QString version = QStringLiteral(ROLLBOOK_VERSION);
+    QTest::newRow("rollbook --version") << ROLLBOOK_PROGRAM << "--version"
+                                        << "Rollbook " + version;
+    QTest::newRow("rollbook --help") << ROLLBOOK_PROGRAM << "--help"
+                                     << "--check-start";
+    QTest::newRow("rollbook-setup --version") << ROLLBOOK_SETUP_TOOL << "--version"
+                                              << "rollbook-setup " + version;
+    QTest::newRow("rollbook-setup --help") << ROLLBOOK_SETUP_TOOL << "--help"
+                                           << "--move-to-postgresql";
+}
+
+void TestInstall::programsAnswerOnATerminal()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, option);
+    QFETCH(QString, answer);
+    QProcess process;
+    process.setProcessEnvironment(terminalEnvironment());
+    process.start(program, {option});
+    QVERIFY(process.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));
+    QVERIFY2(out.contains(answer), qPrintable(out));
+    if (option == QLatin1String("--help"))
+        QVERIFY2(out.contains(QLatin1String("--version")), qPrintable(out));
+}
