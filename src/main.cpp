@@ -86,7 +86,8 @@ int main(int argc, char* argv[])
             return 1;
         mainWindow = rb::startProgram(layout.folder);
     } catch (const rb::DbError& error) {
-        err << "rollbook: " << error.description() << "\n";
+        // Told at once: the box below waits until somebody closes it.
+        err << "rollbook: " << error.description() << Qt::endl;
         if (!check)
             rb::showMessage(nullptr, error.description(), {}, rb::MsgButtons::Ok, rb::MsgIcon::Critical);
         return 1;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace rb;
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void secretsStayUntilWrittenDown();
     void programsAnswerOnATerminal_data();
     void programsAnswerOnATerminal();
+    void startFailureIsPrintedBeforeItsBox();
 };
 
 void TestInstall::layoutFollowsTheProgramsFolder_data()
@@ -330,4 +332,31 @@ void TestInstall::programsAnswerOnATerminal()
     QVERIFY2(out.contains(answer), qPrintable(out));
     if (option == QLatin1String("--help"))
         QVERIFY2(out.contains(QLatin1String("--version")), qPrintable(out));
+}
+
+// A portable copy of the program with no database: the reason is on standard
+// error while its message box still waits to be closed.
+void TestInstall::startFailureIsPrintedBeforeItsBox()
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("rollbook"));
+    QVERIFY(QFile::copy(QStringLiteral(ROLLBOOK_PROGRAM), copy));
+    QProcessEnvironment environment = terminalEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setReadChannel(QProcess::StandardError);
+    process.start(copy, {});
+    const QRegularExpression toldLine(QStringLiteral("^rollbook: .*\n"), QRegularExpression::MultilineOption);
+    QString err;
+    while (!toldLine.match(err).hasMatch() && process.waitForReadyRead(60000))
+        err += QString::fromLocal8Bit(process.readAllStandardError());
+    const bool boxStillOpen = process.state() == QProcess::Running;
+    process.kill();
+    process.waitForFinished();
+    QVERIFY2(err.contains(QStringLiteral("rollbook: The database file \"%1\" does not exist.")
+                              .arg(ProgramFolder(dir.path()).databaseFile())),
+             qPrintable(err));
+    QVERIFY(boxStillOpen);
 }
