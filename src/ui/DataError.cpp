@@ -10,7 +10,8 @@ void showDataError(QWidget* parent, const DbError& error, ErrorForm form)
     // Told in words: the number says nothing to a user.
     const DbError::Kind kind = error.kind();
     if (kind == DbError::Kind::DatabaseReplaced || kind == DbError::Kind::ConnectionLost ||
-        kind == DbError::Kind::ServerUnreachable || kind == DbError::Kind::HistoryMissing) {
+        kind == DbError::Kind::ServerUnreachable || kind == DbError::Kind::ServerPasswordMissing ||
+        kind == DbError::Kind::HistoryMissing) {
         showMessage(parent, error.description(), {}, MsgButtons::Ok, MsgIcon::Warning);
         return;
     }

@@ -8,6 +8,7 @@
 #include "data/Passwords.h"
 #include "data/ProgramLayout.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/ScopedEnv.h"
 #include "support/TestMain.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 
 using namespace rb;
+using rb::test::ScopedEnv;
 
 namespace {
 
@@ -30,31 +32,6 @@ QString under(const QTemporaryDir& dir, const QString& path)
 {
     return QString(path).replace(QLatin1Char('@'), dir.path());
 }
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const QString& value)
-        : m_name(name)
-        , m_old(qgetenv(name))
-        , m_had(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    QByteArray m_old;
-    bool m_had;
-};
 
 // The environment of a plain terminal: no display, no platform chosen.
 QProcessEnvironment terminalEnvironment()
