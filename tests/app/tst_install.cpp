@@ -194,6 +194,11 @@ void TestInstall::firstStartOffersSetup()
         QVERIFY(!QFileInfo::exists(folder.root()));
         return;
     }
+    // The data folders are the owner's alone, as the files in them.
+    for (const QString& made : {dir.filePath(QStringLiteral("data")), folder.root(), folder.databaseDir()})
+        QCOMPARE(QFileInfo(made).permissions() &
+                     ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // The secrets shown are the ones that open the database and log in.
     QCOMPARE(secrets.shown().size(), 1);
     const SetupSecrets shown = secrets.shown().first();
