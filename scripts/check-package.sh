@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Checks a built package: lintian (no errors), the desktop entry and the
-# AppStream metadata, then an unpacked copy in a throw-away folder: its
-# rollbook-setup creates a database in a throw-away home's data folder and
-# its rollbook starts, offscreen, until the login screen is reached.
+# Checks a built package: lintian (pedantic: no error, warning or pedantic
+# remark), the desktop entry and the AppStream metadata, then an unpacked copy
+# in a throw-away folder: its rollbook-setup creates a database in a throw-away
+# home's data folder (owner-only) and its rollbook tells the package's version
+# and starts, offscreen, until the login screen is reached.
 #   scripts/check-package.sh build/rollbook_<version>_<arch>.deb
 set -euo pipefail
 deb=$(realpath "${1:?the .deb to check}")
 
 echo "-- lintian"
-lintian --fail-on error --tag-display-limit 0 "$deb"
+lintian --pedantic --fail-on error,warning,pedantic --tag-display-limit 0 "$deb"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,6 +35,17 @@ run() {
 }
 run "$root/usr/bin/rollbook-setup" --folder "$data" >/dev/null
 test -f "$data/database/Duradev.db"
+for folder in "$data" "$data/database"; do
+    [[ $(stat -c %a "$folder") == 700 ]] || {
+        echo "$folder is not the owner's alone: $(stat -c %a "$folder")" >&2
+        exit 1
+    }
+done
+version=$(dpkg-deb -f "$deb" Version)
+[[ $(run "$root/usr/bin/rollbook" --version) == "Rollbook $version" ]] || {
+    echo "rollbook --version does not say $version." >&2
+    exit 1
+}
 out=$(run "$root/usr/bin/rollbook" --check-start 2>&1) || {
     echo "$out"
     echo "The unpacked program did not reach its login screen." >&2

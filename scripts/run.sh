@@ -5,7 +5,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+# The program and its setup tool only (the media module and the program
+# folder's files come with the program); the tests build with scripts/test.sh.
+cmake --build build -j"$(nproc)" --target rollbook rollbook-setup
 
 if [[ ! -f build/database/Duradev.db ]]; then
     echo "First run: creating the database."

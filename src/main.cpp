@@ -13,24 +13,65 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    // Also the class of the program's windows, which the menu entry names.
-    QApplication::setApplicationName(rb::ApplicationTitle);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.rollbook.Rollbook"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
+namespace {
 
+struct CommandLine
+{
     QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption checkOption(
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption checkStart{
         QStringLiteral("check-start"),
         QStringLiteral(
             "Start until the login screen shows, say which folders are used, then end: exit status 0 "
-            "when the login screen was reached and the media module loaded."));
-    parser.addOption(checkOption);
-    parser.process(app);
-    const bool check = parser.isSet(checkOption);
+            "when the login screen was reached and the media module loaded.")};
+
+    CommandLine()
+        : help(parser.addHelpOption())
+        , version(parser.addVersionOption())
+    {
+        parser.addOption(checkStart);
+    }
+};
+
+void nameTheProgram()
+{
+    // Also the class of the program's windows, which the menu entry names.
+    QCoreApplication::setApplicationName(rb::ApplicationTitle);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ROLLBOOK_VERSION));
+}
+
+// --help and --version are answered on a plain terminal: a window system is
+// needed only for what comes after them.
+void answerTerminalQuestions(int argc, char* argv[])
+{
+    QCoreApplication terminal(argc, argv);
+    nameTheProgram();
+    CommandLine line;
+    // Qt's own options (-platform ...) are unknown here and taken up by the
+    // application later; what is known is still read.
+    line.parser.parse(QCoreApplication::arguments());
+    if (line.parser.isSet(QStringLiteral("help-all")))
+        line.parser.process(terminal);
+    if (line.parser.isSet(line.help))
+        line.parser.showHelp();
+    if (line.parser.isSet(line.version))
+        line.parser.showVersion();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    answerTerminalQuestions(argc, argv);
+    QApplication app(argc, argv);
+    nameTheProgram();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.rollbook.Rollbook"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
+
+    CommandLine line;
+    line.parser.process(app);
+    const bool check = line.parser.isSet(line.checkStart);
     rb::applyScreenDefaults();
 
     QTextStream err(stderr);
@@ -45,7 +86,8 @@ int main(int argc, char* argv[])
             return 1;
         mainWindow = rb::startProgram(layout.folder);
     } catch (const rb::DbError& error) {
-        err << "rollbook: " << error.description() << "\n";
+        // Told at once: the box below waits until somebody closes it.
+        err << "rollbook: " << error.description() << Qt::endl;
         if (!check)
             rb::showMessage(nullptr, error.description(), {}, rb::MsgButtons::Ok, rb::MsgIcon::Critical);
         return 1;

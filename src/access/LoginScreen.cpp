@@ -201,6 +201,8 @@ void LoginScreen::load()
             m_userName->setEnabled(false);
         }
         m_apply->setEnabled(false);
+        m_storedSchoolName = school.schoolName;
+        m_storedLogoPath = school.logoPath;
         m_schoolName->setText(school.schoolName);
         setLogoPath(school.logoPath);
     } catch (const DbError& error) {
@@ -257,6 +259,10 @@ void LoginScreen::expand()
 
 void LoginScreen::collapse()
 {
+    // A hidden box that keeps the focus still takes every key typed: the
+    // focus leaves the section before it is hidden.
+    if (m_schoolSection.contains(window()->focusWidget()))
+        m_role->setFocus();
     m_outline->resize(m_outline->width(), twips(Shape1Collapsed));
     resize(width(), twips(CollapsedHeight));
     for (QWidget* hidden : std::as_const(m_schoolSection))
@@ -330,6 +336,8 @@ void LoginScreen::apply()
         showDataError(this, error);
         return;
     }
+    m_storedSchoolName = name;
+    m_storedLogoPath = m_logoPath;
     m_schoolName->setText(name);
     showMessage(this, QStringLiteral("Record Added Successfusly!"), QStringLiteral("Add Record"),
                 MsgButtons::Ok, MsgIcon::Information);
@@ -338,11 +346,14 @@ void LoginScreen::apply()
     m_change->setEnabled(true);
     m_less->setEnabled(true);
     m_apply->setEnabled(false);
+    // Next comes the login; the box closed above may have handed the focus
+    // back to the school's name.
+    m_role->setFocus();
 }
 
 void LoginScreen::logIn()
 {
-    if (m_schoolName->text() == PlaceholderSchoolName) {
+    if (m_storedSchoolName == PlaceholderSchoolName) {
         showMessage(this, QStringLiteral("Please Change, Correct School Name and Address"),
                     QStringLiteral("Invalid School Name"), MsgButtons::Ok, MsgIcon::Information);
         expand();
@@ -456,7 +467,7 @@ void LoginScreen::enterProgram(const QString& userName, const QString& status)
 
 void LoginScreen::showSchoolInBanner()
 {
-    m_session.showSchool(m_schoolName->text(), m_logoPath);
+    m_session.showSchool(m_storedSchoolName, m_storedLogoPath);
 }
 
 } // namespace rb

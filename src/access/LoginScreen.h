@@ -72,6 +72,10 @@ private:
     QToolButton* m_change = nullptr;
     QToolButton* m_apply = nullptr;
     QString m_logoPath; // the logo chosen or stored, written on Apply
+    // The identity as stored: the box and the logo chosen may hold a change
+    // made after Change and never applied.
+    QString m_storedSchoolName;
+    QString m_storedLogoPath;
 };
 
 } // namespace rb

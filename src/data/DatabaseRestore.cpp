@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "DatabaseBackup.h"
 #include "HistoryChain.h"
+#include "OwnerOnlyFile.h"
 #include "PartFile.h"
 #include "SafetyCopy.h"
 #include "Schema.h"
@@ -142,7 +143,7 @@ PreparedRestore::~PreparedRestore() = default;
 QString PreparedRestore::commitToServer(const QString& who)
 {
     // The safety copy of a server database is a backup of it, made first.
-    if (!QDir().mkpath(m_folder.databaseDir()))
+    if (!makeOwnerOnlyFolders(m_folder.databaseDir()))
         throw DbError(SQLITE_CANTOPEN,
                       QStringLiteral("The folder \"%1\" cannot be made, so nothing was restored.")
                           .arg(native(m_folder.databaseDir())));

@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "HistoryChain.h"
 #include "KeyDerivation.h"
+#include "OwnerOnlyFile.h"
 #include "Passwords.h"
 #include "Schema.h"
 #include "ServerEngine.h"
@@ -113,7 +114,7 @@ SetupResult createProgramDatabase(const ProgramFolder& folder, std::optional<QSt
     refuseExisting({databaseFile, configFile});
     SetupResult result = secretsFor(std::move(adminPassword), std::move(databaseKey));
 
-    if (!QDir().mkpath(folder.databaseDir()))
+    if (!makeOwnerOnlyFolders(folder.databaseDir()))
         throw DbError(SQLITE_CANTOPEN,
                       QStringLiteral("The folder \"%1\" cannot be created.").arg(folder.databaseDir()));
 

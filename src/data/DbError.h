@@ -37,6 +37,9 @@ public:
         // The database server did not answer, or refused the connection;
         // the message names host and port.
         ServerUnreachable,
+        // The server asks for a password and libpq's password file holds
+        // none for the role; the message names the file read.
+        ServerPasswordMissing,
         // The connection to the server broke during work: nothing was done,
         // and the next statement connects again.
         ConnectionLost,

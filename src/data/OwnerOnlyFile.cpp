@@ -1,5 +1,7 @@
 #include "OwnerOnlyFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -51,6 +53,19 @@ bool writeOwnerOnly(const QString& path, const QByteArray& bytes, QString* error
     if (errorString)
         *errorString = file.errorString().isEmpty() ? file.device().errorString() : file.errorString();
     return false;
+}
+
+bool makeOwnerOnlyFolders(const QString& path)
+{
+    const QFileInfo folder(QDir::cleanPath(QDir(path).absolutePath()));
+    if (folder.isDir())
+        return true;
+    const QString parent = folder.path();
+    if (parent != folder.filePath() && !makeOwnerOnlyFolders(parent))
+        return false;
+    return QDir().mkdir(folder.filePath(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) ||
+           QFileInfo(folder.filePath()).isDir();
 }
 
 } // namespace rb

@@ -41,4 +41,9 @@ private:
 // with the reason in `errorString`.
 bool writeOwnerOnly(const QString& path, const QByteArray& bytes, QString* errorString);
 
+// Makes the folder `path` and every missing folder above it, each made
+// owner-only (0700); folders already there keep their
+// mode. False when one cannot be made.
+bool makeOwnerOnlyFolders(const QString& path);
+
 } // namespace rb

@@ -3,6 +3,8 @@
 #include "DbError.h"
 #include "Schema.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <charconv>
 #include <cstdlib>
@@ -34,6 +36,56 @@ QString describeServer(PGconn* conn)
 QString serverMessage(PGconn* conn)
 {
     return QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+}
+
+// The password file libpq read for this connection: passfile= of the
+// connection string, else PGPASSFILE, else ~/.pgpass.
+QString passwordFileOf(PGconn* conn)
+{
+    QString file;
+    if (PQconninfoOption* options = PQconninfo(conn)) {
+        for (PQconninfoOption* option = options; option->keyword; ++option)
+            if (qstrcmp(option->keyword, "passfile") == 0 && option->val)
+                file = QString::fromLocal8Bit(option->val);
+        PQconninfoFree(options);
+    }
+    if (file.isEmpty())
+        file = qEnvironmentVariable("PGPASSFILE");
+    if (file.isEmpty())
+        file = QDir::home().filePath(QStringLiteral(".pgpass"));
+    return file;
+}
+
+// Why a connection was not made. A server that asked for a password that the
+// password file does not hold was reached: what is missing is that line.
+DbError connectFailure(PGconn* conn)
+{
+    if (!conn)
+        return DbError(SQLITE_CANTOPEN,
+                       QStringLiteral("The database server cannot be reached: out of memory"),
+                       DbError::Kind::ServerUnreachable);
+    if (!PQconnectionNeedsPassword(conn))
+        return DbError(SQLITE_CANTOPEN,
+                       QStringLiteral("The database server %1 cannot be reached: %2")
+                           .arg(describeServer(conn), serverMessage(conn)),
+                       DbError::Kind::ServerUnreachable);
+    const QString file = passwordFileOf(conn);
+    const QFileInfo info(file);
+    QString why;
+    if (!info.exists())
+        why = QStringLiteral(" That file does not exist.");
+    else if (info.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                   QFileDevice::WriteOther))
+        why = QStringLiteral(" That file is not read while others than its owner may read it "
+                             "(chmod 0600).");
+    const char* user = PQuser(conn);
+    return DbError(SQLITE_CANTOPEN,
+                   QStringLiteral("The database server %1 asks for the password of the role \"%2\", but "
+                                  "the password file \"%3\" has no line for that user, server and database "
+                                  "(host:port:database:user:password).%4")
+                       .arg(describeServer(conn), QString::fromUtf8(user ? user : ""),
+                            QDir::toNativeSeparators(file), why),
+                   DbError::Kind::ServerPasswordMissing);
 }
 
 // The SQLite result code with the same meaning as a SQLSTATE, so that the
@@ -283,11 +335,7 @@ std::unique_ptr<ServerEngine> ServerEngine::connect(const QString& conninfo)
     PGconn* conn = PQconnectdbParams(keywords, values, 1);
     std::unique_ptr<ServerEngine> engine(new ServerEngine(conn));
     if (!conn || PQstatus(conn) != CONNECTION_OK)
-        throw DbError(SQLITE_CANTOPEN,
-                      QStringLiteral("The database server %1 cannot be reached: %2")
-                          .arg(conn ? describeServer(conn) : QString(),
-                               conn ? serverMessage(conn) : QStringLiteral("out of memory")),
-                      DbError::Kind::ServerUnreachable);
+        throw connectFailure(conn);
     PQsetClientEncoding(conn, "UTF8");
     engine->executeScript(QStringLiteral("SET datestyle = ISO; SET intervalstyle = iso_8601"));
     return engine;
@@ -368,10 +416,7 @@ pg_conn* ServerEngine::live()
         return m_conn;
     PQreset(m_conn);
     if (PQstatus(m_conn) != CONNECTION_OK)
-        throw DbError(SQLITE_CANTOPEN,
-                      QStringLiteral("The database server %1 cannot be reached: %2")
-                          .arg(describeServer(m_conn), serverMessage(m_conn)),
-                      DbError::Kind::ServerUnreachable);
+        throw connectFailure(m_conn);
     return m_conn;
 }
 

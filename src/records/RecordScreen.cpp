@@ -218,8 +218,8 @@ void RecordScreen::setLeavingControlsEnabled(bool enabled)
 {
     if (!m_config.entryModeLocksLeaving)
         return;
-    // "Transfer" (Command1) follows SetBrowseButtons.
     m_serviceDates->setPensionEnabled(enabled);
+    m_serviceDates->moveButton()->setEnabled(enabled && m_register.hasCurrent());
     for (QAbstractButton* button : {m_searchButton, m_cmdClose})
         button->setEnabled(enabled);
     // The grid would move the current row under the typed values.

@@ -70,6 +70,8 @@ void RecordScreen::save()
     const std::optional<qint64> number = checkedTeacherNumber();
     if (!number)
         return;
+    // Checked: from here on the screen may be left, also when the write fails.
+    setLeavingControlsEnabled(true);
 
     const int position = m_register.absolutePosition();
     try {

@@ -99,6 +99,9 @@ public:
     // What a person calls the report ("Duradev Details list"): screen readers
     // name its preview by it. Empty: the preview title serves.
     QString spokenTitle;
+    // What the report is called outside its preview's title bar: the print
+    // job, the proposed file names, the screen reader's name.
+    QString listName() const { return spokenTitle.isEmpty() ? previewTitle : spokenTitle; }
     int width = 0;   // twips
     int margin = -1; // twips on every side; -1 lets the page setup choose
     std::array<Band, SectionCount> bands;

@@ -9,7 +9,8 @@ bool toldInWords(const DbError& error)
 {
     const DbError::Kind kind = error.kind();
     return kind == DbError::Kind::DatabaseReplaced || kind == DbError::Kind::ConnectionLost ||
-           kind == DbError::Kind::ServerUnreachable || kind == DbError::Kind::HistoryMissing;
+           kind == DbError::Kind::ServerUnreachable || kind == DbError::Kind::ServerPasswordMissing ||
+           kind == DbError::Kind::HistoryMissing;
 }
 
 void showDataError(QWidget* parent, const DbError& error, ErrorForm form)

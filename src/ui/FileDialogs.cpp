@@ -64,6 +64,20 @@ QString chooseCsvToSave(QWidget* parent, const QString& title, const QString& su
     return path;
 }
 
+QString choosePdfToSave(QWidget* parent, const QString& title, const QString& suggested)
+{
+    QFileDialog dialog(parent, title, suggested);
+    dialog.setObjectName(QStringLiteral("PdfSaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    QString path = run(dialog);
+    if (!path.isEmpty() && !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    return path;
+}
+
 QString chooseFolder(QWidget* parent, const QString& title)
 {
     QFileDialog dialog(parent, title);

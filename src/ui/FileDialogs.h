@@ -27,6 +27,9 @@ QString chooseCsvToOpen(QWidget* parent, const QString& title);
 // A CSV file to write, starting at `suggested`; ".csv" is added when the
 // name has no extension. The dialog asks before replacing a file.
 QString chooseCsvToSave(QWidget* parent, const QString& title, const QString& suggested);
+// A PDF file to write, starting at `suggested`; ".pdf" is added when the name
+// does not end with it. The dialog asks before replacing a file.
+QString choosePdfToSave(QWidget* parent, const QString& title, const QString& suggested);
 // An existing folder.
 QString chooseFolder(QWidget* parent, const QString& title);
 

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPaintEvent>
@@ -159,9 +158,7 @@ ReportPreview::ReportPreview(report::Report report, QWidget* parent, Connection*
     setWindowModality(Qt::NonModal);
     setWindowTitle(m_report->layout.previewTitle);
     // The title is the layout's short name; a screen reader says what it is.
-    const QString& spoken = m_report->layout.spokenTitle;
-    setAccessibleName(
-        QStringLiteral("%1, preview").arg(spoken.isEmpty() ? m_report->layout.previewTitle : spoken));
+    setAccessibleName(QStringLiteral("%1, preview").arg(m_report->layout.listName()));
     markShowsDatabaseData(this);
 
     m_format = report::choosePageFormat(m_report->layout, m_paper);
@@ -302,16 +299,20 @@ bool ReportPreview::exportPdf(const QString& path)
     return false;
 }
 
+QString ReportPreview::suggestedFile(const QString& suffix) const
+{
+    // A list named after a selection may hold a slash; a file name may not.
+    QString name = m_report->layout.listName();
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return QDir::home().filePath(name + suffix);
+}
+
 void ReportPreview::chooseAndExport()
 {
-    const QString suggested = QDir::home().filePath(m_report->layout.previewTitle + QStringLiteral(".pdf"));
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export to PDF"), suggested,
-                                                QStringLiteral("PDF files (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    exportPdf(path);
+    const QString path =
+        choosePdfToSave(this, QStringLiteral("Export to PDF"), suggestedFile(QStringLiteral(".pdf")));
+    if (!path.isEmpty())
+        exportPdf(path);
 }
 
 bool ReportPreview::exportCsv(const QString& path)
@@ -329,8 +330,8 @@ bool ReportPreview::exportCsv(const QString& path)
 
 void ReportPreview::chooseAndExportCsv()
 {
-    const QString suggested = QDir::home().filePath(m_report->layout.previewTitle + QStringLiteral(".csv"));
-    const QString path = chooseCsvToSave(this, QStringLiteral("Export to spreadsheet"), suggested);
+    const QString path =
+        chooseCsvToSave(this, QStringLiteral("Export to spreadsheet"), suggestedFile(QStringLiteral(".csv")));
     if (!path.isEmpty())
         exportCsv(path);
 }
@@ -338,7 +339,7 @@ void ReportPreview::chooseAndExportCsv()
 void ReportPreview::printReport()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_report->layout.previewTitle);
+    printer.setDocName(m_report->layout.listName());
     printer.setPageLayout(m_format.pageLayout);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Print %1").arg(m_report->layout.previewTitle));
@@ -388,10 +389,8 @@ void ReportPreview::recordOutput(
 {
     if (!m_history)
         return;
-    const report::Layout& layout = m_report->layout;
     try {
-        record(*m_history, layout.spokenTitle.isEmpty() ? layout.previewTitle : layout.spokenTitle,
-               m_report->rows.count());
+        record(*m_history, m_report->layout.listName(), m_report->rows.count());
     } catch (const DbError& error) {
         showDataError(this, error);
     }

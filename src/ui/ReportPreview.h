@@ -60,6 +60,7 @@ private:
     // Records a print or an export in the history, when there is one; a
     // failure to record is shown.
     void recordOutput(const std::function<void(Connection&, const QString& list, qint64 rows)>& record);
+    QString suggestedFile(const QString& suffix) const; // in the home folder, named after the list
     void chooseAndExport();
     void chooseAndExportCsv();
     void applyZoom();

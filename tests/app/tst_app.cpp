@@ -157,6 +157,7 @@ private Q_SLOTS:
     void onlyAdministratorWhenKeyIsZero();
     void placeholderSchoolBlocksLoginAndExpands();
     void applySchoolIdentity();
+    void afterApplyTypingGoesToTheLogin();
     void toolbarLock();
     void logOff();
     // Before quit(): once the program has ended, no nested dialog runs.
@@ -393,6 +394,41 @@ void TestApp::applySchoolIdentity()
     program.click(QStringLiteral("cmdOK"));
     QCOMPARE(program.main->schoolName(), QStringLiteral("Royal Vidyalaya"));
     QCOMPARE(program.main->logoPath(), QString());
+}
+
+// A clerk who types the password after Apply types it into the login, and
+// the banner shows the name stored, never text typed and not applied.
+void TestApp::afterApplyTypingGoesToTheLogin()
+{
+    Program program(QStringLiteral("School Name Here"));
+    MainWindow& main = program.start();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    MessageBoxAnswerer answerer;
+    program.click(QStringLiteral("Command1")); // More
+    program.click(QStringLiteral("cmd_Change"));
+    auto* name = program.find<QLineEdit>(QStringLiteral("txtSchoolName"));
+    QCOMPARE(QApplication::focusWidget(), name);
+    QTest::keyClicks(name, QStringLiteral("Royal Vidyalaya"));
+    program.click(QStringLiteral("cmd_apply"));
+    QVERIFY(!program.login().isExpanded());
+    QCOMPARE(QApplication::focusWidget(), program.find<QComboBox>(QStringLiteral("cmb_as")));
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("pw"));
+    QCOMPARE(name->text(), QStringLiteral("Royal Vidyalaya"));
+    QCOMPARE(program.find<QComboBox>(QStringLiteral("cmb_as"))->currentText(), QStringLiteral("pw"));
+
+    // The box stays open after Apply: what is typed there now is not stored.
+    program.click(QStringLiteral("Command1"));
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral(", not applied"));
+    program.click(QStringLiteral("Command7")); // Less
+    QCOMPARE(QApplication::focusWidget(), program.find<QComboBox>(QStringLiteral("cmb_as")));
+    program.fillLogin(QStringLiteral("Administrator"), {}, TempProgramFolder::AdminPassword);
+    program.click(QStringLiteral("cmdOK"));
+    QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Record Added Successfusly!")});
+    QCOMPARE(main.loginStatus(), AdministratorLogOn);
+    QCOMPARE(main.schoolName(), QStringLiteral("Royal Vidyalaya"));
 }
 
 void TestApp::toolbarLock()

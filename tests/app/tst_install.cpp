@@ -8,6 +8,7 @@
 #include "data/Passwords.h"
 #include "data/ProgramLayout.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/ScopedEnv.h"
 #include "support/TestMain.h"
 
 #include <QAbstractButton>
@@ -16,10 +17,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace rb;
+using rb::test::ScopedEnv;
 
 namespace {
 
@@ -29,30 +33,14 @@ QString under(const QTemporaryDir& dir, const QString& path)
     return QString(path).replace(QLatin1Char('@'), dir.path());
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv
+// The environment of a plain terminal: no display, no platform chosen.
+QProcessEnvironment terminalEnvironment()
 {
-public:
-    ScopedEnv(const char* name, const QString& value)
-        : m_name(name)
-        , m_old(qgetenv(name))
-        , m_had(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    QByteArray m_old;
-    bool m_had;
-};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
 
 } // namespace
 
@@ -70,6 +58,9 @@ private Q_SLOTS:
     void failedSetupIsShown_data();
     void failedSetupIsShown();
     void secretsStayUntilWrittenDown();
+    void programsAnswerOnATerminal_data();
+    void programsAnswerOnATerminal();
+    void startFailureIsPrintedBeforeItsBox();
 };
 
 void TestInstall::layoutFollowsTheProgramsFolder_data()
@@ -203,6 +194,11 @@ void TestInstall::firstStartOffersSetup()
         QVERIFY(!QFileInfo::exists(folder.root()));
         return;
     }
+    // The data folders are the owner's alone, as the files in them.
+    for (const QString& made : {dir.filePath(QStringLiteral("data")), folder.root(), folder.databaseDir()})
+        QCOMPARE(QFileInfo(made).permissions() &
+                     ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // The secrets shown are the ones that open the database and log in.
     QCOMPARE(secrets.shown().size(), 1);
     const SetupSecrets shown = secrets.shown().first();
@@ -286,3 +282,63 @@ void TestInstall::secretsStayUntilWrittenDown()
 
 ROLLBOOK_TEST_MAIN(TestInstall)
 #include "tst_install.moc"
+
+void TestInstall::programsAnswerOnATerminal_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("answer");
+    const QString version = QStringLiteral(ROLLBOOK_VERSION);
+    QTest::newRow("rollbook --version") << ROLLBOOK_PROGRAM << "--version"
+                                        << "Rollbook " + version;
+    QTest::newRow("rollbook --help") << ROLLBOOK_PROGRAM << "--help"
+                                     << "--check-start";
+    QTest::newRow("rollbook-setup --version") << ROLLBOOK_SETUP_TOOL << "--version"
+                                              << "rollbook-setup " + version;
+    QTest::newRow("rollbook-setup --help") << ROLLBOOK_SETUP_TOOL << "--help"
+                                           << "--move-to-postgresql";
+}
+
+void TestInstall::programsAnswerOnATerminal()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, option);
+    QFETCH(QString, answer);
+    QProcess process;
+    process.setProcessEnvironment(terminalEnvironment());
+    process.start(program, {option});
+    QVERIFY(process.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));
+    QVERIFY2(out.contains(answer), qPrintable(out));
+    if (option == QLatin1String("--help"))
+        QVERIFY2(out.contains(QLatin1String("--version")), qPrintable(out));
+}
+
+// A portable copy of the program with no database: the reason is on standard
+// error while its message box still waits to be closed.
+void TestInstall::startFailureIsPrintedBeforeItsBox()
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("rollbook"));
+    QVERIFY(QFile::copy(QStringLiteral(ROLLBOOK_PROGRAM), copy));
+    QProcessEnvironment environment = terminalEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setReadChannel(QProcess::StandardError);
+    process.start(copy, {});
+    const QRegularExpression toldLine(QStringLiteral("^rollbook: .*\n"), QRegularExpression::MultilineOption);
+    QString err;
+    while (!toldLine.match(err).hasMatch() && process.waitForReadyRead(60000))
+        err += QString::fromLocal8Bit(process.readAllStandardError());
+    const bool boxStillOpen = process.state() == QProcess::Running;
+    process.kill();
+    process.waitForFinished();
+    QVERIFY2(err.contains(QStringLiteral("rollbook: The database file \"%1\" does not exist.")
+                              .arg(ProgramFolder(dir.path()).databaseFile())),
+             qPrintable(err));
+    QVERIFY(boxStillOpen);
+}

@@ -124,6 +124,13 @@ if ! as_owner "$bin/initdb" -D "$root/data" --locale=C.UTF-8 -E UTF8 --auth=trus
     cat "$root/initdb.log" >&2
     cannot "initdb failed (its output is above)."
 fi
+# One role gives a password, as an office's roles do (the tests of a missing
+# line in the password file); every other role is trusted.
+{
+    echo "host all rollbook_with_password 127.0.0.1/32 scram-sha-256"
+    cat "$root/data/pg_hba.conf"
+} >"$root/pg_hba.conf" && mv "$root/pg_hba.conf" "$root/data/pg_hba.conf"
+chown "$owner" "$root/data/pg_hba.conf"
 # A throwaway cluster needs no durability.
 cat >>"$root/data/postgresql.conf" <<CONF
 listen_addresses = '127.0.0.1'
@@ -154,6 +161,9 @@ done
 # program role of its own (the roles are the whole cluster's).
 "$bin/createuser" -h 127.0.0.1 -p "$port" -U postgres --no-superuser --no-createdb --no-createrole \
     rollbook_owner || cannot "the owner role could not be made."
+"$bin/psql" -h 127.0.0.1 -p "$port" -U postgres -d postgres -qc \
+    "CREATE ROLE rollbook_with_password LOGIN PASSWORD 'with password'" ||
+    cannot "the role with a password could not be made."
 
 echo "host=127.0.0.1 port=$port user=postgres dbname=postgres" >"$dir/conninfo"
 echo "PostgreSQL test cluster ($bin) started in $root: $(cat "$dir/conninfo")"

@@ -9,11 +9,13 @@
 #include "data/HistoryChain.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
+#include "data/ServerEngine.h"
 #include "data/ServerMove.h"
 #include "data/Settings.h"
 #include "data/Transaction.h"
 #include "registers/History.h"
 #include "registers/TeacherRegister.h"
+#include "support/ScopedEnv.h"
 #include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestDatabaseServer.h"
@@ -21,6 +23,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace rb;
@@ -174,6 +177,57 @@ private Q_SLOTS:
                      Connection::openServer(QStringLiteral("host=127.0.0.1 port=1 connect_timeout=3"));
                  }),
                  DbError::Kind::ServerUnreachable);
+    }
+
+    // The server was reached; what is missing is the line of the password
+    // file, and that file is named.
+    void aMissingPasswordLineNamesThePasswordFile_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("PGPASSFILE, a line for another role") << true << "127.0.0.1:*:*:rollbook_owner:x\n"
+                                                             << "@/passwords\" has no line for that user";
+        QTest::newRow("PGPASSFILE, no such file") << true << ""
+                                                  << "@/passwords\" has no line for that user, "
+                                                     "server and database "
+                                                     "(host:port:database:user:password). "
+                                                     "That file does not exist.";
+        QTest::newRow("~/.pgpass") << false << ""
+                                   << "@/.pgpass\" has no line";
+    }
+    void aMissingPasswordLineNamesThePasswordFile()
+    {
+        QFETCH(bool, named);
+        QFETCH(QString, lines);
+        QFETCH(QString, told);
+        const QTemporaryDir home;
+        const QString file = home.filePath(named ? QStringLiteral("passwords") : QStringLiteral(".pgpass"));
+        const ScopedEnv homeFolder("HOME", home.path());
+        const ScopedEnv passwordFile("PGPASSFILE",
+                                     named ? std::optional<QString>(file) : std::optional<QString>());
+        const auto writeFile = [&](const QString& text) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(text.toUtf8());
+            out.close();
+            out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        };
+        if (!lines.isEmpty())
+            writeFile(lines);
+        const QString conninfo =
+            engine::ServerEngine::withUser(clusterConninfo(), QStringLiteral("rollbook_with_password"));
+        const auto connect = [&] { Connection::openServer(conninfo); };
+
+        QCOMPARE(failureOf(connect), DbError::Kind::ServerPasswordMissing);
+        const QString message = messageOf(connect);
+        QVERIFY2(message.contains(QStringLiteral("asks for the password of the role "
+                                                 "\"rollbook_with_password\", but the password file \"") +
+                                  told.replace(QLatin1Char('@'), home.path())),
+                 qPrintable(message));
+        // With its line the same connection is made.
+        writeFile(lines + QStringLiteral("127.0.0.1:*:*:rollbook_with_password:with password\n"));
+        Connection::openServer(conninfo);
     }
 
     void moveCopiesEveryRowAndLeavesTheFile()

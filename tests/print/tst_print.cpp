@@ -96,9 +96,11 @@ void TestPrint::listArrivesAtThePrinter()
     // The real print dialog, with the printers the scheduler offers: take
     // what it proposes. Only recorded here; compared once it is closed.
     QString dialogPrinter;
+    QString jobName;
     QTimer::singleShot(0, this, [&] {
         if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
             dialogPrinter = dialog->printer()->printerName();
+            jobName = dialog->printer()->docName();
             dialog->accept();
         }
     });
@@ -107,6 +109,7 @@ void TestPrint::listArrivesAtThePrinter()
     QVERIFY(print);
     print->trigger();
     QCOMPARE(dialogPrinter, Queue);
+    QCOMPARE(jobName, QStringLiteral("Duradev Details list")); // not the layout's code
     QCOMPARE(boxes.seen().size(), 0);
 
     QVERIFY2(awaitQueueDone(), "the job did not leave the queue within a minute");

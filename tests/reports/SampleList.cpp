@@ -26,6 +26,7 @@ Report sampleList(ReportRows rows)
     layout.setText("Section4", "Label13", "Duradev Details");
     layout.setText("Section4", "Label14", QStringLiteral("%1 Record(s)").arg(rows.count()));
     layout.setText("Section4", "Label8", "All Duradevs - Hill Side College");
+    layout.spokenTitle = QStringLiteral("Duradev Details list");
     return makeReport(std::move(layout), std::move(rows));
 }
 

@@ -9,9 +9,12 @@
 #include "support/Teachers.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestRunner.h"
+#include "ui/FileDialogs.h"
 #include "ui/ReportPreview.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -186,6 +189,17 @@ void TestLists::firstWholeSelection()
     QCOMPARE(headerText(report, "Label12"), QString());
     QVERIFY(!report.layout.control("Section4", "Image3").image.isNull());
     QCOMPARE(preview->accessibleName(), QString("Duradevs' details list, preview"));
+    // The files proposed are named after the list, not the layout.
+    QStringList proposed;
+    FileDialogHook files;
+    files.setInspector([&proposed](QFileDialog& dialog) {
+        proposed.append(QFileInfo(dialog.selectedFiles().value(0)).fileName());
+    });
+    for (const char* action : {"ExportPdfAction", "ExportCsvAction"}) {
+        files.setNextChoice({});
+        preview->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    }
+    QCOMPARE(proposed, QStringList({"Duradevs' details list.pdf", "Duradevs' details list.csv"}));
 
     const QString text = printedText();
     QVERIFY2(lineOf(text, "Tea: NO").contains("Duradev Name Sex Ethnic Group Religion"), qPrintable(text));

@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rollbook-setup"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ROLLBOOK_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
                        "into one, or upgrades its schema. The server's password comes from libpq's "
                        "password file (~/.pgpass or PGPASSFILE), never from the command line."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption folderOption(QStringLiteral("folder"), QStringLiteral("The program folder."),
                                           QStringLiteral("DIR"));
     const QCommandLineOption adminOption(
