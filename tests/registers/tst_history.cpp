@@ -725,6 +725,12 @@ private slots:
         QCOMPARE(teachersFound({{}, {}, QStringLiteral("clerk1"), {}, {}, {}}), QList<qint64>{8});
         QCOMPARE(teachersFound({{}, {}, {}, {history::TeacherAdded}, 9, {}}), QList<qint64>{9});
         QCOMPARE(teachersFound({{}, {}, {}, {}, {}, QStringLiteral("жуков")}), QList<qint64>{8});
+        // A number is found in either register, and in entries of none.
+        History::append(db, {history::TeacherLeft, RegisterKind::Transferred, 8, {}});
+        History::append(db, {history::Printed, {}, 8, {}});
+        History::append(db, {history::Printed, {}, 9, {}});
+        QCOMPARE(kinds(History::entries(db, {{}, {}, {}, {}, 8, {}})),
+                 (QStringList{history::TeacherAdded, history::TeacherLeft, history::Printed}));
     }
 
     // Two copies of the program writing at once keep one chain: each entry
