@@ -65,7 +65,8 @@ inline constexpr char OperatorChanged[] =
 inline constexpr char OperatorDeleted[] = "operator.deleted"; // id, name
 inline constexpr char SettingsApplied[] = "settings.applied"; // changes ("password changed", never a value)
 inline constexpr char SettingsReset[] = "settings.reset";     // changes
-inline constexpr char HistoryStarted[] = "history.started";   // first entry of every database
+inline constexpr char HistoryStarted[] =
+    "history.started"; // by, chain, fromVersion: first entry of every database
 inline constexpr char HistoryVerified[] = "history.verified"; // whole, head
 } // namespace history
 

@@ -8,6 +8,7 @@
 #include "data/Transaction.h"
 #include "data/UserSettings.h"
 #include "registers/History.h"
+#include "registers/HistoryText.h"
 #include "registers/TeacherImport.h"
 #include "registers/TeacherRegister.h"
 #include "spreadsheets/Spreadsheets.h"
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QTimeZone>
 #include <QtTest>
+#include <ctime>
 #include <thread>
 
 using namespace rb;
@@ -116,6 +118,31 @@ void tamper(const TempProgramFolder& place, const QString& script)
                            script);
 }
 
+// This workstation's clock set to a time zone for a while.
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone(const QByteArray& zone)
+        : m_before(qgetenv("TZ"))
+        , m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_before);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_before;
+    bool m_had;
+};
+
 } // namespace
 
 class HistoryTest : public QObject
@@ -176,6 +203,12 @@ private slots:
         QCOMPARE(kinds(entries),
                  (QStringList{history::HistoryStarted, history::TeacherAdded, history::TeacherEdited,
                               history::TeacherLeft, history::TeacherDeleted, history::TeacherReturned}));
+        // The database was made by the setup code run by this program.
+        QVERIFY2(entries[0]
+                     .details.value(QStringLiteral("by"))
+                     .toString()
+                     .startsWith(QCoreApplication::applicationName() + QStringLiteral(" (account ")),
+                 qPrintable(compact(entries[0].details)));
         for (const HistoryEntry& entry : entries.mid(1)) {
             QCOMPARE(entry.who, QStringLiteral("clerk1"));
             QCOMPARE(entry.workstation, QSysInfo::machineHostName());
@@ -281,6 +314,41 @@ private slots:
                                     : QStringLiteral("DROP TRIGGER NoMore"));
         QVERIFY_THROWS_EXCEPTION(DbError, db.execute(QStringLiteral("UPDATE History SET Who = 'x'")));
         QVERIFY_THROWS_EXCEPTION(DbError, db.execute(QStringLiteral("DELETE FROM History")));
+    }
+
+    // A time is shown on the clock of the workstation that wrote it, with
+    // that clock's offset when this workstation's clock stood at another
+    // offset at that moment (summer time counted).
+    void timesNameAnotherWorkstationsOffset_data()
+    {
+        QTest::addColumn<QByteArray>("here");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("offset");
+        QTest::newRow("same offset") << QByteArray("Asia/Colombo") << "2026-12-14T09:30:05+05:30"
+                                     << "";
+        QTest::newRow("east of here") << QByteArray("Europe/London") << "2026-12-14T09:30:05+05:30"
+                                      << " UTC+05:30";
+        QTest::newRow("west of here") << QByteArray("Asia/Colombo") << "2026-12-14T09:30:05-03:30"
+                                      << " UTC-03:30";
+        QTest::newRow("UTC") << QByteArray("Asia/Colombo") << "2026-12-14T09:30:05+00:00"
+                             << " UTC+00:00";
+        QTest::newRow("summer time here") << QByteArray("Europe/London") << "2026-07-01T09:30:05+01:00"
+                                          << "";
+        QTest::newRow("winter here") << QByteArray("Europe/London") << "2026-01-15T09:30:05+01:00"
+                                     << " UTC+01:00";
+    }
+    void timesNameAnotherWorkstationsOffset()
+    {
+        QFETCH(QByteArray, here);
+        QFETCH(QString, at);
+        QFETCH(QString, offset);
+        const ScopedTimeZone zone(here);
+        const QDateTime written = QDateTime::fromString(at, Qt::ISODate);
+        QVERIFY(written.isValid());
+        QCOMPARE(historyOffsetText(written), offset);
+        // The clock of the writer, not this one's.
+        QVERIFY2(historyTimeText(written).endsWith(QStringLiteral("09:30:05") + offset),
+                 qPrintable(historyTimeText(written)));
     }
 
     void importIsRecorded()
@@ -425,6 +493,14 @@ private slots:
         const QList<HistoryEntry> entries = History::entries(db);
         QCOMPARE(kinds(entries), QStringList{history::HistoryStarted});
         QCOMPARE(entries[0].details.value(QStringLiteral("fromVersion")), QJsonValue(1));
+        // Before anyone logs on: the program that started it, and its account.
+        const QString by = entries[0].details.value(QStringLiteral("by")).toString();
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1 \\(account [^)]+\\)$")
+                                        .arg(QRegularExpression::escape(QCoreApplication::applicationName())))
+                     .match(by)
+                     .hasMatch(),
+                 qPrintable(by));
+        QVERIFY(historyDetailsText(entries[0].details).contains(QStringLiteral("by: ") + by));
         QCOMPARE(entries[0].previous, QString(64, QLatin1Char('0')));
         QVERIFY(History::verify(db, {}).whole);
         checkProgramDatabase(db);
