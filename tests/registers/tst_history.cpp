@@ -9,6 +9,7 @@
 #include "data/UserSettings.h"
 #include "registers/History.h"
 #include "registers/HistoryText.h"
+#include "registers/TeacherHistory.h"
 #include "registers/TeacherImport.h"
 #include "registers/TeacherRegister.h"
 #include "spreadsheets/Spreadsheets.h"
@@ -116,6 +117,40 @@ void tamper(const TempProgramFolder& place, const QString& script)
     Connection outsider = Connection::open(place.folder().databaseFile(), TempProgramFolder::DatabaseKey);
     outsider.executeScript(QStringLiteral("DROP TRIGGER HistoryNoUpdate; DROP TRIGGER HistoryNoDelete;") +
                            script);
+}
+
+// The leading columns of a serving teacher: the number, then the columns
+// named, the rest NULL.
+QVariantList teacherRow(const QVariant& number, const QList<std::pair<const char*, QVariant>>& named)
+{
+    QVariantList values(TeacherRegister::sharedColumnCount());
+    values[0] = number;
+    const QStringList names = schema::columnNames(schema::teBioColumns());
+    for (const auto& [name, value] : named)
+        values[names.indexOf(QString::fromLatin1(name))] = value;
+    return values;
+}
+
+// Whether the entries of the teachers imported say, byte for byte, what a
+// new teacher's entry says of the values stored: {"values": StoredTeacher's}.
+QString importedEntriesAgreeWithTheRows(Connection& db)
+{
+    StoredTeacher stored(db, RegisterKind::Serving);
+    int seen = 0;
+    for (const HistoryEntry& entry : History::entries(db, {{}, {}, {}, {history::TeacherImported}, {}, {}})) {
+        ++seen;
+        const QByteArray expected =
+            history_chain::detailsText({{QStringLiteral("values"), stored.values(*entry.teacher)}});
+        const QByteArray written =
+            db.scalar(QStringLiteral("SELECT Details FROM History WHERE Position = ?"), {entry.position})
+                .toString()
+                .toUtf8();
+        if (written != expected)
+            return QStringLiteral("teacher %1: %2 written, %3 stored")
+                .arg(*entry.teacher)
+                .arg(QString::fromUtf8(written), QString::fromUtf8(expected));
+    }
+    return seen > 0 ? QString() : QStringLiteral("no teacher was recorded as imported");
 }
 
 // This workstation's clock set to a time zone for a while.
@@ -374,10 +409,41 @@ private slots:
         QCOMPARE(kinds(entries).mid(1),
                  (QStringList{history::TeacherImported, history::TeacherImported, history::ImportRun}));
         QCOMPARE(entries[1].teacher, std::optional<qint64>(21));
-        QCOMPARE(compact(entries[1].details), QStringLiteral("{}"));
+        // Each teacher's values as stored, as a new teacher's entry has them.
+        QCOMPARE(entries[1].details.value(QStringLiteral("values")).toObject().value(QStringLiteral("Add1")),
+                 QJsonValue(QStringLiteral("12, \"Lake\" Road\nUnit 3")));
+        QCOMPARE(importedEntriesAgreeWithTheRows(db), QString());
         QCOMPARE(entries[2].teacher, std::optional<qint64>(23));
         QCOMPARE(compact(entries[3].details),
                  QStringLiteral(R"({"added":2,"file":"new staff.csv","refused":1})"));
+    }
+
+    // Whatever the texts hold, a teacher stored as imported is recorded with
+    // the values the database holds, written as a new teacher's are.
+    void importedEntriesHoldTheStoredValues_data()
+    {
+        QTest::addColumn<QVariantList>("row");
+        QTest::newRow("plain") << teacherRow(31, {{"FName", "Perera"}, {"IName", "A."}});
+        QTest::newRow("quotes, backslashes, slash")
+            << teacherRow(32, {{"FName", R"(A "B" \ C / D)"}, {"Add1", "\\\\"}});
+        QTest::newRow("control characters")
+            << teacherRow(33, {{"Add1", QStringLiteral("a\tb\nc\r\nd\be\ff\x01g\x1fh\x7f")}});
+        QTest::newRow("scripts and signs") << teacherRow(
+            34, {{"FName",
+                  QStringLiteral(
+                      "ප්‍රියන්ත குமார் Žofie \U0001F600 \u2028\u00e9")}});
+        QTest::newRow("empty text") << teacherRow(35, {{"FName", ""}, {"NIC", QString()}});
+        QTest::newRow("number given by the database") << teacherRow(QVariant(), {{"FName", "Numberless"}});
+        QTest::newRow("number in a text column, a date")
+            << teacherRow(36, {{"Phone", 812345678}, {"DOB", QDate(1980, 2, 29)}, {"SalNo", 12.5}});
+    }
+    void importedEntriesHoldTheStoredValues()
+    {
+        QFETCH(QVariantList, row);
+        TempProgramFolder place;
+        Connection db = place.open();
+        QVERIFY(TeacherRegister::insertAll(db, RegisterKind::Serving, {row}));
+        QCOMPARE(importedEntriesAgreeWithTheRows(db), QString());
     }
 
     // Changes made with an SQLite tool, as an outsider would (the triggers
