@@ -8,6 +8,7 @@
 #include "data/Transaction.h"
 
 #include <QJsonObject>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -82,29 +83,13 @@ void appendJsonString(QByteArray& out, QByteArrayView utf8)
         out.append(utf8.sliced(plain, i - plain));
         plain = i + 1;
         out.append('\\');
-        switch (c) {
-        case '"':
-        case '\\':
-            out.append(char(c));
-            break;
-        case '\b':
-            out.append('b');
-            break;
-        case '\f':
-            out.append('f');
-            break;
-        case '\n':
-            out.append('n');
-            break;
-        case '\r':
-            out.append('r');
-            break;
-        case '\t':
-            out.append('t');
-            break;
-        default:
+        // The short escapes, and \u00XX for the other control characters.
+        static constexpr char Escaped[] = "\"\\\b\f\n\r\t";
+        static constexpr char Letters[] = "\"\\bfnrt";
+        if (const char* at = c != 0 ? std::strchr(Escaped, c) : nullptr)
+            out.append(Letters[at - Escaped]);
+        else
             out.append("u00").append(Hex[c >> 4]).append(Hex[c & 0xf]);
-        }
     }
     out.append(utf8.sliced(plain));
     out.append('"');
