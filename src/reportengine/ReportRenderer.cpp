@@ -249,7 +249,7 @@ std::vector<PagePlan> paginate(const Layout& layout, const std::vector<int>& row
         y = pageHeader;
     };
 
-    // Rows `from` to `to` (-1: its end) of a row, `height` twips of it.
+    // Twips `from` to `to` (-1: its end) of a row, `height` of them.
     auto place = [&](int row, int from, int to, int height) {
         if (page.rowCount == 0) {
             page.firstRow = row;
