@@ -1,8 +1,10 @@
-// The administrator's history screen over 100,000 entries: from pressing
+// The administrator's history screen over 250,000 entries: from pressing
 // Filter to the list painted with the entries found, beside the bare SQLite
 // query of the same filter (every column of the matching entries, in
 // position order), measured in the same run. Four filters: a month of dates,
 // a kind of event by one person, one teacher's number, a text in the details.
+// HistoryEntries: the register layer's query of a filter alone
+// (History::entries), without the screen.
 
 #include "data/Clock.h"
 #include "data/Transaction.h"
@@ -28,7 +30,7 @@ using namespace rb;
 
 namespace {
 
-constexpr int EntryCount = 100000;
+constexpr int EntryCount = 250000;
 const QStringList People = {"Administrator", "Clerk7", "desk2", "Nimal"};
 
 // An entry of a mix like a school's: mostly edits of teachers, some log ons
@@ -111,7 +113,8 @@ const Filter Filters[] = {
     {"month", "2026-03-01", "2026-03-31", "", "", "", "",
      "substr(At, 1, 10) >= '2026-03-01' AND substr(At, 1, 10) <= '2026-03-31'"},
     {"kind and who", "", "", "desk2", history::LoggedOn, "", "", "Who = 'desk2' AND Kind = 'logon'"},
-    {"teacher", "", "", "", "", "1234", "", "TeacherNo = 1234"},
+    {"teacher", "", "", "", "", "1234", "",
+     "(Register IN ('serving', 'transferred') OR Register IS NULL) AND TeacherNo = 1234"},
     {"text", "", "", "", "", "", "999 LAKE ROAD", "instr(fold(Details), fold('999 LAKE ROAD')) > 0"},
 };
 
@@ -168,6 +171,22 @@ void BM_BareHistoryQuery(benchmark::State& state)
     state.counters["entries"] = found;
 }
 
+// The register layer's query of the filter, as the screen asks it.
+void BM_HistoryEntries(benchmark::State& state)
+{
+    World& w = world();
+    const Filter& filter = Filters[state.range(0)];
+    chooseFilter(*w.screen, filter);
+    const HistoryFilter asked = w.screen->filter();
+    qsizetype found = 0;
+    for (auto _ : state) {
+        found = History::entries(w.db, asked).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetLabel(filter.name);
+    state.counters["entries"] = double(found);
+}
+
 void shape(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true)->Iterations(5);
@@ -180,10 +199,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Per filter, the bare query and then the screen, so that both meet the
-    // same load of a shared machine.
+    // Per filter, the bare query, the register layer's and then the screen,
+    // so that all meet the same load of a shared machine.
     for (int filter = 0; filter < int(std::size(Filters)); ++filter) {
         benchmark::RegisterBenchmark("BM_BareHistoryQuery", BM_BareHistoryQuery)->Apply(shape)->Arg(filter);
+        benchmark::RegisterBenchmark("BM_HistoryEntries", BM_HistoryEntries)->Apply(shape)->Arg(filter);
         benchmark::RegisterBenchmark("BM_HistoryScreenFilter", BM_HistoryScreenFilter)
             ->Apply(shape)
             ->Arg(filter);

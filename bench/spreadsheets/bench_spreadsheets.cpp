@@ -3,9 +3,14 @@
 //   BareInsert: the rows inserted with the insert the import prepares, in one
 //           transaction, their values at hand as the database takes them
 //           (numbers, UTF-8 texts);
+//   BareInsertWithHistory: the yardstick of an import: the same rows and,
+//           in the same transaction, the history rows an import writes for
+//           them (each teacher's entry with its values, and the import's
+//           own), their bytes at hand as an import of the file stored them;
 //   StoreWithHistory: the same rows through the register layer's storing of
 //           an import (TeacherRegister::insertEach): the same inserts, each
-//           teacher recorded in the history of changes as imported;
+//           teacher recorded in the history of changes as imported, with
+//           its values;
 //   Import: the import as the import dialog runs it, without its windows: the
 //           file chosen (opened from disk) and previewed (every row read and
 //           checked: Save's rules, the numbers stored and in the file; the
@@ -21,6 +26,9 @@
 //           are refused).
 //   The import benchmarks' counters give the peak memory of one flow above
 //   the size before it, in MB and per byte of the file.
+//   The history table only grows, so that a later run writes into a larger
+//   one: run with --benchmark_repetitions=N
+//   --benchmark_enable_random_interleaving=true to compare them.
 //   BareSelect: SELECT * of the register, every column of every row read;
 //   Export: the register view read as the screen reads it and written out as
 //           a CSV file (ExportOfView: the writing alone).
@@ -46,6 +54,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
 
 using namespace rb;
 using rb::bench::benchTeacher;
@@ -148,10 +157,17 @@ void BM_StoreWithHistory(benchmark::State& state)
         w.empty();
         state.ResumeTiming();
         qsizetype next = 0;
-        TeacherRegister::insertEach(w.db, RegisterKind::Serving, columns, [&](Statement& insert) {
+        TeacherRegister::insertEach(w.db, RegisterKind::Serving, columns, [&](TeacherRow& teacher) {
             if (next == w.storedRows.size())
                 return false;
-            bindStoredRow(insert, w.storedRows[next++]);
+            const World::StoredRow& row = w.storedRows[next++];
+            teacher.bindNumber(row.number);
+            for (int column = 1; column < row.values.size(); ++column) {
+                if (row.values[column].isNull())
+                    teacher.bindNull(column);
+                else
+                    teacher.bindText(column, row.values[column]);
+            }
             return true;
         });
     }
@@ -173,6 +189,76 @@ int importRows(Connection& db, const QString& path)
         benchmark::DoNotOptimize(shown = done);
         return true;
     });
+}
+
+// The history rows an import of the file writes, as stored: every column but
+// the position, in stored order (a null array for NULL). Read once, from an
+// import made for them.
+const QList<QList<QByteArray>>& importedHistoryRows()
+{
+    static const QList<QList<QByteArray>> rows = [] {
+        World& w = world();
+        w.empty();
+        const qint64 before = w.db.scalar(QStringLiteral("SELECT max(Position) FROM History")).toLongLong();
+        if (importRows(w.db, w.path()) != Rows)
+            qFatal("the import stored too few rows");
+        QList<QList<QByteArray>> read;
+        Statement select(w.db, QStringLiteral("SELECT * FROM History WHERE Position > ? ORDER BY Position"));
+        select.bindInteger(1, before);
+        while (select.step()) {
+            QList<QByteArray> row;
+            for (int column = 1; column < select.columnCount(); ++column)
+                row.append(select.columnType(column) == SQLITE_NULL
+                               ? QByteArray()
+                               : select.columnBytes(column).toByteArray());
+            read.append(row);
+        }
+        return read;
+    }();
+    return rows;
+}
+
+void BM_BareInsertWithHistory(benchmark::State& state)
+{
+    World& w = world();
+    const QList<QList<QByteArray>>& entries = importedHistoryRows();
+    const int columns = int(schema::teBioColumns().size());
+    const QString historyInsert = QStringLiteral(
+        "INSERT INTO History (Position, At, Who, Workstation, Kind, Register, TeacherNo, Details, "
+        "CarriedFrom, Previous, Hash) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.empty();
+        const qint64 head = w.db.scalar(QStringLiteral("SELECT max(Position) FROM History")).toLongLong();
+        state.ResumeTiming();
+        Transaction transaction(w.db);
+        Statement insert(w.db, TeacherRegister::insertStatement(RegisterKind::Serving, columns));
+        Statement history(w.db, historyInsert);
+        // Each teacher's entry after its row, as the import writes them; the
+        // import's own entry last.
+        for (int i = 0; i < entries.size(); ++i) {
+            if (i < w.storedRows.size()) {
+                insert.reset();
+                bindStoredRow(insert, w.storedRows[i]);
+                insert.step();
+            }
+            const QList<QByteArray>& entry = entries[i];
+            history.reset();
+            history.bindInteger(1, head + 1 + i);
+            for (int column = 0; column < entry.size(); ++column) {
+                if (entry[column].isNull())
+                    history.bindNull(column + 2);
+                else if (column == 5) // TeacherNo
+                    history.bindInteger(column + 2, entry[column].toLongLong());
+                else
+                    history.bindText(column + 2, entry[column]);
+            }
+            history.step();
+        }
+        transaction.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+    state.counters["history_rows"] = double(entries.size());
 }
 
 // The clerk's whole flow over the file at `path`, through the import dialog:
@@ -334,6 +420,7 @@ void BM_ExportOfView(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_BareInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareInsertWithHistory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreWithHistory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportDialog)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include "Transaction.h"
 #include "UserSettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
@@ -12,8 +13,10 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <algorithm>
+#include <pwd.h>
 #include <sodium.h>
 #include <sqlcipher/sqlite3.h>
+#include <unistd.h>
 
 namespace rb::history_chain {
 namespace {
@@ -288,6 +291,21 @@ void append(Connection& connection, const ChainEvent& event)
     transaction.commit();
 }
 
+QString startedBy(const Connection& connection)
+{
+    if (!connection.historyAuthor().isEmpty())
+        return connection.historyAuthor();
+    // Before anyone logs on (the setup tool, an upgrade at start-up): the
+    // program and the workstation's account that ran it.
+    QString account;
+    if (const passwd* user = getpwuid(geteuid()))
+        account = QString::fromLocal8Bit(user->pw_name);
+    if (account.isEmpty())
+        account = qEnvironmentVariable("USER");
+    const QString program = QCoreApplication::applicationName();
+    return account.isEmpty() ? program : QStringLiteral("%1 (account %2)").arg(program, account);
+}
+
 void start(Connection& connection, std::optional<int> fromVersion)
 {
     if (sodium_init() < 0)
@@ -296,7 +314,8 @@ void start(Connection& connection, std::optional<int> fromVersion)
     randombytes_buf(nonce, sizeof nonce);
     QJsonObject details{
         {QStringLiteral("chain"),
-         QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(nonce), sizeof nonce).toHex())}};
+         QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(nonce), sizeof nonce).toHex())},
+        {QStringLiteral("by"), startedBy(connection)}};
     if (fromVersion)
         details.insert(QStringLiteral("fromVersion"), *fromVersion);
     append(connection, {QStringLiteral("history.started"), std::nullopt, std::nullopt, details});

@@ -113,9 +113,13 @@ private:
 // else in an immediate transaction of its own.
 void append(Connection& connection, const ChainEvent& event);
 
+// Who starts a history: the connection's author, or before anyone logged
+// on, the program and the account of the workstation that runs it
+// ("rollbook-setup (account clerk)").
+QString startedBy(const Connection& connection);
 // Records the start of a database's history (its first entry), with a
-// random name that sets this chain apart from every other; `fromVersion`
-// is the schema version an upgraded database had.
+// random name that sets this chain apart from every other and who started
+// it (`by`); `fromVersion` is the schema version an upgraded database had.
 void start(Connection& connection, std::optional<int> fromVersion = std::nullopt);
 
 // The newest entry's position and hash; position 0 for an empty chain.

@@ -35,11 +35,14 @@
 #include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace rb {
 namespace {
 
 const QString Title = QStringLiteral("History of changes");
+// The first choice of "Who": entries by anyone.
+const QString Anyone = QStringLiteral("(anyone)");
 // A date box at its lowest date stands for "no limit".
 const QDate NoLimit(1900, 1, 1);
 
@@ -189,9 +192,10 @@ void HistoryScreen::buildControls()
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
     m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->setColumnWidth(HistoryEntryModel::When,
-                           m_list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) +
-                               16);
+    // Wide enough for a time written at another UTC offset.
+    m_list->setColumnWidth(
+        HistoryEntryModel::When,
+        m_list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00 UTC+00:00")) + 16);
     m_list->setColumnWidth(
         HistoryEntryModel::Event,
         m_list->fontMetrics().horizontalAdvance(QStringLiteral("Settings reset to default")) + 16);
@@ -235,16 +239,22 @@ void HistoryScreen::buildControls()
 
 void HistoryScreen::fillWhoChoices()
 {
-    m_who->addItem(QString());
+    m_who->addItem(Anyone);
     m_who->addItem(QStringLiteral("Administrator"));
+    QStringList ids;
     try {
         Operators operators(m_app.database());
         operators.openList();
         for (int row = 0; row < operators.list().recordCount(); ++row)
-            m_who->addItem(operators.list().valueAt(row, 2).toString());
+            ids.append(operators.list().valueAt(row, 2).toString());
     } catch (const DbError&) {
         // The IDs can still be typed.
     }
+    std::sort(ids.begin(), ids.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    m_who->addItems(ids);
     m_who->setCurrentIndex(0);
 }
 
@@ -254,6 +264,8 @@ HistoryFilter HistoryScreen::filter() const
     filter.from = limitOf(m_from);
     filter.to = limitOf(m_to);
     filter.who = m_who->currentText().trimmed();
+    if (filter.who == Anyone)
+        filter.who.clear();
     if (const QString kind = m_kind->currentData().toString(); !kind.isEmpty())
         filter.kinds = {kind};
     bool number = false;

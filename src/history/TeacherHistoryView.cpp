@@ -35,9 +35,10 @@ TeacherHistoryView::TeacherHistoryView(RegisterKind kind, std::function<Connecti
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->setColumnWidth(HistoryEntryModel::When,
-                           m_list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) +
-                               16);
+    // Wide enough for a time written at another UTC offset.
+    m_list->setColumnWidth(
+        HistoryEntryModel::When,
+        m_list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00 UTC+00:00")) + 16);
     for (int column : {HistoryEntryModel::Register, HistoryEntryModel::Teacher})
         m_list->setColumnWidth(column,
                                m_list->fontMetrics().horizontalAdvance(QStringLiteral("Transferred")) + 16);

@@ -115,8 +115,12 @@ QList<HistoryEntry> History::entries(Connection& connection, const HistoryFilter
             values.append(kind);
     }
     if (filter.teacher) {
-        terms.append(QStringLiteral("TeacherNo = ?"));
-        values.append(*filter.teacher);
+        // A number in either register or in none, as the index on
+        // (Register, TeacherNo) finds it: the number alone would be sought
+        // through every entry.
+        terms.append(QStringLiteral("(Register IN (?, ?) OR Register IS NULL) AND TeacherNo = ?"));
+        values << rb::registerName(RegisterKind::Serving) << rb::registerName(RegisterKind::Transferred)
+               << *filter.teacher;
     }
     if (!filter.text.isEmpty()) {
         terms.append(QStringLiteral("instr(fold(Details), fold(?)) > 0"));

@@ -49,7 +49,7 @@ inline constexpr char TeacherEdited[] = "teacher.edited";     // changes: {colum
 inline constexpr char TeacherDeleted[] = "teacher.deleted";   // values
 inline constexpr char TeacherLeft[] = "teacher.left";         // from, fromNumber, reason, date, school
 inline constexpr char TeacherReturned[] = "teacher.returned"; // from, fromNumber
-inline constexpr char TeacherImported[] = "teacher.imported"; // none: the import's entry names the file
+inline constexpr char TeacherImported[] = "teacher.imported"; // values (the import's entry names the file)
 inline constexpr char ImportRun[] = "import";                 // file, added, refused
 inline constexpr char Exported[] = "export";                  // list, rows, file, format
 inline constexpr char Printed[] = "print";                    // list, rows, printer
@@ -67,7 +67,8 @@ inline constexpr char SettingsApplied[] = "settings.applied"; // changes ("passw
 inline constexpr char SettingsReset[] = "settings.reset";     // changes
 inline constexpr char PasswordHashed[] =
     "password.hashed"; // id, or as: a password kept in the clear now hashed
-inline constexpr char HistoryStarted[] = "history.started";   // first entry of every database
+inline constexpr char HistoryStarted[] =
+    "history.started"; // by, chain, fromVersion: first entry of every database
 inline constexpr char HistoryVerified[] = "history.verified"; // whole, head
 } // namespace history
 

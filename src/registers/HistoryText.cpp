@@ -113,11 +113,23 @@ QString historyDetailsText(const QJsonObject& details, const QString& separator)
     return parts.join(separator);
 }
 
+QString historyOffsetText(const QDateTime& at)
+{
+    const int offset = at.offsetFromUtc();
+    if (offset == at.toLocalTime().offsetFromUtc())
+        return {};
+    const int minutes = (offset < 0 ? -offset : offset) / 60;
+    return QStringLiteral(" UTC%1%2:%3")
+        .arg(QLatin1Char(offset < 0 ? '-' : '+'))
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
 QString historyTimeText(const QDateTime& at)
 {
     // To the second, in the digits 0 to 9 whatever the language.
     return QLocale::system().toString(at.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           at.time().toString(QStringLiteral("HH:mm:ss"));
+           at.time().toString(QStringLiteral("HH:mm:ss")) + historyOffsetText(at);
 }
 
 } // namespace rb

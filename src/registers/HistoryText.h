@@ -24,7 +24,12 @@ QString historyRegisterName(const std::optional<RegisterKind>& kind);
 // values as "column: value", any other detail as "name: value", separated by
 // `separator` ("; " unless given). Empty values are shown as "(empty)".
 QString historyDetailsText(const QJsonObject& details, const QString& separator = QStringLiteral("; "));
-// When, in the workstation's short date form and the time to the second.
+// When, in the workstation's short date form and the time to the second, on
+// the clock of the workstation that wrote the entry: followed by that
+// clock's offset (see historyOffsetText) when it is not this workstation's.
 QString historyTimeText(const QDateTime& at);
+// " UTC+05:30": the offset of `at` when this workstation's clock stood at
+// another offset at that moment; empty when it is the same.
+QString historyOffsetText(const QDateTime& at);
 
 } // namespace rb

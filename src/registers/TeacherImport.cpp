@@ -716,7 +716,7 @@ int TeacherImport::store(Connection& connection, const Progress& progress) const
     Checked row;
     QByteArray picture;
     qsizetype next = 0;
-    const auto bindNext = [&](Statement& insert) {
+    const auto bindNext = [&](TeacherRow& teacher) {
         while (next < m_marks.size()) {
             const Mark& mark = m_marks[next++];
             if (!mark.accepted)
@@ -724,21 +724,19 @@ int TeacherImport::store(Connection& connection, const Progress& progress) const
             checkRow(pass.rowAt(mark), mark.fileRow, row);
             if (!row.accepted() || (row.number && takenElsewhere(*row.number)))
                 throw changedFile(m_path);
+            teacher.bindNumber(row.number);
             if (row.number) {
-                insert.bindInteger(1, *row.number);
                 if (const auto photograph = m_photographs.byNumber.constFind(*row.number);
                     photograph != m_photographs.byNumber.cend()) {
                     picture = photograph->toUtf8();
                     row.values[rules.pictureColumn] = picture;
                 }
-            } else {
-                insert.bindNull(1);
             }
             for (qsizetype column = 1; column < row.values.size(); ++column) {
                 if (row.values[column].data() == nullptr)
-                    insert.bindNull(int(column) + 1);
+                    teacher.bindNull(int(column));
                 else
-                    insert.bindText(int(column) + 1, row.values[column]);
+                    teacher.bindText(int(column), row.values[column]);
             }
             return true;
         }

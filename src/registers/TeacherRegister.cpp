@@ -7,6 +7,8 @@
 #include "data/Numbers.h"
 #include "data/Transaction.h"
 
+#include <QJsonObject>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -40,7 +42,148 @@ QString searchPattern(SearchMatch match, const QString& text)
     return QLatin1Char('%') + text + QLatin1Char('%');
 }
 
+// What the entries of a register's teachers need of its columns, worked
+// out once: their order by name (as QJsonObject keeps its keys) and each
+// name as a key of compact JSON.
+struct ColumnKeys
+{
+    std::vector<int> order;
+    QList<QByteArray> keys;
+};
+
+const ColumnKeys& columnKeys(RegisterKind kind)
+{
+    const auto make = [](RegisterKind of) {
+        ColumnKeys made;
+        const QList<schema::Column>& columns = TeacherRegister::columnsOf(of);
+        QJsonObject names;
+        for (int column = 0; column < columns.size(); ++column) {
+            names.insert(QString::fromLatin1(columns[column].name), column);
+            made.keys.append('"' + QByteArray(columns[column].name) + "\":");
+        }
+        for (const QJsonValue& column : names)
+            made.order.push_back(column.toInt());
+        return made;
+    };
+    static const ColumnKeys serving = make(RegisterKind::Serving);
+    static const ColumnKeys transferred = make(RegisterKind::Transferred);
+    return kind == RegisterKind::Serving ? serving : transferred;
+}
+
+// A UTF-8 text as a JSON string, escaped as QJsonDocument escapes it.
+void appendJsonString(QByteArray& out, QByteArrayView utf8)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    out.append('"');
+    qsizetype plain = 0; // where the bytes not yet copied begin
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const uchar c = uchar(utf8[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(utf8.sliced(plain, i - plain));
+        plain = i + 1;
+        out.append('\\');
+        // The short escapes, and \u00XX for the other control characters.
+        static constexpr char Escaped[] = "\"\\\b\f\n\r\t";
+        static constexpr char Letters[] = "\"\\bfnrt";
+        if (const char* at = c != 0 ? std::strchr(Escaped, c) : nullptr)
+            out.append(Letters[at - Escaped]);
+        else
+            out.append("u00").append(Hex[c >> 4]).append(Hex[c & 0xf]);
+    }
+    out.append(utf8.sliced(plain));
+    out.append('"');
+}
+
+// A real number as SQLite writes it into a text column.
+QByteArray realText(double value)
+{
+    QByteArray text = QByteArray::number(value, 'g', 15);
+    if (!text.contains('.') && !text.contains('e') && !text.contains('n') && !text.contains('i'))
+        text.append(".0");
+    return text;
+}
+
 } // namespace
+
+TeacherRow::TeacherRow(Statement& insert, RegisterKind kind, int count)
+    : m_insert(insert)
+    , m_order(columnKeys(kind).order)
+    , m_keys(columnKeys(kind).keys)
+    , m_texts(count)
+    , m_owned(count)
+{
+}
+
+void TeacherRow::bindNumber(std::optional<qint64> number)
+{
+    if (number)
+        m_insert.bindInteger(1, *number);
+    else
+        m_insert.bindNull(1);
+}
+
+void TeacherRow::bindText(int column, QByteArrayView utf8)
+{
+    m_insert.bindText(column + 1, utf8);
+    // A non-null view of nothing: the empty text.
+    m_texts[column] = utf8.data() ? utf8 : QByteArrayView("", 0);
+}
+
+void TeacherRow::bindNull(int column)
+{
+    m_insert.bindNull(column + 1);
+    m_texts[column] = QByteArrayView();
+}
+
+void TeacherRow::bindValue(int column, const QVariant& value)
+{
+    m_insert.bind(column + 1, value);
+    QByteArray& text = m_owned[column];
+    // A text column holds the text of what is bound into it; a blob stays
+    // its bytes, which entries give as text.
+    switch (value.isNull() ? QMetaType::UnknownType : value.typeId()) {
+    case QMetaType::UnknownType:
+        m_texts[column] = QByteArrayView();
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        text = realText(value.toDouble());
+        break;
+    case QMetaType::QByteArray:
+        text = value.toByteArray();
+        break;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        text = value.toDate().toString(Qt::ISODate).toUtf8();
+        break;
+    default:
+        text = value.toString().toUtf8();
+    }
+    m_texts[column] = QByteArrayView(text.constData(), text.size());
+}
+
+QByteArray TeacherRow::details(qint64 number)
+{
+    m_details.clear();
+    m_details.append("{\"values\":{");
+    bool first = true;
+    for (const int column : m_order) {
+        if (column >= m_texts.size() || (column > 0 && m_texts[column].data() == nullptr))
+            continue;
+        if (!first)
+            m_details.append(',');
+        first = false;
+        m_details.append(m_keys[column]);
+        // The number as stored: the one given or the one the database gave.
+        if (column == 0)
+            m_details.append(QByteArray::number(number));
+        else
+            appendJsonString(m_details, m_texts[column]);
+    }
+    m_details.append("}}");
+    return m_details;
+}
 
 QString TeacherRegister::insertStatement(RegisterKind kind, qsizetype count)
 {
@@ -186,39 +329,40 @@ bool TeacherRegister::insertAll(Connection& connection, RegisterKind kind, const
     qsizetype next = 0;
     return insertEach(
         connection, kind, int(rows.constFirst().size()),
-        [&](Statement& insert) {
+        [&](TeacherRow& row) {
             if (next == rows.size())
                 return false;
-            insert.bindAll(rows[next++]);
+            const QVariantList& values = rows[next++];
+            for (int column = 0; column < values.size(); ++column)
+                row.bindValue(column, values[column]);
             return true;
         },
         progress);
 }
 
 bool TeacherRegister::insertEach(Connection& connection, RegisterKind kind, int count,
-                                 const std::function<bool(Statement& insert)>& bindNext,
+                                 const std::function<bool(TeacherRow& row)>& bindNext,
                                  const std::function<bool(int stored)>& progress,
                                  const std::function<void()>& finish)
 {
     constexpr int ProgressEvery = 200; // rows between reports
     Transaction transaction(connection);
     Statement insert(connection, insertStatement(kind, count));
+    TeacherRow row(insert, kind, count);
     history_chain::Writer chain(connection);
     const QString imported = QString::fromLatin1(history::TeacherImported);
     const std::optional<QString> where = registerName(kind);
-    // The values are the file's, named by the import's own entry; copied
-    // into each teacher's entry they would make an import several times
-    // slower than its inserts.
-    const QByteArray details("{}");
     int stored = 0;
     for (;;) {
         insert.reset();
-        if (!bindNext(insert))
+        if (!bindNext(row))
             break;
         insert.step();
         // A number left out was given by the database: the row id.
         const qint64 number = connection.lastInsertId();
-        chain.append(imported, where, number, details);
+        // The values as bound are the values stored: the entry says them
+        // without reading the row back.
+        chain.append(imported, where, number, row.details(number));
         ++stored;
         if (progress && stored % ProgressEvery == 0 && !progress(stored))
             return false;

@@ -3,10 +3,12 @@
 #include "data/RecordSet.h"
 #include "data/Schema.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace rb {
 
@@ -25,6 +27,40 @@ enum class SearchMatch { Equals, Contains, BeginsWith };
 // The teacher number is a 16-bit whole number, as the numbers proposed by New.
 inline constexpr qint64 LowestTeacherNumber = -32768;
 inline constexpr qint64 HighestTeacherNumber = 32767;
+
+// One teacher as TeacherRegister::insertEach stores it: each value bound to
+// the insert and kept for the teacher's history entry, as the database
+// stores it. Columns count from 0 in stored order; a text is kept as a view
+// of the caller's bytes until the row is stored.
+class TeacherRow
+{
+public:
+    TeacherRow(const TeacherRow&) = delete;
+    TeacherRow& operator=(const TeacherRow&) = delete;
+
+    // The teacher number (column 0); none: the database gives the next one.
+    void bindNumber(std::optional<qint64> number);
+    // A text (or date) column's UTF-8 text; an empty view is the empty text.
+    void bindText(int column, QByteArrayView utf8);
+    void bindNull(int column);
+    // Any column from a value as a QVariant holds it (see Statement::bind).
+    void bindValue(int column, const QVariant& value);
+
+private:
+    friend class TeacherRegister;
+    TeacherRow(Statement& insert, RegisterKind kind, int count);
+    // {"values": {column: value}} of the columns that hold a value, keys
+    // sorted, compact: the details of the entry "teacher.imported", as
+    // StoredTeacher::values would read them from the stored row.
+    QByteArray details(qint64 number);
+
+    Statement& m_insert;
+    const std::vector<int>& m_order; // the columns in the order of their names
+    const QList<QByteArray>& m_keys; // per column: "\"name\":"
+    QList<QByteArrayView> m_texts;   // a null view: NULL
+    QList<QByteArray> m_owned;       // texts made here, by bindValue
+    QByteArray m_details;
+};
 
 // One register of teachers as operations: its view (a record set of rows in
 // teacher-number order, or of the rows a search found), and the writes.
@@ -82,15 +118,15 @@ public:
     static bool insertAll(Connection& connection, RegisterKind kind, const QList<QVariantList>& rows,
                           const std::function<bool(int stored)>& progress = {});
     // As insertAll, the rows given one at a time by `bindNext`: it binds the
-    // values of the next row to `insert` (the INSERT of the leading `count`
-    // columns, see insertStatement) and returns true, or returns false when
-    // there are no more. So the rows need not all be held at once, nor be
-    // made into QVariants. What `bindNext` raises leaves nothing stored.
-    // Each teacher stored is recorded in the history as imported (by number;
-    // the import's own entry names the file); `finish`, when given, runs last
-    // inside the transaction (to record the import).
+    // values of the next row (the leading `count` columns) to `row` and
+    // returns true, or returns false when there are no more. So the rows need
+    // not all be held at once, nor be made into QVariants. What `bindNext`
+    // raises leaves nothing stored. Each teacher stored is recorded in the
+    // history as imported, with the values stored (the import's own entry
+    // names the file); `finish`, when given, runs last inside the
+    // transaction (to record the import).
     static bool insertEach(Connection& connection, RegisterKind kind, int count,
-                           const std::function<bool(Statement& insert)>& bindNext,
+                           const std::function<bool(TeacherRow& row)>& bindNext,
                            const std::function<bool(int stored)>& progress = {},
                            const std::function<void()>& finish = {});
     // The INSERT of the leading `count` columns of a register: one bound

@@ -15,10 +15,10 @@ report::Report makeHistoryReport(const QList<HistoryEntry>& entries, const QStri
         QString event = historyKindName(entry.kind);
         if (!entry.carriedFrom.isEmpty())
             event += QStringLiteral(" (carried over)");
-        rows.push_back({entry.at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), entry.who,
-                        entry.workstation, event, historyRegisterName(entry.registerKind),
-                        entry.teacher ? QVariant(*entry.teacher) : QVariant(),
-                        historyDetailsText(entry.details)});
+        rows.push_back(
+            {entry.at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + historyOffsetText(entry.at),
+             entry.who, entry.workstation, event, historyRegisterName(entry.registerKind),
+             entry.teacher ? QVariant(*entry.teacher) : QVariant(), historyDetailsText(entry.details)});
     }
     report::Layout layout = report::layoutByName(QStringLiteral("History"));
     fillListFrame(

@@ -171,6 +171,14 @@ ControlSpec lines(ControlSpec row, int height)
     return row;
 }
 
+// A field of the detail band that prints its whole text, its row as tall as
+// the text needs.
+ControlSpec growing(ControlSpec row)
+{
+    row.control.grows = true;
+    return row;
+}
+
 // The rule under the column headings.
 ControlSpec headingRule(int left, int width, int top)
 {
@@ -468,7 +476,7 @@ std::vector<LayoutSpec> catalogue()
              },
          }});
 
-    // The history of changes: one entry per row, its details on up to two lines.
+    // The history of changes: one entry per row, as tall as its texts need.
     specs.push_back({"History",
                      "History of changes",
                      9720,
@@ -486,13 +494,13 @@ std::vector<LayoutSpec> catalogue()
                              heading("Heading6", "No", 5472, 504),
                              heading("Heading7", "Changes and details", 6048, 3672),
                              headingRule(0, 9720, 576),
-                             lines(field("At", "At", 0, 1224), 570),
-                             lines(field("Who", "Who", 1296, 936), 570),
-                             lines(field("Workstation", "Workstation", 2304, 936), 570),
-                             lines(field("Event", "Event", 3312, 1224), 570),
-                             field("Register", "Register", 4608, 792),
-                             field("TeacherNo", "TeacherNo", 5472, 504),
-                             lines(field("Details", "Details", 6048, 3672), 570),
+                             growing(lines(field("At", "At", 0, 1224), 570)),
+                             growing(lines(field("Who", "Who", 1296, 936), 570)),
+                             growing(lines(field("Workstation", "Workstation", 2304, 936), 570)),
+                             growing(lines(field("Event", "Event", 3312, 1224), 570)),
+                             growing(field("Register", "Register", 4608, 792)),
+                             growing(field("TeacherNo", "TeacherNo", 5472, 504)),
+                             growing(lines(field("Details", "Details", 6048, 3672), 570)),
                          },
                      }});
 

@@ -60,7 +60,10 @@ enum class TextSource { Layout, RunTime };
 // (left + width, top + height); a shape is a rectangle outlined in `foreColor`
 // and filled with `backColor` when that is valid. A label or field that
 // shrinks to fit prints its text on one line, in a smaller size when the text
-// is wider than the box, instead of wrapping and cutting it.
+// is wider than the box, instead of wrapping and cutting it. A field of the
+// detail band that grows prints every line of its text: the row is made
+// taller by what the lines need beyond the box, and a row taller than a page
+// continues on the next, between two lines.
 struct Control
 {
     ControlKind kind = ControlKind::Label;
@@ -77,6 +80,7 @@ struct Control
     QColor backColor; // invalid: transparent
     FontSpec font;
     bool shrinkToFit = false;
+    bool grows = false;
     bool visible = true;
     ImageFit fit = ImageFit::Zoom;
     QImage image;

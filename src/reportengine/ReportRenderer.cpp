@@ -59,12 +59,13 @@ Qt::Alignment toQt(Align align)
 }
 
 // Draws a text without line breaks on one line of its box, aligned, when it
-// fits the box's width; returns false, having drawn nothing, when it does not.
+// fits the box's width (or `evenIfWider`); returns false, having drawn
+// nothing, when it does not.
 // A text met for the first time on the page is laid out once, for both its
 // width and its drawing; a text met again (a list repeats titles, grades and
 // subjects) is drawn from its known width.
 bool drawOnOneLine(QPainter& painter, const QRectF& box, const QString& text, Align align, FontEntry& font,
-                   const FontEntry*& paintersFont)
+                   const FontEntry*& paintersFont, bool evenIfWider = false)
 {
     auto left = [&](double advance) {
         if (align == Align::Centre)
@@ -74,7 +75,7 @@ bool drawOnOneLine(QPainter& painter, const QRectF& box, const QString& text, Al
         return box.left();
     };
     if (const auto known = font.advances.constFind(text); known != font.advances.constEnd()) {
-        if (*known > box.width())
+        if (*known > box.width() && !evenIfWider)
             return false;
         if (paintersFont != &font) {
             painter.setFont(font.font);
@@ -93,12 +94,22 @@ bool drawOnOneLine(QPainter& painter, const QRectF& box, const QString& text, Al
     layout.endLayout();
     const double advance = line.horizontalAdvance();
     font.advances.insert(text, advance);
-    if (advance > box.width())
+    if (advance > box.width() && !evenIfWider)
         return false;
     // The baseline stands where drawText() puts it, one ascent below the top.
     line.setPosition(QPointF(0, font.metrics.ascent() - line.ascent()));
     line.draw(&painter, QPointF(left(advance), box.top()));
     return true;
+}
+
+// A text's line breaks as the text layout takes them.
+QString withLineSeparators(const QString& text)
+{
+    QString prepared = text;
+    prepared.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    prepared.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    prepared.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return prepared;
 }
 
 // Draws a text inside its box: wrapped at word boundaries (inside a word only
@@ -118,10 +129,7 @@ void drawTextBox(QPainter& painter, const QRectF& box, const QString& text, Alig
     if (oneLine && drawOnOneLine(painter, box, text, align, font, paintersFont))
         return;
 
-    QString prepared = text;
-    prepared.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    prepared.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    prepared.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QString prepared = withLineSeparators(text);
     QTextLayout layout(prepared, font.font, painter.device());
     QTextOption option(toQt(align));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -210,9 +218,17 @@ QString expandCodes(const QString& text, const QDate& printDate, int pageNumber,
 
 std::vector<PagePlan> paginate(const Layout& layout, int rowCount, int pageHeight)
 {
+    return paginate(layout,
+                    std::vector<int>(std::size_t(std::max(rowCount, 0)), layout.band(Section::Detail).height),
+                    pageHeight);
+}
+
+std::vector<PagePlan> paginate(const Layout& layout, const std::vector<int>& rowHeights, int pageHeight,
+                               const RowBreak& rowBreak)
+{
+    const int rowCount = int(rowHeights.size());
     const int reportHeader = layout.band(Section::ReportHeader).height;
     const int pageHeader = layout.band(Section::PageHeader).height;
-    const int detail = layout.band(Section::Detail).height;
     // A report footer with nothing to print takes no room and never starts a
     // page of its own.
     const Band& footerBand = layout.band(Section::ReportFooter);
@@ -233,13 +249,44 @@ std::vector<PagePlan> paginate(const Layout& layout, int rowCount, int pageHeigh
         y = pageHeader;
     };
 
-    for (int row = 0; row < rowCount; ++row) {
-        if (page.rowCount > 0 && y + detail > bottom)
-            startPage();
-        if (page.rowCount == 0)
+    // Twips `from` to `to` (-1: its end) of a row, `height` of them.
+    auto place = [&](int row, int from, int to, int height) {
+        if (page.rowCount == 0) {
             page.firstRow = row;
+            page.firstRowFrom = from;
+        }
         ++page.rowCount;
-        y += detail;
+        page.lastRowTo = to;
+        y += height;
+    };
+    for (int row = 0; row < rowCount; ++row) {
+        const int height = rowHeights[std::size_t(row)];
+        int from = 0;
+        for (;;) {
+            const int rest = height - from;
+            if (y + rest <= bottom) {
+                place(row, from, -1, rest);
+                break;
+            }
+            const bool emptyPage = page.rowCount == 0;
+            // A row that fits an empty page moves to the next one whole.
+            if (!emptyPage && from == 0 && (!rowBreak || rest <= bottom - pageHeader)) {
+                startPage();
+                continue;
+            }
+            const int at = rowBreak ? rowBreak(row, from, from + bottom - y) : from;
+            if (at <= from) {
+                if (!emptyPage) {
+                    startPage();
+                    continue;
+                }
+                place(row, from, -1, rest);
+                break;
+            }
+            place(row, from, at, at - from);
+            startPage();
+            from = at;
+        }
     }
     if (footerPrints && y > page.detailTop && y + footerBand.height > bottom)
         startPage();
@@ -338,10 +385,41 @@ struct ReportRenderer::Context
     }
 };
 
+// Fonts of one twip per pixel, without hinting, in which grown fields are
+// broken into lines.
+struct ReportRenderer::Measure
+{
+    struct Font
+    {
+        FontSpec spec;
+        QFont font;
+        double lineStep; // twips, as FontEntry's on a device
+    };
+    std::deque<Font> fonts;
+    QLocale locale = QLocale::system();
+    // Per detail control, the lines of short texts met so far.
+    std::vector<QHash<QString, std::size_t>> lineCounts;
+
+    const Font& font(const FontSpec& spec)
+    {
+        for (const Font& entry : fonts) {
+            if (entry.spec == spec)
+                return entry;
+        }
+        QFont font = designedFont(spec.family, spec.pointSize, spec.bold);
+        font.setItalic(spec.italic);
+        const double em = spec.pointSize * TwipsPerPoint;
+        font.setPixelSize(std::max(1, qRound(em)));
+        font.setHintingPreference(QFont::PreferNoHinting);
+        fonts.push_back(Font{spec, font, std::min(QFontMetricsF(font).lineSpacing(), em * 1.15)});
+        return fonts.back();
+    }
+};
+
 ReportRenderer::ReportRenderer(const Report& report, int pageHeight)
     : m_report(report)
     , m_pageHeight(pageHeight)
-    , m_pages(paginate(report.layout, report.rows.count(), pageHeight))
+    , m_measure(std::make_unique<Measure>())
 {
     for (int section = 0; section < SectionCount; ++section) {
         for (const Control& control : report.layout.bands[std::size_t(section)].controls) {
@@ -349,6 +427,126 @@ ReportRenderer::ReportRenderer(const Report& report, int pageHeight)
                 control.kind == ControlKind::Field ? report.rows.columnIndex(control.column) : -1);
         }
     }
+    const std::vector<Control>& detail = report.layout.band(Section::Detail).controls;
+    const bool grows = std::any_of(detail.begin(), detail.end(), [](const Control& control) {
+        return control.grows && control.visible && control.kind == ControlKind::Field;
+    });
+    if (!grows) {
+        m_pages = paginate(report.layout, report.rows.count(), pageHeight);
+        return;
+    }
+    m_measure->lineCounts.resize(detail.size());
+    m_rowHeights.reserve(std::size_t(report.rows.count()));
+    for (int row = 0; row < report.rows.count(); ++row)
+        m_rowHeights.push_back(grownHeight(row));
+    m_pages = paginate(report.layout, m_rowHeights, pageHeight,
+                       [this](int row, int from, int limit) { return breakOf(row, from, limit); });
+}
+
+ReportRenderer::~ReportRenderer() = default;
+
+int ReportRenderer::rowHeight(int row) const
+{
+    return m_rowHeights.empty() ? m_report.layout.band(Section::Detail).height
+                                : m_rowHeights.at(std::size_t(row));
+}
+
+QString ReportRenderer::fieldText(std::size_t control, int row) const
+{
+    const int column = m_columns[std::size_t(Section::Detail)][control];
+    return column >= 0 ? m_report.rows.text(row, column, m_measure->locale) : QString();
+}
+
+ReportRenderer::Lines ReportRenderer::linesOf(const Control& control, const QString& text) const
+{
+    const Measure::Font& font = m_measure->font(control.font);
+    Lines lines;
+    lines.step = font.lineStep;
+    if (text.isEmpty() || control.width <= 0)
+        return lines;
+    lines.text = withLineSeparators(text);
+    QTextLayout layout(lines.text, font.font);
+    QTextOption option(toQt(control.align));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(control.width);
+        lines.spans.emplace_back(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+std::size_t ReportRenderer::lineCount(std::size_t control, const QString& text) const
+{
+    // Short texts repeat down a list (names, kinds, registers): each is
+    // broken into lines once.
+    constexpr qsizetype Short = 40;
+    constexpr qsizetype Kept = 4096; // texts per control
+    QHash<QString, std::size_t>& known = m_measure->lineCounts[control];
+    const bool keep = text.size() <= Short;
+    if (keep)
+        if (const auto it = known.constFind(text); it != known.constEnd())
+            return *it;
+    const std::size_t count =
+        linesOf(m_report.layout.band(Section::Detail).controls[control], text).spans.size();
+    if (keep && known.size() < Kept)
+        known.insert(text, count);
+    return count;
+}
+
+int ReportRenderer::grownHeight(int row) const
+{
+    const Band& band = m_report.layout.band(Section::Detail);
+    int extra = 0;
+    for (std::size_t i = 0; i < band.controls.size(); ++i) {
+        const Control& control = band.controls[i];
+        if (!control.grows || !control.visible || control.kind != ControlKind::Field)
+            continue;
+        const std::size_t count = lineCount(i, fieldText(i, row));
+        // A text beyond its box keeps half a line of room below it.
+        const double step = m_measure->font(control.font).lineStep;
+        const double needed = double(count) * step;
+        if (needed > control.height)
+            extra = std::max(extra, int(std::ceil(needed + step / 2)) - control.height);
+    }
+    return band.height + extra;
+}
+
+// Below the bottom of one of the lines of a grown field, where no other line
+// or control is cut.
+int ReportRenderer::breakOf(int row, int from, int limit) const
+{
+    const std::vector<Control>& controls = m_report.layout.band(Section::Detail).controls;
+    std::vector<std::pair<double, double>> pieces; // top and bottom of each line and control
+    std::vector<int> breaks;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& control = controls[i];
+        if (!control.visible)
+            continue;
+        if (!control.grows || control.kind != ControlKind::Field) {
+            pieces.emplace_back(control.top, control.top + control.height);
+            continue;
+        }
+        const Lines lines = linesOf(control, fieldText(i, row));
+        for (std::size_t k = 0; k < lines.spans.size(); ++k) {
+            const double top = control.top + double(k) * lines.step;
+            pieces.emplace_back(top, top + lines.step);
+            breaks.push_back(int(std::ceil(top + lines.step)));
+        }
+    }
+    int best = from;
+    for (const int at : breaks) {
+        if (at <= best || at > limit)
+            continue;
+        const bool cuts = std::any_of(pieces.begin(), pieces.end(), [at](const auto& piece) {
+            return piece.first < at - 1 && piece.second > at + 1;
+        });
+        if (!cuts)
+            best = at;
+    }
+    return best;
 }
 
 void ReportRenderer::paintPage(QPainter& painter, int index, const QPointF& origin,
@@ -373,10 +571,15 @@ void ReportRenderer::paintPage(QPainter& painter, int index, const QPointF& orig
         top += layout.band(Section::ReportHeader).height;
     }
     paintBand(context, Section::PageHeader, pageRow, top);
-    const int detail = layout.band(Section::Detail).height;
-    if (detail > 0) {
-        for (int i = 0; i < page.rowCount; ++i)
-            paintBand(context, Section::Detail, page.firstRow + i, page.detailTop + i * detail);
+    if (layout.band(Section::Detail).height > 0) {
+        // A row continued from the page before stands with its printed part above the page.
+        int rowTop = page.detailTop - page.firstRowFrom;
+        for (int i = 0; i < page.rowCount; ++i) {
+            const int row = page.firstRow + i;
+            const Slice slice{i == 0 ? page.firstRowFrom : 0, i == page.rowCount - 1 ? page.lastRowTo : -1};
+            paintBand(context, Section::Detail, row, rowTop, slice);
+            rowTop += rowHeight(row);
+        }
     }
     if (page.reportFooter)
         paintBand(context, Section::ReportFooter, m_report.rows.count() - 1, page.reportFooterTop);
@@ -384,15 +587,50 @@ void ReportRenderer::paintPage(QPainter& painter, int index, const QPointF& orig
     painter.restore();
 }
 
-void ReportRenderer::paintBand(Context& context, Section section, int row, int top) const
+void ReportRenderer::paintLines(Context& context, const Control& control, const QString& text, int top,
+                                Slice slice) const
+{
+    const Lines lines = linesOf(control, text);
+    if (lines.spans.empty())
+        return;
+    context.useTextColour(control.foreColor);
+    FontEntry& font = context.font(control.font);
+    for (std::size_t k = 0; k < lines.spans.size(); ++k) {
+        const double lineTop = control.top + double(k) * lines.step;
+        if (lineTop < slice.from - 1 || (slice.to >= 0 && lineTop + lines.step > slice.to + 1))
+            continue;
+        QString part = lines.text.mid(lines.spans[k].first, lines.spans[k].second);
+        while (!part.isEmpty() && (part.back().isSpace() || part.back() == QChar::LineSeparator))
+            part.chop(1);
+        if (part.isEmpty())
+            continue;
+        const QRectF box(context.origin.x() + control.left * context.devicePerTwip,
+                         context.origin.y() + (top + lineTop) * context.devicePerTwip,
+                         control.width * context.devicePerTwip, lines.step * context.devicePerTwip);
+        // Broken where it fits the width in the measuring font: a line a
+        // hair wider on this device is still drawn whole.
+        drawOnOneLine(context.painter, box, part, control.align, font, context.paintersFont, true);
+    }
+}
+
+void ReportRenderer::paintBand(Context& context, Section section, int row, int top, Slice slice) const
 {
     QPainter& painter = context.painter;
     const ReportRows& rows = m_report.rows;
     const std::vector<Control>& controls = m_report.layout.band(section).controls;
     const std::vector<int>& columns = m_columns[std::size_t(section)];
+    const bool detail = section == Section::Detail;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = controls[i];
         if (!control.visible)
+            continue;
+        if (detail && control.grows && control.kind == ControlKind::Field) {
+            if (row >= 0 && row < rows.count())
+                paintLines(context, control, fieldText(i, row), top, slice);
+            continue;
+        }
+        // A part of a row shows the controls that stand whole inside it.
+        if (control.top < slice.from - 1 || (slice.to >= 0 && control.top + control.height > slice.to + 1))
             continue;
         const QRectF box = context.box(control, top);
         switch (control.kind) {

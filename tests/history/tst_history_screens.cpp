@@ -262,6 +262,7 @@ private Q_SLOTS:
     void eventsRecordWhoAndWhat();
     void historyScreenIsTheAdministratorsOnly();
     void historyScreenFiltersPrintsAndExports();
+    void whoChoicesReadAsTheOtherFilters();
     void verifyRecordsTheCheck();
     void teacherHistoryFollowsTheTeacherShown();
 };
@@ -459,6 +460,41 @@ void TestHistoryScreens::historyScreenFiltersPrintsAndExports()
     QVERIFY(answerer.seen().isEmpty());
     delete screen.data();
     QVERIFY(preview.isNull());
+}
+
+// "Who" starts at "(anyone)" as the other boxes start at "(any)", and
+// offers the administrator, then the operators by ID in order.
+void TestHistoryScreens::whoChoicesReadAsTheOtherFilters()
+{
+    TempProgramFolder folder;
+    FakeAppContext app(folder.folder());
+    Connection& db = app.database();
+    Connection owner = folder.openAsOwner();
+    for (const char* id : {"desk2", "Clerk7", "amal"})
+        owner.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname, Psword) VALUES (?, 'x', 'x')"),
+                      {QString::fromLatin1(id)});
+    History::setAuthor(db, QStringLiteral("Clerk7"));
+    History::append(db, {history::LoggedOn, {}, {}, {{"as", "User"}}});
+
+    QPointer<HistoryScreen> screen = HistoryScreen::open(app, app.screenArea());
+    QVERIFY(screen);
+    auto* who = screen->findChild<QComboBox*>(QStringLiteral("cmbWho"));
+    QStringList choices;
+    for (int i = 0; i < who->count(); ++i)
+        choices.append(who->itemText(i));
+    QCOMPARE(choices, (QStringList{"(anyone)", Administrator, "amal", "Clerk7", "desk2"}));
+    QCOMPARE(who->currentText(), QStringLiteral("(anyone)"));
+    QCOMPARE(screen->filter().who, QString());
+    const qsizetype all = History::entries(db).size();
+    QCOMPARE(screen->model().rowCount(), all);
+
+    who->setCurrentIndex(who->findText(QStringLiteral("desk2")));
+    click(screen, "cmdFilter");
+    QCOMPARE(screen->model().rowCount(), 0);
+    click(screen, "cmdClearFilter");
+    QCOMPARE(who->currentText(), QStringLiteral("(anyone)"));
+    QCOMPARE(screen->model().rowCount(), all);
+    delete screen.data();
 }
 
 // Verify says what it found, records the check and remembers the head.

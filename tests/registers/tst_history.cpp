@@ -8,9 +8,12 @@
 #include "data/Transaction.h"
 #include "data/UserSettings.h"
 #include "registers/History.h"
+#include "registers/HistoryText.h"
+#include "registers/TeacherHistory.h"
 #include "registers/TeacherImport.h"
 #include "registers/TeacherRegister.h"
 #include "spreadsheets/Spreadsheets.h"
+#include "support/ScopedEnv.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
 
@@ -19,6 +22,7 @@
 #include <QJsonDocument>
 #include <QTimeZone>
 #include <QtTest>
+#include <ctime>
 #include <thread>
 
 using namespace rb;
@@ -126,6 +130,59 @@ QString backupOfOneTeacher(const TempProgramFolder& place)
     return backup;
 }
 
+// The leading columns of a serving teacher: the number, then the columns
+// named, the rest NULL.
+QVariantList teacherRow(const QVariant& number, const QList<std::pair<const char*, QVariant>>& named)
+{
+    QVariantList values(TeacherRegister::sharedColumnCount());
+    values[0] = number;
+    const QStringList names = schema::columnNames(schema::teBioColumns());
+    for (const auto& [name, value] : named)
+        values[names.indexOf(QString::fromLatin1(name))] = value;
+    return values;
+}
+
+// Whether the entries of the teachers imported say, byte for byte, what a
+// new teacher's entry says of the values stored: {"values": StoredTeacher's}.
+QString importedEntriesAgreeWithTheRows(Connection& db)
+{
+    StoredTeacher stored(db, RegisterKind::Serving);
+    int seen = 0;
+    for (const HistoryEntry& entry : History::entries(db, {{}, {}, {}, {history::TeacherImported}, {}, {}})) {
+        ++seen;
+        const QByteArray expected =
+            history_chain::detailsText({{QStringLiteral("values"), stored.values(*entry.teacher)}});
+        const QByteArray written =
+            db.scalar(QStringLiteral("SELECT Details FROM History WHERE Position = ?"), {entry.position})
+                .toString()
+                .toUtf8();
+        if (written != expected)
+            return QStringLiteral("teacher %1: %2 written, %3 stored")
+                .arg(*entry.teacher)
+                .arg(QString::fromUtf8(written), QString::fromUtf8(expected));
+    }
+    return seen > 0 ? QString() : QStringLiteral("no teacher was recorded as imported");
+}
+
+// This workstation's clock set to a time zone for a while.
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone(const QByteArray& zone)
+        : m_zone(std::in_place, "TZ", QString::fromLatin1(zone))
+    {
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        m_zone.reset();
+        tzset();
+    }
+
+private:
+    std::optional<rb::test::ScopedEnv> m_zone;
+};
+
 } // namespace
 
 class HistoryTest : public QObject
@@ -186,6 +243,12 @@ private slots:
         QCOMPARE(kinds(entries),
                  (QStringList{history::HistoryStarted, history::TeacherAdded, history::TeacherEdited,
                               history::TeacherLeft, history::TeacherDeleted, history::TeacherReturned}));
+        // The database was made by the setup code run by this program.
+        QVERIFY2(entries[0]
+                     .details.value(QStringLiteral("by"))
+                     .toString()
+                     .startsWith(QCoreApplication::applicationName() + QStringLiteral(" (account ")),
+                 qPrintable(compact(entries[0].details)));
         for (const HistoryEntry& entry : entries.mid(1)) {
             QCOMPARE(entry.who, QStringLiteral("clerk1"));
             QCOMPARE(entry.workstation, QSysInfo::machineHostName());
@@ -293,6 +356,41 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, db.execute(QStringLiteral("DELETE FROM History")));
     }
 
+    // A time is shown on the clock of the workstation that wrote it, with
+    // that clock's offset when this workstation's clock stood at another
+    // offset at that moment (summer time counted).
+    void timesNameAnotherWorkstationsOffset_data()
+    {
+        QTest::addColumn<QByteArray>("here");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("offset");
+        QTest::newRow("same offset") << QByteArray("Asia/Colombo") << "2026-12-14T09:30:05+05:30"
+                                     << "";
+        QTest::newRow("east of here") << QByteArray("Europe/London") << "2026-12-14T09:30:05+05:30"
+                                      << " UTC+05:30";
+        QTest::newRow("west of here") << QByteArray("Asia/Colombo") << "2026-12-14T09:30:05-03:30"
+                                      << " UTC-03:30";
+        QTest::newRow("UTC") << QByteArray("Asia/Colombo") << "2026-12-14T09:30:05+00:00"
+                             << " UTC+00:00";
+        QTest::newRow("summer time here") << QByteArray("Europe/London") << "2026-07-01T09:30:05+01:00"
+                                          << "";
+        QTest::newRow("winter here") << QByteArray("Europe/London") << "2026-01-15T09:30:05+01:00"
+                                     << " UTC+01:00";
+    }
+    void timesNameAnotherWorkstationsOffset()
+    {
+        QFETCH(QByteArray, here);
+        QFETCH(QString, at);
+        QFETCH(QString, offset);
+        const ScopedTimeZone zone(here);
+        const QDateTime written = QDateTime::fromString(at, Qt::ISODate);
+        QVERIFY(written.isValid());
+        QCOMPARE(historyOffsetText(written), offset);
+        // The clock of the writer, not this one's.
+        QVERIFY2(historyTimeText(written).endsWith(QStringLiteral("09:30:05") + offset),
+                 qPrintable(historyTimeText(written)));
+    }
+
     void importIsRecorded()
     {
         TempProgramFolder place;
@@ -316,10 +414,41 @@ private slots:
         QCOMPARE(kinds(entries).mid(1),
                  (QStringList{history::TeacherImported, history::TeacherImported, history::ImportRun}));
         QCOMPARE(entries[1].teacher, std::optional<qint64>(21));
-        QCOMPARE(compact(entries[1].details), QStringLiteral("{}"));
+        // Each teacher's values as stored, as a new teacher's entry has them.
+        QCOMPARE(entries[1].details.value(QStringLiteral("values")).toObject().value(QStringLiteral("Add1")),
+                 QJsonValue(QStringLiteral("12, \"Lake\" Road\nUnit 3")));
+        QCOMPARE(importedEntriesAgreeWithTheRows(db), QString());
         QCOMPARE(entries[2].teacher, std::optional<qint64>(23));
         QCOMPARE(compact(entries[3].details),
                  QStringLiteral(R"({"added":2,"file":"new staff.csv","refused":1})"));
+    }
+
+    // Whatever the texts hold, a teacher stored as imported is recorded with
+    // the values the database holds, written as a new teacher's are.
+    void importedEntriesHoldTheStoredValues_data()
+    {
+        QTest::addColumn<QVariantList>("row");
+        QTest::newRow("plain") << teacherRow(31, {{"FName", "Perera"}, {"IName", "A."}});
+        QTest::newRow("quotes, backslashes, slash")
+            << teacherRow(32, {{"FName", R"(A "B" \ C / D)"}, {"Add1", "\\\\"}});
+        QTest::newRow("control characters")
+            << teacherRow(33, {{"Add1", QStringLiteral("a\tb\nc\r\nd\be\ff\x01g\x1fh\x7f")}});
+        QTest::newRow("scripts and signs") << teacherRow(
+            34, {{"FName",
+                  QStringLiteral(
+                      "ප්‍රියන්ත குமார் Žofie \U0001F600 \u2028\u00e9")}});
+        QTest::newRow("empty text") << teacherRow(35, {{"FName", ""}, {"NIC", QString()}});
+        QTest::newRow("number given by the database") << teacherRow(QVariant(), {{"FName", "Numberless"}});
+        QTest::newRow("number in a text column, a date")
+            << teacherRow(36, {{"Phone", 812345678}, {"DOB", QDate(1980, 2, 29)}, {"SalNo", 12.5}});
+    }
+    void importedEntriesHoldTheStoredValues()
+    {
+        QFETCH(QVariantList, row);
+        TempProgramFolder place;
+        Connection db = place.open();
+        QVERIFY(TeacherRegister::insertAll(db, RegisterKind::Serving, {row}));
+        QCOMPARE(importedEntriesAgreeWithTheRows(db), QString());
     }
 
     // Changes made with an SQLite tool, as an outsider would (the triggers
@@ -435,6 +564,14 @@ private slots:
         const QList<HistoryEntry> entries = History::entries(db);
         QCOMPARE(kinds(entries), QStringList{history::HistoryStarted});
         QCOMPARE(entries[0].details.value(QStringLiteral("fromVersion")), QJsonValue(1));
+        // Before anyone logs on: the program that started it, and its account.
+        const QString by = entries[0].details.value(QStringLiteral("by")).toString();
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1 \\(account [^)]+\\)$")
+                                        .arg(QRegularExpression::escape(QCoreApplication::applicationName())))
+                     .match(by)
+                     .hasMatch(),
+                 qPrintable(by));
+        QVERIFY(historyDetailsText(entries[0].details).contains(QStringLiteral("by: ") + by));
         QCOMPARE(entries[0].previous, QString(64, QLatin1Char('0')));
         QVERIFY(History::verify(db, {}).whole);
         checkProgramDatabase(db);
@@ -752,6 +889,12 @@ private slots:
         QCOMPARE(teachersFound({{}, {}, QStringLiteral("clerk1"), {}, {}, {}}), QList<qint64>{8});
         QCOMPARE(teachersFound({{}, {}, {}, {history::TeacherAdded}, 9, {}}), QList<qint64>{9});
         QCOMPARE(teachersFound({{}, {}, {}, {}, {}, QStringLiteral("жуков")}), QList<qint64>{8});
+        // A number is found in either register, and in entries of none.
+        History::append(db, {history::TeacherLeft, RegisterKind::Transferred, 8, {}});
+        History::append(db, {history::Printed, {}, 8, {}});
+        History::append(db, {history::Printed, {}, 9, {}});
+        QCOMPARE(kinds(History::entries(db, {{}, {}, {}, {}, 8, {}})),
+                 (QStringList{history::TeacherAdded, history::TeacherLeft, history::Printed}));
     }
 
     // Two copies of the program writing at once keep one chain: each entry

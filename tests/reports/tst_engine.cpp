@@ -2,6 +2,7 @@
 #include "SampleList.h"
 #include "data/Clock.h"
 #include "reportengine/FontFamilies.h"
+#include "reportengine/HistoryReport.h"
 #include "reportengine/LayoutCatalogue.h"
 #include "reportengine/ReportRenderer.h"
 #include "support/TestRunner.h"
@@ -386,6 +387,7 @@ private Q_SLOTS:
     void emptyListShowsFrame();
     void layoutFontHasArialWidths();
     void wrapsAndCutsTexts();
+    void grownRowsPrintTheirWholeText();
     void hiddenControlsAreNotPrinted();
     void colouredFieldIsDrawnInItsColour();
     void printCodesAndFieldForms();
@@ -566,6 +568,63 @@ void TestEngine::wrapsAndCutsTexts()
     // A word wider than its box is broken inside the box and cut after one line.
     QVERIFY(text.contains("Super"));
     QVERIFY(!text.contains("docious"));
+}
+
+// The printed history holds every line of an entry: the row grows for a
+// long text, and an entry longer than a page goes on over the next pages,
+// each line once, with the pages' own bands and the rows after it.
+void TestEngine::grownRowsPrintTheirWholeText()
+{
+    const auto entry = [](const QString& kind, const QJsonObject& details) {
+        HistoryEntry e;
+        e.at = QDateTime(QDate(2026, 3, 7), QTime(10, 0));
+        e.who = QStringLiteral("Administrator");
+        e.workstation = QStringLiteral("office-pc");
+        e.kind = kind;
+        e.registerKind = RegisterKind::Serving;
+        e.teacher = 77;
+        e.details = details;
+        return e;
+    };
+    // A deletion names every column of the teacher; the longest of a page's
+    // worth of words.
+    QJsonObject deleted;
+    QStringList columns;
+    for (int i = 1; i <= 39; ++i) {
+        const QString value = QStringLiteral("v%1x").arg(i, 2, 10, QLatin1Char('0'));
+        deleted.insert(QStringLiteral("Column%1").arg(i, 2, 10, QLatin1Char('0')), value);
+        columns.append(value);
+    }
+    QStringList words;
+    for (int i = 1; i <= 1500; ++i)
+        words.append(QStringLiteral("w%1z").arg(i, 4, 10, QLatin1Char('0')));
+    const QList<HistoryEntry> entries = {
+        entry(QStringLiteral("teacher.deleted"), {{QStringLiteral("values"), deleted}}),
+        entry(QStringLiteral("import"), {{QStringLiteral("file"), words.join(QLatin1Char(' '))}}),
+        entry(QStringLiteral("logon"), {{QStringLiteral("as"), QStringLiteral("lastrowq")}}),
+    };
+    QStringList pages;
+    exportToText(makeHistoryReport(entries, QStringLiteral("Hill Side College"), {}, {}), &pages);
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+    const QString text = pages.join(QLatin1Char('\n'));
+    const auto inOrder = [&text](const QStringList& tokens) {
+        qsizetype at = 0;
+        for (const QString& token : tokens) {
+            const qsizetype found = text.indexOf(token, at);
+            if (found < 0 || text.indexOf(token, found + token.size()) >= 0)
+                return token + QStringLiteral(" is missing, out of order or printed twice");
+            at = found + token.size();
+        }
+        return QString();
+    };
+    QCOMPARE(inOrder(columns), QString());
+    QCOMPARE(inOrder(words), QString());
+    QVERIFY(text.indexOf(QStringLiteral("w1500z")) < text.indexOf(QStringLiteral("lastrowq")));
+    for (int p = 0; p < pages.size(); ++p) {
+        QVERIFY2(pages[p].contains(QStringLiteral("Changes and details")), qPrintable(QString::number(p)));
+        const QRegularExpression pageNumber(QStringLiteral("Page Number\\s+(\\d+)"));
+        QCOMPARE(pageNumber.match(pages[p]).captured(1).toInt(), p + 1);
+    }
 }
 
 void TestEngine::hiddenControlsAreNotPrinted()
