@@ -46,6 +46,16 @@ DbError::Kind failureOf(const std::function<void()>& action)
     return DbError::Kind::Statement; // nothing failed: no kind to report
 }
 
+int numberOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const DbError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
 QString messageOf(const std::function<void()>& action)
 {
     try {
@@ -221,6 +231,90 @@ private Q_SLOTS:
                         QStringLiteral(
                             "SELECT count(*) FROM information_schema.tables WHERE table_schema = 'public'")),
             QStringList{QStringLiteral("0")});
+    }
+
+    // A value the server keeps otherwise than the file (a text ends at a NUL
+    // there) gives the table another checksum: the move is refused, and
+    // rollbook.conf still names the file.
+    void moveRefusesATableThatArrivesChanged()
+    {
+        TempProgramFolder place;
+        {
+            Connection file = place.open();
+            file.execute(QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (1, ?)"),
+                         {QString::fromUtf8("before\0after", 12)});
+        }
+        const QByteArray config = fileBytes(place.folder().configFile());
+        ScratchDatabase database;
+        const QString message = messageOf([&] { moveToServer(place.folder(), database.conninfo()); });
+        QVERIFY2(message.contains(QStringLiteral("did not arrive whole")), qPrintable(message));
+        QCOMPARE(fileBytes(place.folder().configFile()), config);
+    }
+
+    // A statement refused by the database fails with the same number on
+    // either engine.
+    void refusalsHaveTheFilesNumbers_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("a teacher's number taken") << QStringLiteral("INSERT INTO TeBio (TeaNo) VALUES (1)");
+        QTest::newRow("a date that is none")
+            << QStringLiteral("INSERT INTO TeBio (TeaNo, DOB) VALUES (2, 'yesterday')");
+        QTest::newRow("an entry without its time")
+            << QStringLiteral("INSERT INTO History (Position) VALUES (99)");
+    }
+    void refusalsHaveTheFilesNumbers()
+    {
+        QFETCH(QString, sql);
+        const auto numberOn = [&](Connection db) {
+            db.execute(QStringLiteral("INSERT INTO TeBio (TeaNo) VALUES (1)"));
+            return numberOf([&] { db.execute(sql); });
+        };
+        const TempProgramFolder file;
+        const ServerFolder server;
+        const int onFile = numberOn(file.open());
+        QVERIFY(onFile != 0);
+        QCOMPARE(numberOn(server.open()), onFile);
+    }
+
+    // A writing transaction holds the writers' lock from its first statement,
+    // whichever way that goes to the server, until it ends; one in which
+    // nothing ran leaves none behind for the reads after it.
+    void writersHoldTheLockUntilTheyEnd_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("a statement") << QStringLiteral("statement");
+        QTest::newRow("a script") << QStringLiteral("script");
+        QTest::newRow("the count of changes") << QStringLiteral("count");
+        QTest::newRow("nothing") << QString();
+    }
+    void writersHoldTheLockUntilTheyEnd()
+    {
+        QFETCH(QString, first);
+        const ServerFolder server;
+        Connection db = server.open();
+        const QString pid = db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toString();
+        const auto locksHeld = [&] {
+            return queryColumn(clusterConninfo(),
+                               QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND "
+                                              "pid = $1::int"),
+                               {pid})
+                .value(0)
+                .toInt();
+        };
+        {
+            Transaction writing(db);
+            if (first == QLatin1String("statement"))
+                db.execute(QStringLiteral("UPDATE Custom SET schName = 'A' WHERE Key = 1"));
+            else if (first == QLatin1String("script"))
+                db.executeScript(QStringLiteral("UPDATE Custom SET schName = 'B' WHERE Key = 1;"));
+            else if (first == QLatin1String("count"))
+                db.version();
+            QCOMPARE(locksHeld(), first.isEmpty() ? 0 : 1);
+            writing.commit();
+        }
+        db.scalar(QStringLiteral("SELECT 1"));
+        QCOMPARE(locksHeld(), 0);
+        QVERIFY(!db.inTransaction());
     }
 
     void versionsAreCheckedAndTheOwnerUpgrades()
