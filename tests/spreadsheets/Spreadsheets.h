@@ -57,6 +57,7 @@ private Q_SLOTS:
     void opensOnlyPlainFilesUpToTheLimit();
     void refusesAFileChangedSinceThePreview_data();
     void refusesAFileChangedSinceThePreview();
+    void refusesAFileWrittenWhileItIsStored();
 };
 
 class TestSpreadsheetScreens : public QObject
