@@ -246,7 +246,8 @@ qint64 carryHistory(const ProgramFolder& folder, Connection& restored, const QJs
     history_chain::Writer writer(restored);
     qint64 carried = 0;
     for (ChainEntry& entry : replaced) {
-        if (held.contains(entry.hash))
+        // A copy carried over here of an entry the backup holds is held too.
+        if (held.contains(entry.hash) || (entry.carriedFrom && held.contains(*entry.carriedFrom)))
             continue;
         entry.carriedFrom = entry.hash;
         writer.append(entry);

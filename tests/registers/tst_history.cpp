@@ -644,10 +644,12 @@ private slots:
         QCOMPARE(carried(twice), TempProgramFolder::onServer() ? 0 : 3);
     }
 
-    // A backup that holds an entry carried over from this database holds
-    // that entry: restored where the entry itself still is, it is not
-    // carried again.
-    void restoreHoldsWhatTheBackupCarried()
+    // An entry and its copy carried over are one entry. A restore undone by
+    // restoring its safety copy carries what the restored backup brought, but
+    // not the backup's copy of an entry of this database's own; that backup
+    // restored again holds both this database's entry and the entries it
+    // brought, and carries neither again.
+    void restoreCarriesNoEntryTwice()
     {
         if (TempProgramFolder::onServer())
             QSKIP("restoring into the file replaces it; the server's own history is checked by "
@@ -664,25 +666,35 @@ private slots:
             Connection db = place.open();
             addServing(db, 7, QStringLiteral("Silva"));
         }
-        const QString database = place.folder().databaseFile();
-        const QString before = place.path() + QStringLiteral("/before.db");
-        QVERIFY(QFile::copy(database, before));
-        PreparedRestore(place.folder(), otherBackup, TempProgramFolder::DatabaseKey)
-            .commit(QStringLiteral("clerk"));
+        const QString safety = PreparedRestore(place.folder(), otherBackup, TempProgramFolder::DatabaseKey)
+                                   .commit(QStringLiteral("clerk"));
         const QString backup = place.path() + QStringLiteral("/restored.db");
         backupDatabase(place.folder(), backup, QStringLiteral("clerk"));
-        // The database as it was before that restore, as a copy kept elsewhere holds it.
-        QVERIFY(QFile::remove(database));
-        QVERIFY(QFile::copy(before, database));
-        PreparedRestore(place.folder(), backup, TempProgramFolder::DatabaseKey)
-            .commit(QStringLiteral("clerk"));
+        // The history after the restore, which must be whole.
+        const auto restore = [&](const QString& file) {
+            PreparedRestore(place.folder(), file, TempProgramFolder::DatabaseKey)
+                .commit(QStringLiteral("clerk"));
+            Connection db = place.open();
+            return History::verify(db, {}).whole ? History::entries(db) : QList<HistoryEntry>();
+        };
+        const auto carried = [](const QList<HistoryEntry>& entries) {
+            return entries.constLast().details.value(QStringLiteral("carried")).toInt();
+        };
 
-        Connection db = place.open();
-        const QList<HistoryEntry> entries = History::entries(db);
-        QCOMPARE(kinds(entries), (QStringList{history::HistoryStarted, history::TeacherAdded,
-                                              history::TeacherAdded, history::Restored, history::Restored}));
-        QCOMPARE(entries.constLast().details.value(QStringLiteral("carried")), QJsonValue(0));
-        QVERIFY(History::verify(db, {}).whole);
+        const QList<HistoryEntry> undone = restore(safety);
+        QCOMPARE(kinds(undone),
+                 (QStringList{history::HistoryStarted, history::TeacherAdded, history::TeacherAdded,
+                              history::Restored, history::BackupMade, history::Restored}));
+        QCOMPARE(undone[1].teacher, std::optional<qint64>(7));
+        QVERIFY(undone[1].carriedFrom.isEmpty());
+        QCOMPARE(undone[2].teacher, std::optional<qint64>(1));
+        QCOMPARE(carried(undone), 3);
+
+        const QList<HistoryEntry> again = restore(backup);
+        QCOMPARE(kinds(again),
+                 (QStringList{history::HistoryStarted, history::TeacherAdded, history::TeacherAdded,
+                              history::Restored, history::BackupMade, history::Restored, history::Restored}));
+        QCOMPARE(carried(again), 2);
     }
 
     // A teacher's history begins at the teacher's own arrival, never with an
