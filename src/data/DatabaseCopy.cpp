@@ -504,7 +504,8 @@ QString PreparedRestore::commitToServer(const QString& who)
     const QList<ChainEntry> backupEntries =
         schema::storedVersion(backup) >= 2 ? history_chain::entries(backup) : QList<ChainEntry>();
     for (ChainEntry entry : backupEntries) {
-        if (held.contains(entry.hash))
+        // The backup's copy of an entry that the server holds is held too.
+        if (held.contains(entry.hash) || (entry.carriedFrom && held.contains(*entry.carriedFrom)))
             continue;
         entry.carriedFrom = entry.hash;
         writer.append(entry);

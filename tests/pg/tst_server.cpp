@@ -444,6 +444,46 @@ private Q_SLOTS:
         QVERIFY(History::verify(db, {}).whole);
     }
 
+    // A server's backup restored into the file, that restore undone with its
+    // safety copy, and the file's backup brought back: the file's copies of
+    // the server's own entries are held by the server, and only what it
+    // lacks is carried in.
+    void aBackupsCopiesOfTheServersEntriesAreNotCarriedIn()
+    {
+        const ServerFolder server;
+        {
+            Connection db = server.open();
+            addTeacher(db, RegisterKind::Serving,
+                       {{QStringLiteral("TeaNo"), 1}, {QStringLiteral("FName"), QStringLiteral("Perera")}});
+        }
+        const QString serverBackup = server.place.path() + QStringLiteral("/server.db");
+        backupDatabase(server.place.folder(), serverBackup, QStringLiteral("Administrator"));
+        TempProgramFolder file;
+        const QString safety = PreparedRestore(file.folder(), serverBackup, TempProgramFolder::DatabaseKey)
+                                   .commit(QStringLiteral("clerk"));
+        PreparedRestore(file.folder(), safety, TempProgramFolder::DatabaseKey)
+            .commit(QStringLiteral("clerk"));
+        const QString fileBackup = file.path() + QStringLiteral("/file.db");
+        backupDatabase(file.folder(), fileBackup, QStringLiteral("clerk"));
+        {
+            // Its copies of the server's two entries and of the restore's own, the file's start again first.
+            Connection db = file.open();
+            const QList<HistoryEntry> copied = History::entries(db);
+            QCOMPARE(std::count_if(copied.begin(), copied.end(),
+                                   [](const HistoryEntry& entry) { return !entry.carriedFrom.isEmpty(); }),
+                     3);
+        }
+
+        PreparedRestore(server.place.folder(), fileBackup, TempProgramFolder::DatabaseKey)
+            .commit(QStringLiteral("clerk"));
+        Connection db = server.open();
+        const QList<HistoryEntry> entries = History::entries(db);
+        QCOMPARE(entries.constLast().kind, QString::fromLatin1(history::Restored));
+        // The file's start, its first restore's entry and the undoing.
+        QCOMPARE(entries.constLast().details.value(QStringLiteral("carried")).toInt(), 3);
+        QVERIFY(History::verify(db, {}).whole);
+    }
+
     // One backup format: a server's backup restores into the file and into a server.
     void aServersBackupRestoresIntoEitherEngine()
     {
