@@ -52,7 +52,9 @@ qint64 carryMissingEntries(Connection& into, QList<ChainEntry> from, QJsonObject
     history_chain::Writer writer(into);
     qint64 carried = 0;
     for (ChainEntry& entry : from) {
-        if (held.contains(entry.hash))
+        // A copy, carried over before, of an entry `into` holds is held too
+        // (a restore undone with its safety copy).
+        if (held.contains(entry.hash) || (entry.carriedFrom && held.contains(*entry.carriedFrom)))
             continue;
         entry.carriedFrom = entry.hash;
         writer.append(entry);

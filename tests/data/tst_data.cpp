@@ -184,6 +184,7 @@ private Q_SLOTS:
     void restoreReKeysBackupOfAnotherKey();
     void restoreOnAFullDiskChangesNothing_data();
     void restoreOnAFullDiskChangesNothing();
+    void restoreThatCannotCarryTheHistoryLeavesNothing();
     void restoreRefusesWhatIsNotAWholeDatabase_data();
     void restoreRefusesWhatIsNotAWholeDatabase();
     void folderCopyTakesOrdinaryFilesAndReplaces();
@@ -1231,6 +1232,37 @@ void TestData::restoreOnAFullDiskChangesNothing()
     QCOMPARE(teacherNames(now).size(), 10);
 }
 
+// The history cannot be carried into the restored copy when the key that
+// opens it is gone meanwhile: the database stays as it was, and no safety
+// copy of it is left behind.
+void TestData::restoreThatCannotCarryTheHistoryLeavesNothing()
+{
+    TempProgramFolder folder;
+    const ProgramFolder paths = folder.folder();
+    {
+        Connection db = folder.open();
+        addTeachers(db, QList<int>{1, 2});
+    }
+    QTemporaryDir target;
+    const QString backup = target.filePath(QStringLiteral("friday.db"));
+    backupDatabase(paths, backup);
+    const QByteArray before = fileDigest(paths.databaseFile());
+    const QStringList filesBefore = entries(paths.databaseDir());
+    QString message;
+    {
+        PreparedRestore prepared(paths, backup, TempProgramFolder::DatabaseKey);
+        QVERIFY(QFile::remove(paths.configFile()));
+        try {
+            prepared.commit();
+        } catch (const DbError& error) {
+            message = error.description();
+        }
+    }
+    QVERIFY2(message.contains(QStringLiteral("could not be carried")), qPrintable(message));
+    QCOMPARE(fileDigest(paths.databaseFile()), before);
+    QCOMPARE(entries(paths.databaseDir()), filesBefore);
+}
+
 void TestData::restoreRefusesWhatIsNotAWholeDatabase_data()
 {
     QTest::addColumn<QString>("file");
@@ -1252,6 +1284,8 @@ void TestData::restoreRefusesWhatIsNotAWholeDatabase_data()
                                       << "columns of its table TeBio";
     QTest::newRow("a row the program's tables refuse") << "refused row"
                                                        << "cannot keep";
+    QTest::newRow("a number that is no number") << "number as text"
+                                                << "cannot keep";
     QTest::newRow("no settings row") << "no settings"
                                      << "no settings row";
     QTest::newRow("missing file") << "missing"
@@ -1310,11 +1344,14 @@ void TestData::restoreRefusesWhatIsNotAWholeDatabase()
                                                 "CREATE TABLE TeBio AS SELECT %1 FROM Old;")
                                      .arg(columns.join(QLatin1Char(','))));
             }
-            // The right columns without their checks, holding a date that is none.
-            if (file == QLatin1String("refused row"))
+            // The right columns without their checks, holding a date or a number that is none.
+            if (file == QLatin1String("refused row") || file == QLatin1String("number as text"))
                 db.executeScript(QStringLiteral("ALTER TABLE TeBio RENAME TO Old;"
                                                 "CREATE TABLE TeBio AS SELECT * FROM Old;"
-                                                "INSERT INTO TeBio (TeaNo, DOB) VALUES (1, 'yesterday');"));
+                                                "INSERT INTO TeBio (TeaNo, DOB) VALUES (%1);")
+                                     .arg(file == QLatin1String("refused row")
+                                              ? QStringLiteral("1, 'yesterday'")
+                                              : QStringLiteral("'seven', NULL")));
             if (file != QLatin1String("no settings"))
                 db.execute(QStringLiteral("INSERT INTO Custom (Key) VALUES (1)"));
         }
@@ -1428,6 +1465,9 @@ void TestData::serverStatementsKeepTheirMeaning_data()
                                                   << "INSERT INTO Emptab (Empid) VALUES ($1)" << 1 << true;
     QTest::newRow("IS NULL is left") << "DELETE FROM TeBio WHERE DOB IS NULL"
                                      << "DELETE FROM TeBio WHERE DOB IS NULL" << 0 << true;
+    QTest::newRow("a collation without case dropped")
+        << "SELECT Empid FROM Emptab WHERE Empid = ? COLLATE NOCASE ORDER BY Empid COLLATE nocase"
+        << "SELECT Empid FROM Emptab WHERE Empid = $1 ORDER BY Empid" << 1 << false;
 }
 
 void TestData::serverStatementsKeepTheirMeaning()

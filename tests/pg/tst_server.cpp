@@ -56,6 +56,16 @@ DbError::Kind failureOf(const std::function<void()>& action)
     return DbError::Kind::Statement; // nothing failed: no kind to report
 }
 
+int numberOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const DbError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
 QString messageOf(const std::function<void()>& action)
 {
     try {
@@ -309,6 +319,93 @@ private Q_SLOTS:
             readStartupSettings(db);
         });
         QVERIFY2(message.startsWith(start.arg(database)), qPrintable(message));
+    }
+
+    // A value the server keeps otherwise than the file (a text ends at a NUL
+    // there) gives the table another checksum: the move is refused, and
+    // rollbook.conf still names the file.
+    void moveRefusesATableThatArrivesChanged()
+    {
+        TempProgramFolder place;
+        {
+            Connection file = place.open();
+            file.execute(QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (1, ?)"),
+                         {QString::fromUtf8("before\0after", 12)});
+        }
+        const QByteArray config = fileBytes(place.folder().configFile());
+        ScratchDatabase database;
+        const QString message = messageOf([&] { moveToServer(place.folder(), database.conninfo()); });
+        QVERIFY2(message.contains(QStringLiteral("did not arrive whole")), qPrintable(message));
+        QCOMPARE(fileBytes(place.folder().configFile()), config);
+    }
+
+    // A statement refused by the database fails with the same number on
+    // either engine.
+    void refusalsHaveTheFilesNumbers_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("a teacher's number taken") << QStringLiteral("INSERT INTO TeBio (TeaNo) VALUES (1)");
+        QTest::newRow("a date that is none")
+            << QStringLiteral("INSERT INTO TeBio (TeaNo, DOB) VALUES (2, 'yesterday')");
+        QTest::newRow("an entry without its time")
+            << QStringLiteral("INSERT INTO History (Position) VALUES (99)");
+    }
+    void refusalsHaveTheFilesNumbers()
+    {
+        QFETCH(QString, sql);
+        const auto numberOn = [&](Connection db) {
+            db.execute(QStringLiteral("INSERT INTO TeBio (TeaNo) VALUES (1)"));
+            return numberOf([&] { db.execute(sql); });
+        };
+        const TempProgramFolder file;
+        const ServerFolder server;
+        const int onFile = numberOn(file.open());
+        QVERIFY(onFile != 0);
+        // As the owner: the program role may neither add an entry nor change a
+        // register without one.
+        QCOMPARE(numberOn(server.place.openAsOwner()), onFile);
+    }
+
+    // A writing transaction holds the writers' lock from its first statement,
+    // whichever way that goes to the server, until it ends; one in which
+    // nothing ran leaves none behind for the reads after it.
+    void writersHoldTheLockUntilTheyEnd_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("a statement") << QStringLiteral("statement");
+        QTest::newRow("a script") << QStringLiteral("script");
+        QTest::newRow("the count of changes") << QStringLiteral("count");
+        QTest::newRow("nothing") << QString();
+    }
+    void writersHoldTheLockUntilTheyEnd()
+    {
+        QFETCH(QString, first);
+        const ServerFolder server;
+        // The owner's connection: its changes need no entry of their own.
+        Connection db = server.place.openAsOwner();
+        const QString pid = db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toString();
+        const auto locksHeld = [&] {
+            return queryColumn(clusterConninfo(),
+                               QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND "
+                                              "pid = $1::int"),
+                               {pid})
+                .value(0)
+                .toInt();
+        };
+        {
+            Transaction writing(db);
+            if (first == QLatin1String("statement"))
+                db.execute(QStringLiteral("UPDATE Custom SET schName = 'A' WHERE Key = 1"));
+            else if (first == QLatin1String("script"))
+                db.executeScript(QStringLiteral("UPDATE Custom SET schName = 'B' WHERE Key = 1;"));
+            else if (first == QLatin1String("count"))
+                db.version();
+            QCOMPARE(locksHeld(), first.isEmpty() ? 0 : 1);
+            writing.commit();
+        }
+        db.scalar(QStringLiteral("SELECT 1"));
+        QCOMPARE(locksHeld(), 0);
+        QVERIFY(!db.inTransaction());
     }
 
     void versionsAreCheckedAndTheOwnerUpgrades()
@@ -603,6 +700,46 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("clerk")});
         // The safety backup before it is the newest entry: no restore was recorded.
         QCOMPARE(History::entries(db).constLast().kind, QString::fromLatin1(history::BackupMade));
+        QVERIFY(History::verify(db, {}).whole);
+    }
+
+    // A server's backup restored into the file, that restore undone with its
+    // safety copy, and the file's backup brought back: the file's copies of
+    // the server's own entries are held by the server, and only what it
+    // lacks is carried in.
+    void aBackupsCopiesOfTheServersEntriesAreNotCarriedIn()
+    {
+        const ServerFolder server;
+        {
+            Connection db = server.open();
+            addTeacher(db, RegisterKind::Serving,
+                       {{QStringLiteral("TeaNo"), 1}, {QStringLiteral("FName"), QStringLiteral("Perera")}});
+        }
+        const QString serverBackup = server.place.path() + QStringLiteral("/server.db");
+        backupDatabase(server.place.folder(), serverBackup, QStringLiteral("Administrator"));
+        TempProgramFolder file;
+        const QString safety = PreparedRestore(file.folder(), serverBackup, TempProgramFolder::DatabaseKey)
+                                   .commit(QStringLiteral("clerk"));
+        PreparedRestore(file.folder(), safety, TempProgramFolder::DatabaseKey)
+            .commit(QStringLiteral("clerk"));
+        const QString fileBackup = file.path() + QStringLiteral("/file.db");
+        backupDatabase(file.folder(), fileBackup, QStringLiteral("clerk"));
+        {
+            // Its copies of the server's two entries and of the restore's own, the file's start again first.
+            Connection db = file.open();
+            const QList<HistoryEntry> copied = History::entries(db);
+            QCOMPARE(std::count_if(copied.begin(), copied.end(),
+                                   [](const HistoryEntry& entry) { return !entry.carriedFrom.isEmpty(); }),
+                     3);
+        }
+
+        PreparedRestore(server.place.folder(), fileBackup, TempProgramFolder::DatabaseKey)
+            .commit(QStringLiteral("clerk"));
+        Connection db = server.open();
+        const QList<HistoryEntry> entries = History::entries(db);
+        QCOMPARE(entries.constLast().kind, QString::fromLatin1(history::Restored));
+        // The file's start, its first restore's entry and the undoing.
+        QCOMPARE(entries.constLast().details.value(QStringLiteral("carried")).toInt(), 3);
         QVERIFY(History::verify(db, {}).whole);
     }
 

@@ -91,13 +91,15 @@ void goTo(TeacherRegister& teachers, qint64 number)
 }
 
 // Leaves the serving register for the transferred one, as the record screen
-// does: the copy, then the removal.
-void leave(Connection& db, qint64 number, const QString& reason)
+// does: the copy (under another number when given), then the removal.
+void leave(Connection& db, qint64 number, const QString& reason, std::optional<qint64> transferredAs = {})
 {
     TeacherRegister serving(RegisterKind::Serving);
     serving.open(db);
     goTo(serving, number);
     QVariantList values = serving.view().rowAt(serving.rowOfKey(number));
+    if (transferredAs)
+        values[0] = *transferredAs;
     values << QStringLiteral("2026-06-30") << reason << QStringLiteral("Central College");
     serving.copyCurrentTo(RegisterKind::Transferred, values);
     serving.remove(number);
@@ -331,6 +333,12 @@ private slots:
         serving.open(db);
         QVERIFY_THROWS_EXCEPTION(DbError, serving.insert(teacherValues(3, QStringLiteral("Twice"), {})));
         QCOMPARE(History::head(db).position, before);
+        // An entry that is the first thing a transaction writes is undone with it.
+        {
+            Transaction undone(db);
+            History::append(db, {history::Printed, {}, {}, {{QStringLiteral("rows"), 1}}});
+        }
+        QCOMPARE(History::head(db).position, before);
 
         // A history that refuses every entry, in each engine's own words.
         Connection owner = place.openAsOwner();
@@ -459,13 +467,17 @@ private slots:
         QTest::addColumn<bool>("rememberHead");
         QTest::addColumn<qint64>("brokenAt");
         QTest::addColumn<int>("programWritesAfter"); // entries of the program's own after the edit
+        QTest::addColumn<QString>("problem");
         QTest::newRow("edit") << QStringLiteral("UPDATE History SET Details = '{}' WHERE Position = 3;")
-                              << false << qint64(3) << 0;
+                              << false << qint64(3) << 0
+                              << QStringLiteral("Entry 3 was changed after it was written.");
         QTest::newRow("edit of who") << QStringLiteral(
                                             "UPDATE History SET Who = 'clerk1' WHERE Position = 4;")
-                                     << false << qint64(4) << 0;
+                                     << false << qint64(4) << 0
+                                     << QStringLiteral("Entry 4 was changed after it was written.");
         QTest::newRow("removal in the middle")
-            << QStringLiteral("DELETE FROM History WHERE Position = 3;") << false << qint64(4) << 0;
+            << QStringLiteral("DELETE FROM History WHERE Position = 3;") << false << qint64(4) << 0
+            << QStringLiteral("Entries before entry 4 are missing.");
         // Made room for, with the entries after it renumbered and the new one
         // given a hash that fits the one before it.
         QTest::newRow("insertion")
@@ -476,18 +488,23 @@ private slots:
                    "INSERT INTO History (Position, At, Who, Workstation, Kind, Details, Previous, Hash) "
                    "SELECT 3, At, Who, Workstation, 'logon', '{}', Hash, 'forged' FROM History WHERE "
                    "Position = 2;")
-            << false << qint64(3) << 0;
+            << false << qint64(3) << 0 << QStringLiteral("Entry 3 was changed after it was written.");
         QTest::newRow("removal of the newest")
-            << QStringLiteral("DELETE FROM History WHERE Position >= 5;") << true << qint64(6) << 0;
+            << QStringLiteral("DELETE FROM History WHERE Position >= 5;") << true << qint64(6) << 0
+            << QStringLiteral("The newest entries, up to entry 6 that was seen before, are missing.");
         // The remembered position is taken again, by an entry with another hash.
         QTest::newRow("the newest replaced by a fresh entry")
-            << QStringLiteral("DELETE FROM History WHERE Position = 6;") << true << qint64(6) << 1;
+            << QStringLiteral("DELETE FROM History WHERE Position = 6;") << true << qint64(6) << 1
+            << QStringLiteral("Entry 6, seen before, is no longer in the history.");
+        const QString replaced =
+            QStringLiteral("The history was replaced or emptied: entry 6, the newest this "
+                           "workstation saw, and the entries before it are no longer in it.");
         // Emptied, the next entry begins a chain that is whole in itself.
         QTest::newRow("emptied and begun again")
-            << QStringLiteral("DELETE FROM History;") << true << qint64(6) << 1;
+            << QStringLiteral("DELETE FROM History;") << true << qint64(6) << 1 << replaced;
         // Another history in its place, whole in itself and longer than the one seen.
         QTest::newRow("replaced by another history")
-            << QStringLiteral("DELETE FROM History;") << true << qint64(6) << 8;
+            << QStringLiteral("DELETE FROM History;") << true << qint64(6) << 8 << replaced;
     }
 
     void outsideChangesBreakTheChain()
@@ -496,6 +513,7 @@ private slots:
         QFETCH(bool, rememberHead);
         QFETCH(qint64, brokenAt);
         QFETCH(int, programWritesAfter);
+        QFETCH(QString, problem);
         TempProgramFolder place;
         {
             Connection db = place.open();
@@ -513,11 +531,7 @@ private slots:
         const HistoryCheck check = History::verify(db, History::rememberedHeads(db));
         QVERIFY(!check.whole);
         QCOMPARE(check.brokenAt, brokenAt);
-        QVERIFY(!check.problem.isEmpty());
-        const bool replaced = QByteArray(QTest::currentDataTag()).contains("another") ||
-                              QByteArray(QTest::currentDataTag()).contains("emptied");
-        QVERIFY2(check.problem.contains(QStringLiteral("replaced or emptied")) == replaced,
-                 qPrintable(check.problem));
+        QCOMPARE(check.problem, problem);
         // Without the head remembered outside it, the shortened chain looks whole.
         if (rememberHead)
             QVERIFY(History::verify(db, {}).whole);
@@ -542,6 +556,51 @@ private slots:
         History::append(other, {history::LoggedOn, {}, {}, {}});
         QVERIFY(History::verify(other, History::rememberedHeads(other)).whole);
         QVERIFY(History::verify(one, History::rememberedHeads(one)).whole);
+    }
+
+    // An outsider who writes an edited entry's hash anew still breaks the
+    // chain: the entry after it names the hash it had.
+    void anEditWithItsHashWrittenAnewBreaksTheNextEntry()
+    {
+        TempProgramFolder place;
+        ChainEntry edited;
+        {
+            Connection db = place.open();
+            for (int i = 0; i < 3; ++i)
+                History::append(db, {history::LoggedOn, {}, {}, {{QStringLiteral("as"), i}}});
+            edited = history_chain::entries(db).at(2);
+        }
+        edited.details = QByteArrayLiteral(R"({"as":"someone else"})");
+        tamper(place, QStringLiteral("UPDATE History SET Details = '%1', Hash = '%2' WHERE Position = 3;")
+                          .arg(QString::fromUtf8(edited.details), history_chain::hashOf(edited)));
+        Connection db = place.open();
+        const HistoryCheck check = History::verify(db, {});
+        QVERIFY(!check.whole);
+        QCOMPARE(check.brokenAt, qint64(4));
+        QCOMPARE(check.problem, QStringLiteral("Entry 4 does not follow the entry before it: an entry was "
+                                               "removed or inserted there."));
+    }
+
+    // A backup notes every head seen so far: the copy of a database whose
+    // newest entries were removed shows it wherever it is opened, with no
+    // head remembered there.
+    void aBackupNotesTheHeadsSeenBefore()
+    {
+        TempProgramFolder place;
+        {
+            Connection db = place.open();
+            for (int i = 0; i < 5; ++i)
+                History::append(db, {history::LoggedOn, {}, {}, {{QStringLiteral("as"), i}}});
+            History::rememberHead(db, History::head(db));
+        }
+        tamper(place, QStringLiteral("DELETE FROM History WHERE Position >= 5;"));
+        const QString backup = place.path() + QStringLiteral("/backup.db");
+        backupDatabase(place.folder(), backup, QStringLiteral("Administrator"));
+        userSettings().remove(QStringLiteral("HistoryHeads")); // as on another workstation
+        Connection copy = Connection::open(backup, TempProgramFolder::DatabaseKey);
+        const HistoryCheck check = History::verify(copy, {});
+        QVERIFY(!check.whole);
+        QCOMPARE(check.brokenAt, qint64(6));
     }
 
     // A database of the first schema, made by the setup tool of that time, is
@@ -805,6 +864,59 @@ private slots:
         QVERIFY2(check.whole, qPrintable(check.problem));
     }
 
+    // An entry and its copy carried over are one entry. A restore undone by
+    // restoring its safety copy carries what the restored backup brought, but
+    // not the backup's copy of an entry of this database's own; that backup
+    // restored again holds both this database's entry and the entries it
+    // brought, and carries neither again.
+    void restoreCarriesNoEntryTwice()
+    {
+        if (TempProgramFolder::onServer())
+            QSKIP("restoring into the file replaces it; the server's own history is checked by "
+                  "restoreOfAnotherDatabasesBackupKeepsThisHistory");
+        TempProgramFolder other;
+        const QString otherBackup = other.path() + QStringLiteral("/other.db");
+        {
+            Connection db = other.open();
+            addServing(db, 1, QStringLiteral("Perera"));
+            backupDatabase(other.folder(), otherBackup, QStringLiteral("Administrator"));
+        }
+        TempProgramFolder place;
+        {
+            Connection db = place.open();
+            addServing(db, 7, QStringLiteral("Silva"));
+        }
+        const QString safety = PreparedRestore(place.folder(), otherBackup, TempProgramFolder::DatabaseKey)
+                                   .commit(QStringLiteral("clerk"));
+        const QString backup = place.path() + QStringLiteral("/restored.db");
+        backupDatabase(place.folder(), backup, QStringLiteral("clerk"));
+        // The history after the restore, which must be whole.
+        const auto restore = [&](const QString& file) {
+            PreparedRestore(place.folder(), file, TempProgramFolder::DatabaseKey)
+                .commit(QStringLiteral("clerk"));
+            Connection db = place.open();
+            return History::verify(db, {}).whole ? History::entries(db) : QList<HistoryEntry>();
+        };
+        const auto carried = [](const QList<HistoryEntry>& entries) {
+            return entries.constLast().details.value(QStringLiteral("carried")).toInt();
+        };
+
+        const QList<HistoryEntry> undone = restore(safety);
+        QCOMPARE(kinds(undone),
+                 (QStringList{history::HistoryStarted, history::TeacherAdded, history::TeacherAdded,
+                              history::Restored, history::BackupMade, history::Restored}));
+        QCOMPARE(undone[1].teacher, std::optional<qint64>(7));
+        QVERIFY(undone[1].carriedFrom.isEmpty());
+        QCOMPARE(undone[2].teacher, std::optional<qint64>(1));
+        QCOMPARE(carried(undone), 3);
+
+        const QList<HistoryEntry> again = restore(backup);
+        QCOMPARE(kinds(again),
+                 (QStringList{history::HistoryStarted, history::TeacherAdded, history::TeacherAdded,
+                              history::Restored, history::BackupMade, history::Restored, history::Restored}));
+        QCOMPARE(carried(again), 2);
+    }
+
     // A teacher's history begins at the teacher's own arrival, never with an
     // earlier holder of the number, and follows leaving and return.
     void teacherTimelineOfAReusedNumber()
@@ -855,15 +967,37 @@ private slots:
         QCOMPARE(kinds(renumbered), (QStringList{history::TeacherAdded, history::TeacherEdited}));
         QCOMPARE(compact(renumbered[1].details), QStringLiteral(R"({"changes":{"TeaNo":[30,31]}})"));
 
+        // A teacher who leaves under another number is followed back to the one before.
+        addServing(db, 60, QStringLiteral("Moved"));
+        leave(db, 60, QStringLiteral("Transfer"), 61);
+        QCOMPARE(kinds(History::ofTeacher(db, RegisterKind::Transferred, 61)),
+                 (QStringList{history::TeacherAdded, history::TeacherLeft}));
+
+        // A number given up by an edit goes to a new teacher, added or
+        // imported: each one's history starts at its own arrival.
+        addServing(db, 40, QStringLiteral("First"));
+        goTo(serving, 40);
+        serving.update(teacherValues(41, QStringLiteral("First"), QStringLiteral("A.")));
+        addServing(db, 40, QStringLiteral("Second"));
+        goTo(serving, 40);
+        serving.update(teacherValues(42, QStringLiteral("Second"), QStringLiteral("A.")));
+        TeacherImport import(test::csvFile({test::TeacherHeadings, test::teacherLine(40)}));
+        import.check(db);
+        QCOMPARE(import.store(db), 1);
+        QCOMPARE(names(History::ofTeacher(db, RegisterKind::Serving, 42)),
+                 (QStringList{QStringLiteral("teacher.added Second"), QStringLiteral("teacher.edited ")}));
+        QCOMPARE(kinds(History::ofTeacher(db, RegisterKind::Serving, 40)),
+                 QStringList{history::TeacherImported});
+
         // A holder whose arrival left no entry (written into the table from
         // outside) has no history: the one before ends at its removal.
-        addServing(db, 40, QStringLiteral("Earlier"));
-        goTo(serving, 40);
-        serving.update(teacherValues(40, QStringLiteral("Earlier"), QStringLiteral("E.")));
-        serving.remove(40);
+        addServing(db, 50, QStringLiteral("Earlier"));
+        goTo(serving, 50);
+        serving.update(teacherValues(50, QStringLiteral("Earlier"), QStringLiteral("E.")));
+        serving.remove(50);
         place.openAsOwner().execute(
-            QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (40, 'Unrecorded')"));
-        QCOMPARE(kinds(History::ofTeacher(db, RegisterKind::Serving, 40)), QStringList());
+            QStringLiteral("INSERT INTO TeBio (TeaNo, FName) VALUES (50, 'Unrecorded')"));
+        QCOMPARE(kinds(History::ofTeacher(db, RegisterKind::Serving, 50)), QStringList());
     }
 
     void filters()

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void refusesMoreColumnsThanATeacherHas();
     void refusesAFileChangedSinceThePreview_data();
     void refusesAFileChangedSinceThePreview();
+    void refusesAFileWrittenWhileItIsStored();
 };
 
 class TestSpreadsheetScreens : public QObject

@@ -125,6 +125,11 @@ void TestImport::checksAndStoresRows_data()
         << csvFile({h, row(1).replace(QRegularExpression("^1,"), "12.5,"), row(2).replace("2,S2", "abc,S2")})
         << 0 << 2 << "is not a whole number"
         << "" << QVariant();
+    QTest::newRow("the highest number") << csvFile({h, row(32767)}) << 1 << 0 << ""
+                                        << "TeaNo" << QVariant(32767);
+    QTest::newRow("number three times in the file") << csvFile({h, row(5), row(6), row(5), row(5)}) << 1 << 3
+                                                    << "Duradev No 5 is also in row 2, 5 of the file"
+                                                    << "" << QVariant();
     QTest::newRow("number out of range")
         << csvFile({h, row(40000)}) << 0 << 1 << "\"40000\" is not a whole number from -32768 to 32767"
         << "" << QVariant();
@@ -132,6 +137,12 @@ void TestImport::checksAndStoresRows_data()
                                                           row(2).replace("1980-02-29", "1981-02-29")})
                                               << 0 << 2 << "cannot be read as a date"
                                               << "" << QVariant();
+    QTest::newRow("date with a year of two digits")
+        << csvFile({h, row(1).replace("1980-02-29", "80-02-29")}) << 0 << 1 << "cannot be read as a date"
+        << "" << QVariant();
+    QTest::newRow("date with two kinds of separator")
+        << csvFile({h, row(1).replace("1980-02-29", "1980-02/29")}) << 0 << 1 << "cannot be read as a date"
+        << "" << QVariant();
     QTest::newRow("date year first with slashes and a time")
         << csvFile({h, row(1).replace("1980-02-29", "1980/2/29 00:00:00")}) << 1 << 0 << ""
         << "DOB" << QVariant("1980-02-29");
@@ -585,7 +596,45 @@ void TestImport::refusesAFileChangedSinceThePreview()
     if (timePutBack)
         return; // the rows read again and a new check see the file as it is now
     QVERIFY(refused([&] { import.rows(0, 1); }));
-    QVERIFY(refused([&] { import.check(db); }));
+    if (change == "rewrite, same stamp") {
+        // Checked again, the rows are read as they are now.
+        import.check(db);
+        QCOMPARE(import.acceptedCount(), 0);
+    } else {
+        QVERIFY(refused([&] { import.check(db); }));
+    }
+}
+
+// A file written while its rows are being stored is refused at the end of
+// the pass: nothing of it is stored.
+void TestImport::refusesAFileWrittenWhileItIsStored()
+{
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("teachers.csv");
+    QStringList lines = {TeacherHeadings};
+    for (int number = 1; number <= 300; ++number)
+        lines.append(teacherLine(number));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(csvFile(lines)) > 0);
+    }
+    TeacherImport import = TeacherImport::fromFile(path);
+    import.check(db);
+    QCOMPARE(import.acceptedCount(), 300);
+    const auto touchOnce = [&](int done, int) {
+        if (done == 200) {
+            QFile file(path);
+            return file.open(QIODevice::ReadWrite) &&
+                   file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60),
+                                    QFileDevice::FileModificationTime);
+        }
+        return true;
+    };
+    QVERIFY_THROWS_EXCEPTION(csv::Error, import.store(db, touchOnce));
+    QCOMPARE(storedCount(db), 0);
 }
 
 } // namespace rb::test
