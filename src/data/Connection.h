@@ -132,6 +132,12 @@ public:
     // rollback, and each markChanged() by writers that reach the database
     // another way.
     void markChanged() { ++m_changes; }
+    // The own part of version(), without asking the database.
+    quint64 ownChanges() const { return m_changes; }
+    // Whether the others part of version() counts this connection's writes
+    // too: the server's count is raised by every statement that writes a
+    // register table, the file's data version only by other connections.
+    bool othersCountOwnWrites() const { return m_server; }
 
     // Who writes through this connection, as the history of changes names
     // them ("Administrator", an operator's ID, empty before log on).

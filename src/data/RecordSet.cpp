@@ -42,6 +42,15 @@ void RecordSet::requery()
 {
     if (!m_connection)
         throw DbError(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the object is closed."));
+    // A whole table that nothing was written to since it was read (or only
+    // the own writes it took in) is as stored: only the filter ends.
+    if (m_target && m_target->wholeTable && !m_columns.isEmpty() && m_written.empty() &&
+        !changedSinceRead()) {
+        auto folded = std::move(m_folded);
+        takeRows(m_readCount, m_readVersion);
+        m_folded = std::move(folded);
+        return;
+    }
     if (!readChangedRows())
         readAll();
 }
@@ -511,6 +520,8 @@ void RecordSet::update()
     // Where the database gives the row as written with the write, the
     // snapshot of a whole table takes it at once, as readCurrentAgain() would.
     const auto newKey = m_pending.find(keyColumn);
+    if (m_ownWrites)
+        ++m_ownWrites->statements;
     if (target.wholeTable && m_connection->returnsWrittenRows() &&
         (newKey == m_pending.end() || newKey->second == valueAt(row, keyColumn))) {
         Statement statement(*m_connection, statements.updateReturning);
@@ -546,6 +557,16 @@ void RecordSet::deleteByKey(const QVariant& key)
     } else {
         condition = QStringLiteral("\"%1\" = ?").arg(target.keyColumn);
         values.append(key);
+    }
+    if (m_ownWrites) {
+        ++m_ownWrites->statements;
+        // A row the snapshot does not hold was not as read.
+        const std::optional<qint64> readKey =
+            row >= 0 ? keyOf(m_cells, std::size_t(readRow(row)), keyIndex) : std::nullopt;
+        if (readKey)
+            m_ownWrites->deleted.push_back(*readKey);
+        else
+            m_ownWrites->asRead = false;
     }
     if (m_connection->execute(QStringLiteral("DELETE FROM \"%1\" WHERE %2").arg(target.table, condition),
                               values) == 0)

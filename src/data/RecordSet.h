@@ -49,7 +49,8 @@ public:
               std::optional<UpdateTarget> target = std::nullopt);
     void close();
     bool isOpen() const { return m_connection != nullptr; }
-    // Reads the rows again; any filter ends.
+    // Reads the rows again; any filter ends. A snapshot of a whole table
+    // that nothing changed since it was read keeps its rows.
     void requery();
     // Whether the database may have changed since the rows were read (by a
     // write through any connection to it).
@@ -116,6 +117,18 @@ public:
     // current row was read; writes nothing.
     void verifyCurrent();
 
+    // A writer's transaction that writes the target table only through this
+    // record set (update, deleteByKey, noteInserted) may keep the snapshot
+    // of a whole table up to date instead of reading it again:
+    // beginOwnWrites() once the transaction has begun, ownWritesCommitted()
+    // after its commit. The snapshot then takes the rows as written, unless
+    // anything else was written since it was read (the version tells), in
+    // which case it stays stale and requery() reads again.
+    void beginOwnWrites();
+    // The writer inserted a row with this key into the target table.
+    void noteInserted(qint64 key);
+    void ownWritesCommitted();
+
     // Read access to any row of the snapshot (0-based), for item models and
     // reports over it; the current position does not move.
     QVariant valueAt(int row, int column) const;
@@ -136,6 +149,9 @@ private:
     // Reads again only the rows written since they were read; false, having
     // changed nothing, when the whole query is to be read again instead.
     bool readChangedRows();
+    // Puts the rows of the own writes into the snapshot; false, when it
+    // cannot, having left the snapshot to be read again.
+    bool takeOwnWrites();
 
     void requireCurrent() const;
     int requireIndex(const QString& name) const;
@@ -215,6 +231,15 @@ private:
     int m_position = 0;
     std::map<int, QVariant> m_pending;
     mutable std::optional<WriteStatements> m_writeStatements; // see writeStatements()
+    // The writes of the writer between beginOwnWrites() and ownWritesCommitted().
+    struct OwnWrites
+    {
+        bool asRead = true;    // nothing else written through the connection since the read
+        qint64 statements = 0; // writes of the target table
+        std::vector<qint64> inserted;
+        std::vector<qint64> deleted;
+    };
+    std::optional<OwnWrites> m_ownWrites;
     // Columns folded for rowsLike(), by column and form; dropped when read again.
     mutable std::map<std::pair<int, TextForm>, FoldedColumn> m_folded;
 };

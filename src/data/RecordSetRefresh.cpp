@@ -197,3 +197,117 @@ bool RecordSet::takeRowRead(std::size_t row, const Statement& statement)
 }
 
 } // namespace rb
+
+namespace rb {
+
+void RecordSet::beginOwnWrites()
+{
+    m_ownWrites = OwnWrites{};
+    m_ownWrites->asRead =
+        m_connection && m_target && m_target->wholeTable && m_connection->ownChanges() == m_readVersion.own;
+}
+
+void RecordSet::noteInserted(qint64 key)
+{
+    if (!m_ownWrites)
+        return;
+    ++m_ownWrites->statements;
+    m_ownWrites->inserted.push_back(key);
+}
+
+void RecordSet::ownWritesCommitted()
+{
+    if (!m_ownWrites)
+        return;
+    try {
+        takeOwnWrites();
+    } catch (...) {
+        // The snapshot stays stale, and is read again.
+        m_ownWrites.reset();
+        throw;
+    }
+    m_ownWrites.reset();
+}
+
+bool RecordSet::takeOwnWrites()
+{
+    const OwnWrites& own = *m_ownWrites;
+    if (!own.asRead || !m_written.empty() || m_columns.isEmpty())
+        return false;
+    // Only the own writes since the read: the file's data version holds
+    // still, the server's count rose by one for each of them.
+    const Connection::Version now = m_connection->version();
+    const qint64 expected =
+        m_readVersion.others + (m_connection->othersCountOwnWrites() ? own.statements : 0);
+    if (now.others != expected)
+        return false;
+    if (own.inserted.empty() && own.deleted.empty()) {
+        m_readVersion = now;
+        return true;
+    }
+
+    const int keyColumn = fieldIndex(m_target->keyColumn);
+    if (keyColumn < 0)
+        return false;
+    const auto columns = std::size_t(fieldCount());
+    std::size_t rows = std::size_t(m_readCount);
+    // The first row whose key is not below `key`; none when a key is not a whole number.
+    const auto lowerRow = [&](qint64 key) -> std::optional<std::size_t> {
+        std::size_t low = 0;
+        std::size_t high = rows;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            const std::optional<qint64> at = keyOf(m_cells, middle, keyColumn);
+            if (!at)
+                return std::nullopt;
+            if (*at < key)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low;
+    };
+    const auto cellAt = [&](std::size_t row) { return m_cells.begin() + std::ptrdiff_t(row * columns); };
+
+    for (const qint64 key : own.deleted) {
+        const std::optional<std::size_t> row = lowerRow(key);
+        if (!row)
+            return false;
+        if (*row == rows || keyOf(m_cells, *row, keyColumn) != key)
+            continue;
+        m_cells.erase(cellAt(*row), cellAt(*row + 1));
+        if (!m_rowVersions.empty())
+            m_rowVersions.erase(m_rowVersions.begin() + std::ptrdiff_t(*row));
+        --rows;
+    }
+    if (!own.inserted.empty()) {
+        Statement statement(*m_connection, QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ?")
+                                               .arg(m_target->table, m_target->keyColumn));
+        for (const qint64 key : own.inserted) {
+            statement.reset();
+            statement.bindInteger(1, key);
+            if (!statement.step() || statement.columnCount() != int(columns))
+                return false;
+            std::vector<Cell> cells;
+            storeRow(statement, int(columns), cells, m_text);
+            const std::optional<std::size_t> row = lowerRow(key);
+            if (!row || keyOf(cells, 0, keyColumn) != key)
+                return false;
+            if (*row < rows && keyOf(m_cells, *row, keyColumn) == key) {
+                std::copy(cells.begin(), cells.end(), cellAt(*row));
+            } else {
+                m_cells.insert(cellAt(*row), cells.begin(), cells.end());
+                if (!m_rowVersions.empty())
+                    m_rowVersions.insert(m_rowVersions.begin() + std::ptrdiff_t(*row), -1);
+                ++rows;
+            }
+            // Read after the versions: fetched again at the next re-read.
+            if (!m_rowVersions.empty())
+                m_rowVersions[*row] = -1;
+        }
+    }
+    takeRows(int(rows), now);
+    return true;
+}
+
+} // namespace rb

@@ -311,14 +311,19 @@ std::optional<qint64> TeacherRegister::nextNumber()
 void TeacherRegister::insert(const QVariantList& values)
 {
     Transaction transaction(connection());
+    // The view takes the new row in, in number order, rather than reading
+    // the whole register again.
+    m_view.beginOwnWrites();
     connection().execute(insertStatement(m_kind, values.size()), values);
     const qint64 number = values.constFirst().toLongLong();
+    m_view.noteInserted(number);
     History::append(connection(),
                     {history::TeacherAdded,
                      m_kind,
                      number,
                      {{QStringLiteral("values"), StoredTeacher(connection(), m_kind).values(number)}}});
     transaction.commit();
+    m_view.ownWritesCommitted();
 }
 
 bool TeacherRegister::insertAll(Connection& connection, RegisterKind kind, const QList<QVariantList>& rows,
@@ -381,6 +386,9 @@ void TeacherRegister::update(const QVariantList& values)
     if (values.size() > columns().size())
         throw std::invalid_argument("more values than the register has columns");
     Transaction transaction(connection());
+    // The row as written stays in the view (see below), which then need not
+    // be read again.
+    m_view.beginOwnWrites();
     StoredTeacher stored(connection(), m_kind);
     // The update writes only while the stored row is as read, so the row as
     // read is the stored one before it, known without asking the database.
@@ -403,6 +411,7 @@ void TeacherRegister::update(const QVariantList& values)
     History::append(connection(),
                     {history::TeacherEdited, m_kind, number, {{QStringLiteral("changes"), changes}}});
     transaction.commit();
+    m_view.ownWritesCommitted();
 }
 
 void TeacherRegister::remove(const QVariant& key)
@@ -410,10 +419,12 @@ void TeacherRegister::remove(const QVariant& key)
     Transaction transaction(connection());
     const qint64 number = key.toLongLong();
     const QJsonObject values = StoredTeacher(connection(), m_kind).values(number);
+    m_view.beginOwnWrites();
     m_view.deleteByKey(key);
     History::append(connection(),
                     {history::TeacherDeleted, m_kind, number, {{QStringLiteral("values"), values}}});
     transaction.commit();
+    m_view.ownWritesCommitted();
 }
 
 void TeacherRegister::copyCurrentTo(RegisterKind target, const QVariantList& values)

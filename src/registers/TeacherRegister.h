@@ -91,7 +91,8 @@ public:
     void open(Connection& connection);
     // The whole register again, as open() reads it; the first teacher current.
     void showAll();
-    // Reads the register again, and shows what the search shown before finds in it.
+    // Reads the register again (not where nothing but this register's own
+    // writes changed it since), and shows what the search shown before finds in it.
     void requery();
     // The teachers whose `column` matches `text`, in number order, the first
     // current. `column` must be one of the register's columns; a date column

@@ -15,6 +15,7 @@
 #include "support/TestMain.h"
 
 #include <QtTest>
+#include <algorithm>
 
 using namespace rb;
 using rb::test::TempProgramFolder;
@@ -111,6 +112,8 @@ private Q_SLOTS:
     void staleWritesAreRefused();
     void readAgainAfterOthersWrite_data();
     void readAgainAfterOthersWrite();
+    void ownWritesKeepTheView_data();
+    void ownWritesKeepTheView();
     void copyBetweenRegisters();
     void refusedCopiesWriteNothing();
     void transactionRollsBackUnlessCommitted();
@@ -364,6 +367,81 @@ void TestRegisters::readAgainAfterOthersWrite()
         QStringLiteral("UPDATE TeBio SET Add2 = 'Again' WHERE TeaNo = (SELECT min(TeaNo) FROM TeBio)"));
     teachers.search(QStringLiteral("FName"), SearchMatch::Contains, false, QString());
     QCOMPARE(rowsOf(teachers.view()), stored());
+}
+
+void TestRegisters::ownWritesKeepTheView_data()
+{
+    // What this copy saves, with or without another copy's write after the
+    // register was read and before the save.
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<bool>("othersToo");
+    for (const bool others : {false, true}) {
+        const char* const suffix = others ? " after another's write" : "";
+        for (const char* write : {"edited", "added first", "added between", "added last", "removed"})
+            QTest::newRow(qPrintable(QString::fromLatin1(write) + QLatin1String(suffix)))
+                << QString::fromLatin1(write) << others;
+    }
+}
+
+void TestRegisters::ownWritesKeepTheView()
+{
+    QFETCH(QString, write);
+    QFETCH(bool, othersToo);
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    addTeachers(db, QStringLiteral("TeBio"), searchFixture);
+    TeacherRegister teachers(RegisterKind::Serving);
+    teachers.open(db);
+    const auto rowsOf = [](const RecordSet& rows) {
+        QList<QVariantList> all;
+        for (int row = 0; row < rows.recordCount(); ++row)
+            all.append(rows.rowAt(row));
+        return all;
+    };
+    const auto stored = [&] {
+        TeacherRegister fresh(RegisterKind::Serving);
+        fresh.open(db);
+        return rowsOf(fresh.view());
+    };
+
+    Connection other = folder.openAsOwner();
+    if (othersToo)
+        other.execute(
+            QStringLiteral("UPDATE TeBio SET FName = 'Elsewhere', Add1 = 'Galle' WHERE TeaNo = 100"));
+    if (write == QLatin1String("edited")) {
+        teachers.view().setAbsolutePosition(2); // teacher 7
+        teachers.update(rowFor(RegisterKind::Serving, 7, QStringLiteral("Mine"), 39));
+    } else if (write == QLatin1String("removed")) {
+        teachers.remove(13);
+    } else {
+        const int number = write == QLatin1String("added first")  ? 1
+                           : write == QLatin1String("added last") ? 500
+                                                                  : 8;
+        teachers.insert(rowFor(RegisterKind::Serving, number, QStringLiteral("New"), 39));
+    }
+    teachers.requery();
+    QCOMPARE(rowsOf(teachers.view()), stored());
+    QCOMPARE(teachers.view().absolutePosition(), 1);
+    QCOMPARE(teachers.view().fieldIndex(QStringLiteral("FName")), 1);
+    const QList<int> numbers = keysOf(teachers.view());
+    QCOMPARE(numbers, storedKeys(db, QStringLiteral("TeBio")));
+    if (othersToo)
+        QCOMPARE(teachers.view().valueAt(int(numbers.indexOf(100)), 1),
+                 QVariant(QStringLiteral("Elsewhere")));
+
+    // A search finds the rows as saved, and a write by the other copy after
+    // the save is still seen.
+    teachers.search(QStringLiteral("FName"), SearchMatch::Contains, false, QStringLiteral("e"));
+    QCOMPARE(teachers.view().recordCount(), int(std::count_if(numbers.begin(), numbers.end(), [&](int n) {
+                 return db
+                     .scalar(QStringLiteral("SELECT instr(lower(FName), 'e') > 0 FROM TeBio WHERE TeaNo = ?"),
+                             {n})
+                     .toBool();
+             })));
+    other.execute(QStringLiteral("UPDATE TeBio SET Add2 = 'Later' WHERE TeaNo = 3"));
+    teachers.showAll();
+    QCOMPARE(rowsOf(teachers.view()), stored());
+    QCOMPARE(teachers.view().valueAt(int(numbers.indexOf(3)), 5), QVariant(QStringLiteral("Later")));
 }
 
 void TestRegisters::copyBetweenRegisters()
