@@ -274,6 +274,29 @@ void BM_RequeryRegisterView(benchmark::State& state)
         teachers.requery();
 }
 
+// An edit of one teacher as Save makes it: the write with its history entry,
+// and (argument 1) the register view shown again after it, as the screen
+// does; argument 0 is the write alone. Argument 0: the register's size.
+void BM_SaveEdit(benchmark::State& state)
+{
+    World& w = worldOf(int(state.range(0)));
+    TeacherRegister teachers(RegisterKind::Serving);
+    teachers.open(w.db);
+    const int number = int(state.range(0)) / 2;
+    const int row = teachers.rowOfKey(number);
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        teachers.view().setAbsolutePosition(row + 1);
+        QVariantList values = World::row(number);
+        values[5] = QStringLiteral("Saved %1").arg(turn++);
+        state.ResumeTiming();
+        teachers.update(values);
+        if (state.range(1) != 0)
+            teachers.requery();
+    }
+}
+
 // From the change of the search text to the grid painted with the result.
 void BM_SearchAsYouType(benchmark::State& state)
 {
@@ -347,6 +370,7 @@ BENCHMARK(BM_NavigateNext)->Apply(shape)->Iterations(500);
 BENCHMARK(BM_BareInsertAndReadAll)->Apply(shape)->Iterations(30);
 BENCHMARK(BM_RequeryRegisterView)->Apply(shape)->Iterations(30);
 BENCHMARK(BM_SaveNewTeacher)->Apply(shape)->Iterations(30);
+BENCHMARK(BM_SaveEdit)->Apply(shape)->ArgsProduct({{100000}, {0, 1}})->Iterations(50);
 BENCHMARK(BM_InsertTeacher)->Apply(shape)->Iterations(100);
 BENCHMARK(BM_BareInsertTeacher)->Apply(shape)->Iterations(100);
 // Arguments: register size; 0 for the whole-register result, 1 for the selective one.
