@@ -291,7 +291,7 @@ bool ReportPreview::exportPdf(const QString& path)
 {
     const QString title = QStringLiteral("Export to PDF");
     QString error;
-    WorkProgress progress(this, title, QStringLiteral("Exporting page"), QStringLiteral("pages"),
+    WorkProgress progress(this, title, QStringLiteral("Exporting to PDF"), QStringLiteral("pages"),
                           QStringLiteral("ExportProgress"), WorkProgress::Stop::Cancellable);
     const report::PrintOutcome outcome =
         report::exportPdf(*m_renderer, m_format, path, &error,
@@ -389,7 +389,7 @@ bool ReportPreview::printWith(QPrinter& printer, const report::PageFormat& forma
     if (format.pageHeight != m_format.pageHeight)
         other = std::make_unique<report::ReportRenderer>(*m_report, format.pageHeight);
     // No Cancel: a print job stopped half way still sends the pages drawn.
-    WorkProgress progress(this, title, QStringLiteral("Printing page"), QStringLiteral("pages"),
+    WorkProgress progress(this, title, QStringLiteral("Printing"), QStringLiteral("pages"),
                           QStringLiteral("PrintProgress"), WorkProgress::Stop::NotCancellable);
     const report::PrintOutcome outcome =
         report::printPages(other ? *other : *m_renderer, printer, format,

@@ -64,11 +64,12 @@ WorkProgress::~WorkProgress()
 
 bool WorkProgress::step(int done, int total)
 {
-    if (done == total || m_sinceShown.hasExpired(ShowEveryMs)) {
+    if (m_first || done == total || m_sinceShown.hasExpired(ShowEveryMs)) {
+        m_first = false;
         m_sinceShown.restart();
         m_dialog->setMaximum(total);
         m_dialog->setLabelText(
-            QStringLiteral("%1 %2 of %3 %4...").arg(m_what).arg(done).arg(total).arg(m_unit));
+            QStringLiteral("%1: %2 of %3 %4").arg(m_what).arg(done).arg(total).arg(m_unit));
         // Once shown (and modal) the dialog runs the events itself; before,
         // the windows repaint but take no input, so nothing starts twice.
         const bool shown = m_dialog->isVisible();

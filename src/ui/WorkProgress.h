@@ -12,7 +12,7 @@ namespace rb {
 
 // Long work done in steps on the interface thread says how far it is: a
 // window-modal progress dialog, shown only when the work lasts (quick work
-// shows nothing), "<what> <done> of <total> <unit>". Between steps the
+// shows nothing), "<what>: <done> of <total> <unit>". Between steps the
 // windows repaint; work that may stop has Cancel (and Escape), other work
 // no button.
 class WorkProgress
@@ -22,8 +22,7 @@ public:
         Cancellable,
         NotCancellable,
     };
-    // `what` says the work ("Exporting", "Copying"), `unit` its steps
-    // ("pages", "files").
+    // `what` says the work ("Exporting to PDF"), `unit` its steps ("pages").
     WorkProgress(QWidget* parent, const QString& title, const QString& what, const QString& unit,
                  const QString& objectName, Stop stop);
     ~WorkProgress();
@@ -41,6 +40,7 @@ private:
     std::unique_ptr<QProgressDialog> m_dialog;
     Stop m_stop;
     QElapsedTimer m_sinceShown;
+    bool m_first = true; // the first step is always shown, so the dialog never shows no numbers
 };
 
 // Watches long work in place of the user, for tests: told every step with

@@ -1072,9 +1072,11 @@ void TestEngine::previewExportShowsProgress()
     QPointer<ReportPreview> preview = ReportPreview::open(sampleList(sampleTeachers(130)), &owner);
     QCOMPARE(preview->pageCount(), 3);
     QString accessibleName;
+    QString said;
     bool cancelReachable = false;
     ProgressHook hook([&](QProgressDialog& dialog, int done, int) {
         accessibleName = dialog.accessibleName();
+        said = dialog.labelText();
         const auto* cancel = dialog.findChild<QPushButton*>();
         cancelReachable = cancel && (cancel->focusPolicy() & Qt::TabFocus) && cancel->text() == "Cancel";
         if (done == 1 && stop == "Escape") {
@@ -1092,10 +1094,12 @@ void TestEngine::previewExportShowsProgress()
     QVERIFY(cancelReachable);
     if (stop.isEmpty()) {
         QCOMPARE(hook.steps, QStringList({"ExportProgress 1/3", "ExportProgress 2/3", "ExportProgress 3/3"}));
+        QCOMPARE(said, QString("Exporting to PDF: 3 of 3 pages"));
         QCOMPARE(boxes.seen().size(), 0);
         QCOMPARE(pdfPages(path).size(), 3);
     } else {
         QCOMPARE(hook.steps, QStringList({"ExportProgress 1/3"}));
+        QCOMPARE(said, QString("Exporting to PDF: 1 of 3 pages"));
         QCOMPARE(boxes.texts(), QStringList({"The export was cancelled: no file has been written."}));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
