@@ -17,6 +17,7 @@
 #include "support/TestMain.h"
 #include "ui/FileDialogs.h"
 #include "ui/ImageFileDialog.h"
+#include "ui/WorkProgress.h"
 
 #include <QCryptographicHash>
 #include <QLabel>
@@ -111,6 +112,7 @@ private Q_SLOTS:
 
     void pictureBackupIntoPictureBackupFolder();
     void pictureBackupOfNothingAndFailures();
+    void pictureBackupCancelled();
 
     void newFolderBox();
     void cancelAndEscape();
@@ -505,6 +507,30 @@ void TestBackup::pictureBackupOfNothingAndFailures()
                  QStringLiteral("Error in Copying files()\nunknownf.jpg: ")),
              qPrintable(answerer.seen().constFirst().text));
     QCOMPARE(answerer.seen().constFirst().icon, QMessageBox::Critical);
+}
+
+// Cancel after the first file keeps it and copies no other; the copy says so.
+void TestBackup::pictureBackupCancelled()
+{
+    MessageBoxAnswerer answerer;
+    const QString pictures = m_folder->folder().picturesDir();
+    const QStringList all = entries(pictures);
+    QVERIFY(all.size() >= 2);
+    find<QRadioButton>("Option2")->click();
+    find<QRadioButton>("Option4")->click();
+    find<QRadioButton>("Option5")->click();
+    chooseFolder(m_target->path());
+    const QString destination = m_target->filePath(QStringLiteral("Picture Backup"));
+    ProgressHook progress([](QProgressDialog&, int, int) { return false; });
+    find<QAbstractButton>("Command1")->click();
+
+    const QString total = QString::number(all.size());
+    QCOMPARE(progress.steps, QStringList{"PictureCopyProgress 1/" + total});
+    QCOMPARE(entries(destination), QStringList{all.first()});
+    QCOMPARE(describe(answerer.seen()), line("The copy was cancelled: 1 of " + total +
+                                                 " files were copied; the file being copied was not kept.",
+                                             "Rollbook", QMessageBox::Information));
+    QVERIFY(m_screen->isVisible());
 }
 
 void TestBackup::newFolderBox()

@@ -189,6 +189,8 @@ private Q_SLOTS:
     void restoreRefusesWhatIsNotAWholeDatabase();
     void folderCopyTakesOrdinaryFilesAndReplaces();
     void folderCopyOfNothing();
+    void folderCopyStopsWhereTold_data();
+    void folderCopyStopsWhereTold();
     void folderCopyStopsAtFirstFailure();
 };
 
@@ -1434,6 +1436,48 @@ void TestData::folderCopyStopsAtFirstFailure()
     QVERIFY(!failure->description.isEmpty());
     QCOMPARE(entries(destination), (QStringList{"a.jpg", "b.jpg"}));
     QVERIFY(QFileInfo(destination + QStringLiteral("/b.jpg")).isDir());
+}
+
+void TestData::folderCopyStopsWhereTold_data()
+{
+    QTest::addColumn<int>("stopAt"); // the call of the progress that stops (0: none)
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("to the end") << 0 << QStringList{"a.jpg", "b.jpg", "c.jpg"};
+    QTest::newRow("after the first file") << 1 << QStringList{"a.jpg"};
+    QTest::newRow("inside the second file") << 2 << QStringList{"a.jpg"};
+}
+
+// Told after each file and between the blocks of a long one; a stop keeps the
+// files copied whole, removes the one begun, and is no failure.
+void TestData::folderCopyStopsWhereTold()
+{
+    QFETCH(int, stopAt);
+    QFETCH(QStringList, kept);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("pictures"));
+    const QString destination = dir.filePath(QStringLiteral("copy"));
+    QVERIFY(QDir().mkpath(source));
+    writeFile(source + QStringLiteral("/a.jpg"), "a");
+    writeFile(source + QStringLiteral("/b.jpg"), QByteArray(200000, 'b')); // four blocks
+    writeFile(source + QStringLiteral("/c.jpg"), "c");
+
+    QStringList told;
+    int copied = -1;
+    const std::optional<FileCopyFailure> failure =
+        copyFiles(source, destination, &copied, [&](int done, int total) {
+            told.append(QStringLiteral("%1/%2").arg(done).arg(total));
+            return told.size() != stopAt;
+        });
+    QVERIFY(!failure);
+    QCOMPARE(QDir(destination).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
+    QCOMPARE(copied, int(kept.size()));
+    for (const QString& name : kept)
+        QCOMPARE(fileDigest(destination + QLatin1Char('/') + name),
+                 fileDigest(source + QLatin1Char('/') + name));
+    if (stopAt == 0)
+        QCOMPARE(told, QStringList({"1/3", "1/3", "1/3", "1/3", "2/3", "3/3"}));
+    else
+        QCOMPARE(told.size(), stopAt);
 }
 
 ROLLBOOK_TEST_GUILESS_MAIN(TestData)
