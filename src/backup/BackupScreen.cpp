@@ -383,8 +383,15 @@ void BackupScreen::databaseBackup()
     m_progress->repaint();
     const QDateTime now = Clock::now();
     const QString target = QDir(m_files->path()).filePath(name + QStringLiteral(".db"));
+    bool made = false;
     try {
-        backupDatabase(m_app.programFolder(), target, m_app.database().historyAuthor());
+        WorkProgress progress(this, BackupTitle, QStringLiteral("Copying the database"),
+                              // a server's copy goes table by table
+                              m_app.database().isServer() ? QStringLiteral("tables")
+                                                          : QStringLiteral("pages"),
+                              QStringLiteral("BackupProgress"), WorkProgress::Stop::Cancellable);
+        made = backupDatabase(m_app.programFolder(), target, m_app.database().historyAuthor(),
+                              [&progress](int done, int total) { return progress.step(done, total); });
     } catch (const DbError& error) {
         m_progress->clear();
         m_cmdSave->setEnabled(true);
@@ -393,6 +400,15 @@ void BackupScreen::databaseBackup()
                                    "below.\n") +
                         error.description(),
                     BackupTitle, MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    if (!made) {
+        m_progress->clear();
+        m_cmdSave->setEnabled(true);
+        showMessage(this,
+                    QStringLiteral("The backup was cancelled: no file has been written; the last backup is "
+                                   "still the one shown below."),
+                    BackupTitle, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     const bool remembered = storeLastBackup(LastBackup::madeAt(native(target), now));

@@ -383,6 +383,8 @@ void TestBackup::failedBackupStoresNothing_data()
                                       << "cannot be written";
     QTest::newRow("a name that leaves the folder") << "escape"
                                                    << "cannot contain";
+    QTest::newRow("cancelled after the first step") << "cancelled"
+                                                    << "The backup was cancelled: no file has been written";
 }
 
 void TestBackup::failedBackupStoresNothing()
@@ -406,6 +408,12 @@ void TestBackup::failedBackupStoresNothing()
                                         paths.databaseFile(), paths.configFile()});
         QVERIFY(clerk.ok());
         find<QAbstractButton>("cmdSave")->click();
+    } else if (failure == QLatin1String("cancelled")) {
+        ProgressHook progress([](QProgressDialog&, int, int) { return false; });
+        find<QAbstractButton>("cmdSave")->click();
+        QCOMPARE(progress.steps.size(), 1);
+        QVERIFY2(progress.steps.first().startsWith(QStringLiteral("BackupProgress ")),
+                 qPrintable(progress.steps.first()));
     } else {
         find<QAbstractButton>("cmdSave")->click();
     }
@@ -414,7 +422,9 @@ void TestBackup::failedBackupStoresNothing()
     const SeenMessage& message = answerer.seen().constFirst();
     QVERIFY2(message.text.contains(told), qPrintable(message.text));
     QCOMPARE(message.title, QStringLiteral("Backup"));
-    QVERIFY(message.icon == QMessageBox::Critical || failure == QLatin1String("escape"));
+    QCOMPARE(message.icon, failure == QLatin1String("cancelled") ? QMessageBox::Information
+                           : failure == QLatin1String("escape")  ? message.icon
+                                                                 : QMessageBox::Critical);
     QCOMPARE(readLastBackup().path, QString());
     QVERIFY(!m_screen.isNull() && m_screen->isVisible());
     QVERIFY(m_app->toolbarCalls.isEmpty());

@@ -175,6 +175,8 @@ private Q_SLOTS:
     void picturesAreReadOnlyFromRegularFiles_data();
     void picturesAreReadOnlyFromRegularFiles();
     void backupIsKeyedWholeAndReplacesOlder();
+    void backupStopsWhereTold_data();
+    void backupStopsWhereTold();
     void backupFailuresLeaveNothingBehind_data();
     void backupFailuresLeaveNothingBehind();
     void restoreKeepsSafetyCopy();
@@ -924,6 +926,52 @@ void TestData::backupIsKeyedWholeAndReplacesOlder()
     QCOMPARE(opened.scalar(QStringLiteral("SELECT Fname FROM Emptab")).toString(), QStringLiteral("Nimal"));
     QCOMPARE(opened.scalar(QStringLiteral("SELECT Pass FROM Custom")),
              db.scalar(QStringLiteral("SELECT Pass FROM Custom")));
+}
+
+void TestData::backupStopsWhereTold_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("to the end") << false;
+    QTest::newRow("cancelled after the first step") << true;
+}
+
+// Step by step to all pages; stopped, nothing new is left beside the older
+// backup, which stays as it was, and the database records no backup.
+void TestData::backupStopsWhereTold()
+{
+    QFETCH(bool, stop);
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    QList<int> numbers;
+    for (int i = 1; i <= 400; ++i)
+        numbers.append(i);
+    addTeachers(db, numbers); // more pages than one step copies
+    QTemporaryDir target;
+    const QString copy = target.filePath(QStringLiteral("monday.db"));
+    writeFile(copy, "an older backup");
+    const QVariant entriesBefore = db.scalar(QStringLiteral("SELECT COUNT(*) FROM History"));
+
+    QList<QPair<int, int>> told;
+    const bool made = backupDatabase(folder.folder(), copy, {}, [&](int done, int total) {
+        told.append({done, total});
+        return !stop;
+    });
+    QCOMPARE(made, !stop);
+    QVERIFY(!told.isEmpty());
+    QCOMPARE(entries(target.path()), QStringList{"monday.db"});
+    if (stop) {
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first().first < told.first().second);
+        QCOMPARE(fileDigest(copy), QCryptographicHash::hash("an older backup", QCryptographicHash::Sha256));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM History")), entriesBefore);
+        return;
+    }
+    QVERIFY(told.size() > 1);
+    QCOMPARE(told.last().first, told.last().second);
+    for (qsizetype i = 1; i < told.size(); ++i)
+        QVERIFY(told[i].first > told[i - 1].first);
+    Connection opened = Connection::open(copy, TempProgramFolder::DatabaseKey);
+    QCOMPARE(teacherNames(opened), teacherNames(db));
 }
 
 void TestData::backupFailuresLeaveNothingBehind_data()
