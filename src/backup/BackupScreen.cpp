@@ -22,6 +22,7 @@
 #include "ui/Placed.h"
 #include "ui/Shapes.h"
 #include "ui/Twips.h"
+#include "ui/WorkProgress.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -382,8 +383,15 @@ void BackupScreen::databaseBackup()
     m_progress->repaint();
     const QDateTime now = Clock::now();
     const QString target = QDir(m_files->path()).filePath(name + QStringLiteral(".db"));
+    bool made = false;
     try {
-        backupDatabase(m_app.programFolder(), target, m_app.database().historyAuthor());
+        WorkProgress progress(this, BackupTitle, QStringLiteral("Copying the database"),
+                              // a server's copy goes table by table
+                              m_app.database().isServer() ? QStringLiteral("tables")
+                                                          : QStringLiteral("pages"),
+                              QStringLiteral("BackupProgress"), WorkProgress::Stop::Cancellable);
+        made = backupDatabase(m_app.programFolder(), target, m_app.database().historyAuthor(),
+                              [&progress](int done, int total) { return progress.step(done, total); });
     } catch (const DbError& error) {
         m_progress->clear();
         m_cmdSave->setEnabled(true);
@@ -392,6 +400,15 @@ void BackupScreen::databaseBackup()
                                    "below.\n") +
                         error.description(),
                     BackupTitle, MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    if (!made) {
+        m_progress->clear();
+        m_cmdSave->setEnabled(true);
+        showMessage(this,
+                    QStringLiteral("The backup was cancelled: no file has been written; the last backup is "
+                                   "still the one shown below."),
+                    BackupTitle, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     const bool remembered = storeLastBackup(LastBackup::madeAt(native(target), now));
@@ -417,12 +434,37 @@ void BackupScreen::pictureBackup()
     const QString source = QDir::fromNativeSeparators(m_sourceFolder->text());
     const QString destination = QDir::fromNativeSeparators(m_destination->text());
     int copied = 0;
-    const std::optional<FileCopyFailure> failure = copyFiles(source, destination, &copied);
+    int total = 0;
+    std::optional<FileCopyFailure> failure;
+    bool cancelled = false;
+    {
+        WorkProgress progress(this, QStringLiteral("Copy the pictures"),
+                              QStringLiteral("Copying the pictures"), QStringLiteral("files"),
+                              QStringLiteral("PictureCopyProgress"), WorkProgress::Stop::Cancellable);
+        failure = copyFiles(source, destination, &copied, [&](int done, int all) {
+            total = all;
+            return progress.step(done, all);
+        });
+        // Cancel pressed as the last file was done stopped nothing.
+        cancelled = progress.cancelled() && copied < total;
+    }
+    const QString stopped = QStringLiteral("Cancelled after %1 of %2 files.").arg(copied).arg(total);
     try {
         HistoryEvents::picturesCopied(m_app.database(), source, destination, copied,
-                                      failure ? failure->description : QString());
+                                      failure     ? failure->description
+                                      : cancelled ? stopped
+                                                  : QString());
     } catch (const DbError& error) {
         showDataError(this, error);
+    }
+    if (cancelled) {
+        showMessage(this,
+                    QStringLiteral("The copy was cancelled: %1 of %2 files were copied; the file being "
+                                   "copied was not kept.")
+                        .arg(copied)
+                        .arg(total),
+                    {}, MsgButtons::Ok, MsgIcon::Information);
+        return;
     }
     if (!failure) {
         showMessage(this, QStringLiteral("Copying all files successfully "));

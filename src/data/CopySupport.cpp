@@ -96,16 +96,23 @@ void copyTableRows(Connection& from, Connection& to, const ProgramTable& table)
     }
 }
 
-void copyProgramRows(Connection& from, Connection& to)
+bool copyProgramRows(Connection& from, Connection& to,
+                     const std::function<bool(int done, int total)>& tablesDone)
 {
     const int version = schema::storedVersion(from);
     Transaction writing(to);
-    for (const ProgramTable& table : programTables(version))
+    const auto tables = programTables(version);
+    int done = 0;
+    for (const ProgramTable& table : tables) {
         copyTableRows(from, to, table);
+        if (tablesDone && !tablesDone(++done, int(tables.size())))
+            return false;
+    }
     // A database of version 1 had no history to copy.
     if (version < 2)
         history_chain::start(to, version);
     writing.commit();
+    return true;
 }
 
 } // namespace rb::copy_support

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace rb {
 
@@ -44,8 +45,11 @@ void copyTableRows(Connection& from, Connection& to, const ProgramTable& table);
 // Table and column names come from the program's own tables, never from the
 // file, so nothing of the file's schema (a trigger, a view, an index,
 // another table) comes along. A file of an older version starts its history
-// as an upgrade does.
-void copyProgramRows(Connection& from, Connection& to);
+// as an upgrade does. `tablesDone`, when given, is told tables copied and
+// all tables after each; when it returns false nothing is committed and the
+// copy returns false.
+bool copyProgramRows(Connection& from, Connection& to,
+                     const std::function<bool(int done, int total)>& tablesDone = {});
 
 } // namespace copy_support
 } // namespace rb

@@ -34,20 +34,36 @@ bool isSameFile(const QString& one, const QString& other)
            first.st_ino == second.st_ino;
 }
 
-// Page by page through SQLite's online backup; the destination's key encrypts the copy.
-void copyDatabase(Connection& source, Connection& destination)
+// 256 KiB at SQLCipher's 4 KiB pages: short enough for the window to repaint
+// between steps, long enough not to slow the copy.
+constexpr int PagesPerStep = 64;
+
+// Page by page through SQLite's online backup; the destination's key
+// encrypts the copy. False when `progress` stopped it.
+bool copyDatabase(Connection& source, Connection& destination, const BackupProgress& progress)
 {
     sqlite3_backup* backup = sqlite3_backup_init(destination.handle(), "main", source.handle(), "main");
     if (!backup)
         destination.raise();
     destination.markChanged();
-    const int stepped = sqlite3_backup_step(backup, -1);
+    int stepped = SQLITE_OK;
+    bool stopped = false;
+    while (stepped == SQLITE_OK && !stopped) {
+        stepped = sqlite3_backup_step(backup, progress ? PagesPerStep : -1);
+        if (progress && (stepped == SQLITE_OK || stepped == SQLITE_DONE)) {
+            const int total = sqlite3_backup_pagecount(backup);
+            stopped = !progress(total - sqlite3_backup_remaining(backup), total);
+        }
+    }
     const int finished = sqlite3_backup_finish(backup);
+    if (stopped)
+        return false;
     if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
         const int code = stepped != SQLITE_DONE ? stepped : finished;
         throw DbError(code, QStringLiteral("The copy could not be written in full: %1")
                                 .arg(QString::fromUtf8(sqlite3_errstr(code))));
     }
+    return true;
 }
 
 // One moment of a server database, however many clerks save meanwhile:
@@ -79,7 +95,8 @@ private:
 
 } // namespace
 
-void backupDatabase(const ProgramFolder& folder, const QString& target, const QString& who)
+bool backupDatabase(const ProgramFolder& folder, const QString& target, const QString& who,
+                    const BackupProgress& progress)
 {
     const QFileInfo info(target);
     const QString targetFolder = info.absolutePath();
@@ -112,9 +129,10 @@ void backupDatabase(const ProgramFolder& folder, const QString& target, const QS
             // The same file as a file database's backup gives, row by row.
             schema::create(copy);
             const ConsistentRead moment(source);
-            copyProgramRows(source, copy);
-        } else {
-            copyDatabase(source, copy);
+            if (!copyProgramRows(source, copy, progress))
+                return false;
+        } else if (!copyDatabase(source, copy, progress)) {
+            return false; // the part file goes with `part`
         }
         // The copy carries the heads known so far, so a restore of it on
         // another workstation still checks them.
@@ -156,6 +174,7 @@ void backupDatabase(const ProgramFolder& folder, const QString& target, const QS
                       {QStringLiteral("head"), QJsonObject{{QStringLiteral("position"), head.position},
                                                            {QStringLiteral("hash"), head.hash}}}}});
     }
+    return true;
 }
 
 } // namespace rb

@@ -3,6 +3,7 @@
 #include "ProgramFolder.h"
 
 #include <QString>
+#include <functional>
 
 namespace rb {
 
@@ -16,6 +17,12 @@ namespace rb {
 // The copy notes the chain's current head (and the heads remembered for it)
 // in its table HistoryHeads; once it is made, the database records the
 // backup (by `who`) and the head is remembered in the per-user settings.
-void backupDatabase(const ProgramFolder& folder, const QString& target, const QString& who = {});
+// A file database is copied a few pages at a time, `progress` told pages
+// copied and all pages after each step (a server's, tables); when it
+// returns false the backup stops and returns false, leaving nothing new in
+// the target's folder and a file already there as it was.
+using BackupProgress = std::function<bool(int done, int total)>;
+bool backupDatabase(const ProgramFolder& folder, const QString& target, const QString& who = {},
+                    const BackupProgress& progress = {});
 
 } // namespace rb

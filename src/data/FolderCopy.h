@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace rb {
@@ -19,7 +20,12 @@ struct FileCopyFailure
 // Stops at the first failure and returns it; files copied before it stay.
 // A source folder that does not exist is a failure, not an empty copy.
 // `copied`, when given, takes the number of files copied, also on failure.
+// `progress` is told files copied whole and all files after each file and
+// between the blocks of a long one; when it returns false the copy stops
+// there, with no failure: the files copied whole stay, the one begun is
+// removed.
+using FileProgress = std::function<bool(int done, int total)>;
 std::optional<FileCopyFailure> copyFiles(const QString& source, const QString& destination,
-                                         int* copied = nullptr);
+                                         int* copied = nullptr, const FileProgress& progress = {});
 
 } // namespace rb

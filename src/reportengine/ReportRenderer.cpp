@@ -698,38 +698,57 @@ void ReportRenderer::paintBand(Context& context, Section section, int row, int t
     }
 }
 
-bool printAll(const Report& report, QPagedPaintDevice& device, const PageFormat& format)
+PrintOutcome printPages(const ReportRenderer& renderer, QPagedPaintDevice& device, const PageFormat& format,
+                        const PageProgress& progress)
 {
     device.setPageLayout(format.pageLayout);
     QPainter painter(&device);
     if (!painter.isActive())
-        return false;
-    const ReportRenderer renderer(report, format.pageHeight);
+        return PrintOutcome::Failed;
     const double devicePerTwip = device.logicalDpiX() / 1440.0 * format.scale;
-    for (int i = 0; i < renderer.pageCount(); ++i) {
+    const int total = renderer.pageCount();
+    for (int i = 0; i < total; ++i) {
         if (i > 0)
             device.newPage();
         renderer.paintPage(painter, i, QPointF(0, 0), devicePerTwip);
+        if (progress && !progress(i + 1, total)) {
+            painter.end();
+            return PrintOutcome::Cancelled;
+        }
     }
-    return painter.end();
+    return painter.end() ? PrintOutcome::Done : PrintOutcome::Failed;
+}
+
+bool printAll(const Report& report, QPagedPaintDevice& device, const PageFormat& format)
+{
+    const ReportRenderer renderer(report, format.pageHeight);
+    return printPages(renderer, device, format) == PrintOutcome::Done;
+}
+
+PrintOutcome exportPdf(const ReportRenderer& renderer, const PageFormat& format, const QString& path,
+                       QString* error, const PageProgress& progress)
+{
+    // Written under a temporary name beside the file and renamed when whole.
+    OwnerOnlyFile file(path);
+    PrintOutcome outcome = file.open() ? PrintOutcome::Done : PrintOutcome::Failed;
+    if (outcome == PrintOutcome::Done) {
+        QPdfWriter writer(&file.device());
+        writer.setTitle(renderer.report().layout.previewTitle);
+        writer.setCreator(QStringLiteral("Rollbook"));
+        outcome = printPages(renderer, writer, format, progress);
+    }
+    if (outcome == PrintOutcome::Done && !file.commit())
+        outcome = PrintOutcome::Failed;
+    if (outcome == PrintOutcome::Failed && error)
+        *error = QStringLiteral("The file %1 could not be written.").arg(path);
+    return outcome;
 }
 
 bool exportPdf(const Report& report, const QString& path, const QPageSize& paper, QString* error)
 {
-    OwnerOnlyFile file(path);
-    bool written = file.open();
-    if (written) {
-        QPdfWriter writer(&file.device());
-        writer.setTitle(report.layout.previewTitle);
-        writer.setCreator(QStringLiteral("Rollbook"));
-        written = printAll(report, writer, choosePageFormat(report.layout, paper));
-    }
-    if (!written || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("The file %1 could not be written.").arg(path);
-        return false;
-    }
-    return true;
+    const PageFormat format = choosePageFormat(report.layout, paper);
+    const ReportRenderer renderer(report, format.pageHeight);
+    return exportPdf(renderer, format, path, error) == PrintOutcome::Done;
 }
 
 } // namespace rb::report

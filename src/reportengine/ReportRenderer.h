@@ -86,6 +86,7 @@ public:
     int pageCount() const { return int(m_pages.size()); }
     const std::vector<PagePlan>& pages() const { return m_pages; }
     int pageHeight() const { return m_pageHeight; }
+    const Report& report() const { return m_report; }
 
     // Paints page `index` (0-based) with its top-left corner at `origin`
     // (device units); `devicePerTwip` maps twips to device units.
@@ -134,13 +135,34 @@ private:
     std::array<std::vector<int>, SectionCount> m_columns;
 };
 
+// Told after each page is drawn: pages done and all pages. Returning false
+// stops before the next page.
+using PageProgress = std::function<bool(int done, int total)>;
+
+enum class PrintOutcome {
+    Done,
+    Failed, // the device cannot be painted on (a file that cannot be written)
+    Cancelled,
+};
+
+// Prints the renderer's pages onto a PDF writer or printer, laid out by
+// `format` (the one the renderer was made for), one page per step.
+PrintOutcome printPages(const ReportRenderer& renderer, QPagedPaintDevice& device, const PageFormat& format,
+                        const PageProgress& progress = {});
+
 // Prints every page onto a PDF writer or printer, laid out by `format`.
 // False when the device cannot be painted on (a file that cannot be written).
 bool printAll(const Report& report, QPagedPaintDevice& device, const PageFormat& format);
 
-// Writes the report to a PDF file on `paper`, readable by its owner only (see
-// OwnerOnlyFile). Returns false, with the reason in `error`, when the file
-// cannot be written.
+// Writes the renderer's pages to a PDF file, readable by its owner only (see
+// OwnerOnlyFile). The file takes its name only when whole: a failure or a
+// cancel leaves no file, and a file already there as it was. On failure the
+// reason is in `error`.
+PrintOutcome exportPdf(const ReportRenderer& renderer, const PageFormat& format, const QString& path,
+                       QString* error = nullptr, const PageProgress& progress = {});
+
+// Writes the report to a PDF file on `paper`, as above. Returns false, with
+// the reason in `error`, when the file cannot be written.
 bool exportPdf(const Report& report, const QString& path, const QPageSize& paper = QPageSize(QPageSize::A4),
                QString* error = nullptr);
 

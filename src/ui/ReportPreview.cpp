@@ -10,6 +10,7 @@
 #include "ui/DataWindows.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBox.h"
+#include "ui/WorkProgress.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -288,14 +289,27 @@ void ReportPreview::applyZoom()
 
 bool ReportPreview::exportPdf(const QString& path)
 {
+    const QString title = QStringLiteral("Export to PDF");
     QString error;
-    if (report::exportPdf(*m_report, path, m_paper, &error)) {
+    WorkProgress progress(this, title, QStringLiteral("Exporting to PDF"), QStringLiteral("pages"),
+                          QStringLiteral("ExportProgress"), WorkProgress::Stop::Cancellable);
+    const report::PrintOutcome outcome =
+        report::exportPdf(*m_renderer, m_format, path, &error,
+                          [&progress](int done, int total) { return progress.step(done, total); });
+    switch (outcome) {
+    case report::PrintOutcome::Done:
         recordOutput([&path](Connection& db, const QString& list, qint64 rows) {
             HistoryEvents::exported(db, list, rows, path, QStringLiteral("PDF"));
         });
         return true;
+    case report::PrintOutcome::Cancelled:
+        showMessage(this, QStringLiteral("The export was cancelled: no file has been written."), title,
+                    MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    case report::PrintOutcome::Failed:
+        break;
     }
-    showMessage(this, error, QStringLiteral("Export to PDF"), MsgButtons::Ok, MsgIcon::Critical);
+    showMessage(this, error, title, MsgButtons::Ok, MsgIcon::Critical);
     return false;
 }
 
@@ -368,9 +382,20 @@ bool ReportPreview::print(QPrinter& printer)
 
 bool ReportPreview::printWith(QPrinter& printer, const report::PageFormat& format)
 {
-    if (!report::printAll(*m_report, printer, format)) {
-        showMessage(this, QStringLiteral("The report could not be printed."),
-                    QStringLiteral("Print %1").arg(m_report->layout.previewTitle), MsgButtons::Ok,
+    const QString title = QStringLiteral("Print %1").arg(m_report->layout.previewTitle);
+    // The preview's pages when the paper is the same; measured again for
+    // another.
+    std::unique_ptr<report::ReportRenderer> other;
+    if (format.pageHeight != m_format.pageHeight)
+        other = std::make_unique<report::ReportRenderer>(*m_report, format.pageHeight);
+    // No Cancel: a print job stopped half way still sends the pages drawn.
+    WorkProgress progress(this, title, QStringLiteral("Printing"), QStringLiteral("pages"),
+                          QStringLiteral("PrintProgress"), WorkProgress::Stop::NotCancellable);
+    const report::PrintOutcome outcome =
+        report::printPages(other ? *other : *m_renderer, printer, format,
+                           [&progress](int done, int total) { return progress.step(done, total); });
+    if (outcome != report::PrintOutcome::Done) {
+        showMessage(this, QStringLiteral("The report could not be printed."), title, MsgButtons::Ok,
                     MsgIcon::Critical);
         return false;
     }

@@ -17,6 +17,7 @@
 #include "support/TestMain.h"
 #include "ui/FileDialogs.h"
 #include "ui/ImageFileDialog.h"
+#include "ui/WorkProgress.h"
 
 #include <QCryptographicHash>
 #include <QLabel>
@@ -111,6 +112,7 @@ private Q_SLOTS:
 
     void pictureBackupIntoPictureBackupFolder();
     void pictureBackupOfNothingAndFailures();
+    void pictureBackupCancelled();
 
     void newFolderBox();
     void cancelAndEscape();
@@ -381,6 +383,8 @@ void TestBackup::failedBackupStoresNothing_data()
                                       << "cannot be written";
     QTest::newRow("a name that leaves the folder") << "escape"
                                                    << "cannot contain";
+    QTest::newRow("cancelled after the first step") << "cancelled"
+                                                    << "The backup was cancelled: no file has been written";
 }
 
 void TestBackup::failedBackupStoresNothing()
@@ -404,6 +408,12 @@ void TestBackup::failedBackupStoresNothing()
                                         paths.databaseFile(), paths.configFile()});
         QVERIFY(clerk.ok());
         find<QAbstractButton>("cmdSave")->click();
+    } else if (failure == QLatin1String("cancelled")) {
+        ProgressHook progress([](QProgressDialog&, int, int) { return false; });
+        find<QAbstractButton>("cmdSave")->click();
+        QCOMPARE(progress.steps.size(), 1);
+        QVERIFY2(progress.steps.first().startsWith(QStringLiteral("BackupProgress ")),
+                 qPrintable(progress.steps.first()));
     } else {
         find<QAbstractButton>("cmdSave")->click();
     }
@@ -412,7 +422,9 @@ void TestBackup::failedBackupStoresNothing()
     const SeenMessage& message = answerer.seen().constFirst();
     QVERIFY2(message.text.contains(told), qPrintable(message.text));
     QCOMPARE(message.title, QStringLiteral("Backup"));
-    QVERIFY(message.icon == QMessageBox::Critical || failure == QLatin1String("escape"));
+    QCOMPARE(message.icon, failure == QLatin1String("cancelled") ? QMessageBox::Information
+                           : failure == QLatin1String("escape")  ? message.icon
+                                                                 : QMessageBox::Critical);
     QCOMPARE(readLastBackup().path, QString());
     QVERIFY(!m_screen.isNull() && m_screen->isVisible());
     QVERIFY(m_app->toolbarCalls.isEmpty());
@@ -505,6 +517,30 @@ void TestBackup::pictureBackupOfNothingAndFailures()
                  QStringLiteral("Error in Copying files()\nunknownf.jpg: ")),
              qPrintable(answerer.seen().constFirst().text));
     QCOMPARE(answerer.seen().constFirst().icon, QMessageBox::Critical);
+}
+
+// Cancel after the first file keeps it and copies no other; the copy says so.
+void TestBackup::pictureBackupCancelled()
+{
+    MessageBoxAnswerer answerer;
+    const QString pictures = m_folder->folder().picturesDir();
+    const QStringList all = entries(pictures);
+    QVERIFY(all.size() >= 2);
+    find<QRadioButton>("Option2")->click();
+    find<QRadioButton>("Option4")->click();
+    find<QRadioButton>("Option5")->click();
+    chooseFolder(m_target->path());
+    const QString destination = m_target->filePath(QStringLiteral("Picture Backup"));
+    ProgressHook progress([](QProgressDialog&, int, int) { return false; });
+    find<QAbstractButton>("Command1")->click();
+
+    const QString total = QString::number(all.size());
+    QCOMPARE(progress.steps, QStringList{"PictureCopyProgress 1/" + total});
+    QCOMPARE(entries(destination), QStringList{all.first()});
+    QCOMPARE(describe(answerer.seen()), line("The copy was cancelled: 1 of " + total +
+                                                 " files were copied; the file being copied was not kept.",
+                                             "Rollbook", QMessageBox::Information));
+    QVERIFY(m_screen->isVisible());
 }
 
 void TestBackup::newFolderBox()

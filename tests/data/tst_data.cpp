@@ -175,6 +175,8 @@ private Q_SLOTS:
     void picturesAreReadOnlyFromRegularFiles_data();
     void picturesAreReadOnlyFromRegularFiles();
     void backupIsKeyedWholeAndReplacesOlder();
+    void backupStopsWhereTold_data();
+    void backupStopsWhereTold();
     void backupFailuresLeaveNothingBehind_data();
     void backupFailuresLeaveNothingBehind();
     void restoreKeepsSafetyCopy();
@@ -189,6 +191,8 @@ private Q_SLOTS:
     void restoreRefusesWhatIsNotAWholeDatabase();
     void folderCopyTakesOrdinaryFilesAndReplaces();
     void folderCopyOfNothing();
+    void folderCopyStopsWhereTold_data();
+    void folderCopyStopsWhereTold();
     void folderCopyStopsAtFirstFailure();
 };
 
@@ -924,6 +928,52 @@ void TestData::backupIsKeyedWholeAndReplacesOlder()
              db.scalar(QStringLiteral("SELECT Pass FROM Custom")));
 }
 
+void TestData::backupStopsWhereTold_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("to the end") << false;
+    QTest::newRow("cancelled after the first step") << true;
+}
+
+// Step by step to all pages; stopped, nothing new is left beside the older
+// backup, which stays as it was, and the database records no backup.
+void TestData::backupStopsWhereTold()
+{
+    QFETCH(bool, stop);
+    TempProgramFolder folder;
+    Connection db = folder.open();
+    QList<int> numbers;
+    for (int i = 1; i <= 400; ++i)
+        numbers.append(i);
+    addTeachers(db, numbers); // more pages than one step copies
+    QTemporaryDir target;
+    const QString copy = target.filePath(QStringLiteral("monday.db"));
+    writeFile(copy, "an older backup");
+    const QVariant entriesBefore = db.scalar(QStringLiteral("SELECT COUNT(*) FROM History"));
+
+    QList<QPair<int, int>> told;
+    const bool made = backupDatabase(folder.folder(), copy, {}, [&](int done, int total) {
+        told.append({done, total});
+        return !stop;
+    });
+    QCOMPARE(made, !stop);
+    QVERIFY(!told.isEmpty());
+    QCOMPARE(entries(target.path()), QStringList{"monday.db"});
+    if (stop) {
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first().first < told.first().second);
+        QCOMPARE(fileDigest(copy), QCryptographicHash::hash("an older backup", QCryptographicHash::Sha256));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM History")), entriesBefore);
+        return;
+    }
+    QVERIFY(told.size() > 1);
+    QCOMPARE(told.last().first, told.last().second);
+    for (qsizetype i = 1; i < told.size(); ++i)
+        QVERIFY(told[i].first > told[i - 1].first);
+    Connection opened = Connection::open(copy, TempProgramFolder::DatabaseKey);
+    QCOMPARE(teacherNames(opened), teacherNames(db));
+}
+
 void TestData::backupFailuresLeaveNothingBehind_data()
 {
     QTest::addColumn<QString>("failure");
@@ -1434,6 +1484,48 @@ void TestData::folderCopyStopsAtFirstFailure()
     QVERIFY(!failure->description.isEmpty());
     QCOMPARE(entries(destination), (QStringList{"a.jpg", "b.jpg"}));
     QVERIFY(QFileInfo(destination + QStringLiteral("/b.jpg")).isDir());
+}
+
+void TestData::folderCopyStopsWhereTold_data()
+{
+    QTest::addColumn<int>("stopAt"); // the call of the progress that stops (0: none)
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("to the end") << 0 << QStringList{"a.jpg", "b.jpg", "c.jpg"};
+    QTest::newRow("after the first file") << 1 << QStringList{"a.jpg"};
+    QTest::newRow("inside the second file") << 2 << QStringList{"a.jpg"};
+}
+
+// Told after each file and between the blocks of a long one; a stop keeps the
+// files copied whole, removes the one begun, and is no failure.
+void TestData::folderCopyStopsWhereTold()
+{
+    QFETCH(int, stopAt);
+    QFETCH(QStringList, kept);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("pictures"));
+    const QString destination = dir.filePath(QStringLiteral("copy"));
+    QVERIFY(QDir().mkpath(source));
+    writeFile(source + QStringLiteral("/a.jpg"), "a");
+    writeFile(source + QStringLiteral("/b.jpg"), QByteArray(200000, 'b')); // four blocks
+    writeFile(source + QStringLiteral("/c.jpg"), "c");
+
+    QStringList told;
+    int copied = -1;
+    const std::optional<FileCopyFailure> failure =
+        copyFiles(source, destination, &copied, [&](int done, int total) {
+            told.append(QStringLiteral("%1/%2").arg(done).arg(total));
+            return told.size() != stopAt;
+        });
+    QVERIFY(!failure);
+    QCOMPARE(QDir(destination).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
+    QCOMPARE(copied, int(kept.size()));
+    for (const QString& name : kept)
+        QCOMPARE(fileDigest(destination + QLatin1Char('/') + name),
+                 fileDigest(source + QLatin1Char('/') + name));
+    if (stopAt == 0)
+        QCOMPARE(told, QStringList({"1/3", "1/3", "1/3", "1/3", "2/3", "3/3"}));
+    else
+        QCOMPARE(told.size(), stopAt);
 }
 
 ROLLBOOK_TEST_GUILESS_MAIN(TestData)

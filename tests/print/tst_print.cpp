@@ -5,6 +5,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/TestMain.h"
 #include "ui/ReportPreview.h"
+#include "ui/WorkProgress.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
@@ -13,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -105,9 +107,17 @@ void TestPrint::listArrivesAtThePrinter()
         }
     });
     test::MessageBoxAnswerer boxes;
+    bool cancelOffered = true;
+    ProgressHook progress([&cancelOffered](QProgressDialog& dialog, int, int) {
+        cancelOffered = dialog.findChild<QPushButton*>() != nullptr;
+        return true;
+    });
     auto* print = preview->findChild<QAction*>(QStringLiteral("PrintAction"));
     QVERIFY(print);
     print->trigger();
+    // Page by page, told of all three; a job cannot be stopped half sent.
+    QCOMPARE(progress.steps, QStringList({"PrintProgress 1/3", "PrintProgress 2/3", "PrintProgress 3/3"}));
+    QVERIFY(!cancelOffered);
     QCOMPARE(dialogPrinter, Queue);
     QCOMPARE(jobName, QStringLiteral("Duradev Details list")); // not the layout's code
     QCOMPARE(boxes.seen().size(), 0);

@@ -5,8 +5,10 @@
 #include "reportengine/HistoryReport.h"
 #include "reportengine/LayoutCatalogue.h"
 #include "reportengine/ReportRenderer.h"
+#include "support/MessageBoxAnswerer.h"
 #include "support/TestRunner.h"
 #include "ui/ReportPreview.h"
+#include "ui/WorkProgress.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -403,6 +407,10 @@ private Q_SLOTS:
     void previewIsNonModalAndTitled();
     void previewWorksByKeyboard_data();
     void previewWorksByKeyboard();
+    void pdfExportStopsWhereTold_data();
+    void pdfExportStopsWhereTold();
+    void previewExportShowsProgress_data();
+    void previewExportShowsProgress();
     void runTimeTextsPrintAsTheyAre();
     void longestPrintDateFitsItsBox_data();
     void longestPrintDateFitsItsBox();
@@ -992,6 +1000,111 @@ void TestEngine::previewWorksByKeyboard()
     QTest::keyClick(preview, Qt::Key_F10);
     QCOMPARE(QApplication::focusWidget(), toolbar->widgetForAction(toolbar->actions().first()));
     QTest::keySequence(preview, close);
+    QTRY_VERIFY(preview.isNull());
+}
+
+void TestEngine::pdfExportStopsWhereTold_data()
+{
+    QTest::addColumn<int>("stopAfter"); // 0: never
+    QTest::addColumn<bool>("older");    // a file of that name is there before
+    QTest::newRow("whole") << 0 << false;
+    QTest::newRow("whole, over an older file") << 0 << true;
+    QTest::newRow("cancelled after the first page") << 1 << false;
+    QTest::newRow("cancelled at the last page, over an older file") << 3 << true;
+}
+
+// Page by page, each told; a cancel leaves no file, and a file already there
+// as it was, and nothing else in its folder.
+void TestEngine::pdfExportStopsWhereTold()
+{
+    QFETCH(int, stopAfter);
+    QFETCH(bool, older);
+    const Report report = sampleList(sampleTeachers(130));
+    const PageFormat format = choosePageFormat(report.layout, QPageSize(QPageSize::A4));
+    const ReportRenderer renderer(report, format.pageHeight);
+    QCOMPARE(renderer.pageCount(), 3);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.pdf");
+    const QByteArray before = "an older file";
+    if (older) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+
+    QList<int> told;
+    QString error;
+    const PrintOutcome outcome = exportPdf(renderer, format, path, &error, [&](int done, int total) {
+        told.append(done);
+        [&] { QCOMPARE(total, 3); }();
+        return done != stopAfter;
+    });
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             older || stopAfter == 0 ? QStringList{"list.pdf"} : QStringList{});
+    if (stopAfter == 0) {
+        QCOMPARE(outcome, PrintOutcome::Done);
+        QCOMPARE(told, QList<int>({1, 2, 3}));
+        QCOMPARE(pdfPages(path).size(), 3);
+        return;
+    }
+    QCOMPARE(outcome, PrintOutcome::Cancelled);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(told.size(), stopAfter);
+    if (older) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+}
+
+void TestEngine::previewExportShowsProgress_data()
+{
+    QTest::addColumn<QString>("stop"); // how the user stops: "", "hook", "Escape"
+    QTest::newRow("to the end") << QString();
+    QTest::newRow("Cancel after the first page") << QStringLiteral("hook");
+    QTest::newRow("Escape after the first page") << QStringLiteral("Escape");
+}
+
+void TestEngine::previewExportShowsProgress()
+{
+    QFETCH(QString, stop);
+    QWidget owner;
+    QPointer<ReportPreview> preview = ReportPreview::open(sampleList(sampleTeachers(130)), &owner);
+    QCOMPARE(preview->pageCount(), 3);
+    QString accessibleName;
+    QString said;
+    bool cancelReachable = false;
+    ProgressHook hook([&](QProgressDialog& dialog, int done, int) {
+        accessibleName = dialog.accessibleName();
+        said = dialog.labelText();
+        const auto* cancel = dialog.findChild<QPushButton*>();
+        cancelReachable = cancel && (cancel->focusPolicy() & Qt::TabFocus) && cancel->text() == "Cancel";
+        if (done == 1 && stop == "Escape") {
+            dialog.show();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }
+        return !(done == 1 && stop == "hook");
+    });
+    test::MessageBoxAnswerer boxes;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.pdf");
+    QCOMPARE(preview->exportPdf(path), stop.isEmpty());
+
+    QCOMPARE(accessibleName, QString("Export to PDF, progress"));
+    QVERIFY(cancelReachable);
+    if (stop.isEmpty()) {
+        QCOMPARE(hook.steps, QStringList({"ExportProgress 1/3", "ExportProgress 2/3", "ExportProgress 3/3"}));
+        QCOMPARE(said, QString("Exporting to PDF: 3 of 3 pages"));
+        QCOMPARE(boxes.seen().size(), 0);
+        QCOMPARE(pdfPages(path).size(), 3);
+    } else {
+        QCOMPARE(hook.steps, QStringList({"ExportProgress 1/3"}));
+        QCOMPARE(said, QString("Exporting to PDF: 1 of 3 pages"));
+        QCOMPARE(boxes.texts(), QStringList({"The export was cancelled: no file has been written."}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+    QVERIFY(!preview->findChild<QProgressDialog*>());
+    preview->close();
     QTRY_VERIFY(preview.isNull());
 }
 
