@@ -190,7 +190,10 @@ Writer::Writer(Connection& connection)
 {
     try {
         m_insert.emplace(connection, appendStatement(connection, false));
-        m_head = history_chain::head(connection);
+        // On a server the owner's function finds the head itself: reading it
+        // here would cost every save a round trip.
+        if (!connection.isServer())
+            m_head = history_chain::head(connection);
     } catch (const DbError& error) {
         rethrowForMissingHistory(connection, error);
     }

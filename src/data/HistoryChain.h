@@ -97,6 +97,8 @@ public:
     // keys sorted), for writers that make it without a QJsonObject.
     void append(const QString& kind, const std::optional<QString>& registerName,
                 std::optional<qint64> teacher, const QByteArray& details);
+    // The newest entry this writer appended (on the file, the head it started
+    // from before that).
     const ChainHead& head() const { return m_head; }
 
 private:

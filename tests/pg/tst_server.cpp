@@ -381,8 +381,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, first);
         const ServerFolder server;
-        // The owner's connection: its changes need no entry of their own.
-        Connection db = server.place.openAsOwner();
+        Connection db = server.open();
         const QString pid = db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toString();
         const auto locksHeld = [&] {
             return queryColumn(clusterConninfo(),
@@ -401,6 +400,9 @@ private Q_SLOTS:
             else if (first == QLatin1String("count"))
                 db.version();
             QCOMPARE(locksHeld(), first.isEmpty() ? 0 : 1);
+            // A change reaches the registers only with its entry.
+            if (!first.isEmpty())
+                History::append(db, {history::SettingsApplied, {}, {}, {}});
             writing.commit();
         }
         db.scalar(QStringLiteral("SELECT 1"));

@@ -337,6 +337,19 @@ void TestRegisters::readAgainAfterOthersWrite_data()
     QTest::newRow("many added") << many;
 }
 
+namespace {
+
+// Every row of a record set, in its order.
+QList<QVariantList> rowsOf(const RecordSet& rows)
+{
+    QList<QVariantList> all;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        all.append(rows.rowAt(row));
+    return all;
+}
+
+} // namespace
+
 void TestRegisters::readAgainAfterOthersWrite()
 {
     QFETCH(QStringList, writes);
@@ -345,12 +358,6 @@ void TestRegisters::readAgainAfterOthersWrite()
     addTeachers(db, QStringLiteral("TeBio"), searchFixture);
     TeacherRegister teachers(RegisterKind::Serving);
     teachers.open(db);
-    const auto rowsOf = [](const RecordSet& rows) {
-        QList<QVariantList> all;
-        for (int row = 0; row < rows.recordCount(); ++row)
-            all.append(rows.rowAt(row));
-        return all;
-    };
     const auto stored = [&] {
         RecordSet rows;
         rows.open(db, QStringLiteral("SELECT * FROM TeBio ORDER BY TeaNo"));
@@ -392,12 +399,6 @@ void TestRegisters::ownWritesKeepTheView()
     addTeachers(db, QStringLiteral("TeBio"), searchFixture);
     TeacherRegister teachers(RegisterKind::Serving);
     teachers.open(db);
-    const auto rowsOf = [](const RecordSet& rows) {
-        QList<QVariantList> all;
-        for (int row = 0; row < rows.recordCount(); ++row)
-            all.append(rows.rowAt(row));
-        return all;
-    };
     const auto stored = [&] {
         TeacherRegister fresh(RegisterKind::Serving);
         fresh.open(db);
