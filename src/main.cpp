@@ -45,6 +45,16 @@ void nameTheProgram()
 // needed only for what comes after them.
 void answerTerminalQuestions(int argc, char* argv[])
 {
+    // An ordinary start asks neither: it pays for no second application object.
+    const auto asked = [&] {
+        for (int i = 1; i < argc; ++i)
+            for (const char* question : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+                if (qstrcmp(argv[i], question) == 0)
+                    return true;
+        return false;
+    };
+    if (!asked())
+        return;
     QCoreApplication terminal(argc, argv);
     nameTheProgram();
     CommandLine line;
