@@ -26,11 +26,12 @@ packages=(g++ cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
 # hands its PostScript to ghostscript); the package is built by CPack, whose
 # dependency list comes from dpkg-shlibdeps (dpkg-dev, file), and checked with
 # lintian and the desktop-entry and AppStream validators. The PostgreSQL tests
-# run on a throwaway cluster of the postgresql server.
+# run on a throwaway cluster of the postgresql server; the history's times
+# are shown in named time zones (tzdata).
 test_packages=(clang-format poppler-utils libbenchmark-dev
                cups printer-driver-cups-pdf ghostscript
                dpkg-dev file lintian desktop-file-utils appstream
-               postgresql)
+               postgresql tzdata)
 # Programs the tests start, each with the package that must provide it.
 test_programs=(pdftotext:poppler-utils pdftoppm:poppler-utils pdffonts:poppler-utils pdfinfo:poppler-utils
                clang-format:clang-format
