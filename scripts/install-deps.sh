@@ -18,8 +18,9 @@ font_packages=(fonts-liberation2 fonts-urw-base35 fonts-noto-core fonts-lohit-ta
 runtime_packages=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
                   "${font_packages[@]}")
 # libpq-dev brings libpq5, the PostgreSQL client library the program links
-# (so the package's Depends name it without help from this list).
-packages=(g++ cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
+# (so the package's Depends name it without help from this list). Qt's
+# translation tools (lupdate, lrelease) compile the Sinhala and Tamil texts.
+packages=(g++ cmake pkg-config qt6-base-dev qt6-multimedia-dev qt6-l10n-tools qt6-tools-dev libgl-dev
           libsqlcipher-dev sqlcipher libsodium-dev libssl-dev libpq-dev
           "${runtime_packages[@]}")
 # Printing is tested on a cups-pdf queue of a private CUPS scheduler (cups-pdf
