@@ -28,7 +28,8 @@
 namespace rb {
 namespace {
 
-const QString Title = QStringLiteral("Import teachers");
+// The title of the dialog and of its messages, translated where shown.
+const char* const Title = QT_TRANSLATE_NOOP("rb::ImportDialog", "Import teachers");
 
 QPushButton* namedButton(const char* name, const QString& text)
 {
@@ -98,28 +99,28 @@ ImportDialog::ImportDialog(Connection& connection, QWidget* parent)
     , m_connection(connection)
 {
     setObjectName(QStringLiteral("ImportDialog"));
-    setWindowTitle(Title);
+    setWindowTitle(tr(Title));
 
-    QStringList choices = {QStringLiteral("(not imported)")};
+    QStringList choices = {tr("(not imported)")};
     for (const TeacherImport::Column& column : TeacherImport::columns())
         choices.append(QStringLiteral("%1 (%2)").arg(column.caption, column.name));
     m_choices = new QStringListModel(choices, this);
 
     m_file = pathBox("CsvFile");
-    auto* fileCaption = new QLabel(QStringLiteral("Spreadsheet &file (CSV):"));
+    auto* fileCaption = new QLabel(tr("Spreadsheet &file (CSV):"));
     labelFor(fileCaption, m_file);
-    QPushButton* chooseFileButton = namedButton("ChooseFile", QStringLiteral("&Choose file..."));
-    chooseFileButton->setAccessibleName(QStringLiteral("Choose spreadsheet file"));
+    QPushButton* chooseFileButton = namedButton("ChooseFile", tr("&Choose file..."));
+    chooseFileButton->setAccessibleName(tr("Choose spreadsheet file"));
     connect(chooseFileButton, &QPushButton::clicked, this, &ImportDialog::chooseFile);
 
     m_folder = pathBox("PhotoFolder");
-    m_folder->setPlaceholderText(QStringLiteral("none: no photographs are imported"));
-    auto* folderCaption = new QLabel(QStringLiteral("P&hotographs folder:"));
+    m_folder->setPlaceholderText(tr("none: no photographs are imported"));
+    auto* folderCaption = new QLabel(tr("P&hotographs folder:"));
     labelFor(folderCaption, m_folder);
-    QPushButton* chooseFolderButton = namedButton("ChooseFolder", QStringLiteral("Choose f&older..."));
-    chooseFolderButton->setAccessibleName(QStringLiteral("Choose photographs folder"));
+    QPushButton* chooseFolderButton = namedButton("ChooseFolder", tr("Choose f&older..."));
+    chooseFolderButton->setAccessibleName(tr("Choose photographs folder"));
     connect(chooseFolderButton, &QPushButton::clicked, this, &ImportDialog::choosePhotographFolder);
-    m_clearFolder = namedButton("NoPhotographs", QStringLiteral("&No photographs"));
+    m_clearFolder = namedButton("NoPhotographs", tr("&No photographs"));
     m_clearFolder->setEnabled(false);
     connect(m_clearFolder, &QPushButton::clicked, this, [this] { setPhotographFolder({}); });
 
@@ -133,9 +134,9 @@ ImportDialog::ImportDialog(Connection& connection, QWidget* parent)
     sources->addWidget(m_clearFolder, 1, 3);
     sources->setColumnStretch(1, 1);
 
-    auto* mappingCaption = new QLabel(
-        QStringLiteral("Columns of the file and the teacher column each fills (headings that name a "
-                       "teacher column are matched already; change any that is wrong):"));
+    auto* mappingCaption =
+        new QLabel(tr("Columns of the file and the teacher column each fills (headings that "
+                      "name a teacher column are matched already; change any that is wrong):"));
     mappingCaption->setWordWrap(true);
     m_mappingArea = new QWidget;
     m_mappingGrid = new QGridLayout(m_mappingArea);
@@ -156,7 +157,7 @@ ImportDialog::ImportDialog(Connection& connection, QWidget* parent)
     m_preview = new QTableView;
     m_preview->setObjectName(QStringLiteral("ImportPreview"));
     m_preview->setModel(m_model);
-    m_preview->setAccessibleName(QStringLiteral("Rows to import"));
+    m_preview->setAccessibleName(tr("Rows to import"));
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_preview->setTabKeyNavigation(false);
@@ -170,14 +171,14 @@ ImportDialog::ImportDialog(Connection& connection, QWidget* parent)
     m_photoNotes->setObjectName(QStringLiteral("PhotoNotes"));
     m_photoNotes->setReadOnly(true);
     m_photoNotes->setTabChangesFocus(true);
-    m_photoNotes->setAccessibleName(QStringLiteral("Photographs not used"));
+    m_photoNotes->setAccessibleName(tr("Photographs not used"));
     m_photoNotes->setFixedHeight(m_photoNotes->fontMetrics().lineSpacing() * 3 + 12);
     m_photoNotes->hide();
 
-    m_importButton = namedButton("ImportButton", QStringLiteral("&Import"));
+    m_importButton = namedButton("ImportButton", tr("&Import"));
     m_importButton->setEnabled(false);
     connect(m_importButton, &QPushButton::clicked, this, &ImportDialog::importRows);
-    m_cancel = namedButton("CancelButton", QStringLiteral("Cancel"));
+    m_cancel = namedButton("CancelButton", tr("Cancel"));
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Nothing is stored before Import, so Esc loses nothing.
     pressOnEscape(this, m_cancel);
@@ -191,7 +192,7 @@ ImportDialog::ImportDialog(Connection& connection, QWidget* parent)
     layout->addWidget(mappingCaption);
     layout->addWidget(mappingScroll, 2);
     layout->addWidget(m_unmapped);
-    layout->addWidget(new QLabel(QStringLiteral("What will be stored, row by row:")));
+    layout->addWidget(new QLabel(tr("What will be stored, row by row:")));
     layout->addWidget(m_preview, 3);
     layout->addWidget(m_photoNotes);
     layout->addLayout(buttons);
@@ -202,7 +203,7 @@ ImportDialog::~ImportDialog() = default;
 
 void ImportDialog::chooseFile()
 {
-    const QString path = chooseCsvToOpen(this, QStringLiteral("Spreadsheet file of teachers"));
+    const QString path = chooseCsvToOpen(this, tr("Spreadsheet file of teachers"));
     if (!path.isEmpty())
         openFile(path);
 }
@@ -215,7 +216,7 @@ bool ImportDialog::openFile(const QString& path)
         // The whole file is read here: one that cannot be read is refused now.
         import->check(m_connection, m_photographFolder);
     } catch (const csv::Error& error) {
-        showMessage(this, error.message(), Title, MsgButtons::Ok, MsgIcon::Warning);
+        showMessage(this, error.message(), tr(Title), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     } catch (const DbError& error) {
         // Rows that could not be checked against the register are not offered.
@@ -236,9 +237,9 @@ void ImportDialog::previewAgain(const QString& why)
         return;
     const QString path = m_file->text();
     clearImport();
-    showMessage(this,
-                why + QStringLiteral(" It is previewed again now: look over the rows before importing."),
-                Title, MsgButtons::Ok, MsgIcon::Warning);
+    //: %1: why the file is read again (it changed since it was read)
+    showMessage(this, tr("%1 It is previewed again now: look over the rows before importing.").arg(why),
+                tr(Title), MsgButtons::Ok, MsgIcon::Warning);
     openFile(path);
 }
 
@@ -256,7 +257,7 @@ void ImportDialog::clearImport()
 
 void ImportDialog::choosePhotographFolder()
 {
-    const QString folder = chooseFolder(this, QStringLiteral("Folder of photographs"));
+    const QString folder = chooseFolder(this, tr("Folder of photographs"));
     if (!folder.isEmpty())
         setPhotographFolder(folder);
 }
@@ -277,11 +278,11 @@ void ImportDialog::buildMapping()
     const QStringList& firstRow = m_import->firstRow();
     for (int i = 0; i < headings.size(); ++i) {
         const QString heading = shortened(headings[i]);
-        const QString shown = heading.isEmpty() ? QStringLiteral("(column %1)").arg(i + 1) : heading;
+        const QString shown = heading.isEmpty() ? tr("(column %1)").arg(i + 1) : heading;
         auto* caption = new QLabel(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
         caption->setTextFormat(Qt::PlainText);
         const QString sample = shortened(firstRow.value(i));
-        auto* example = new QLabel(sample.isEmpty() ? QString() : QStringLiteral("e.g. %1").arg(sample));
+        auto* example = new QLabel(sample.isEmpty() ? QString() : tr("e.g. %1").arg(sample));
         example->setTextFormat(Qt::PlainText);
         example->setStyleSheet(QStringLiteral("color: #606060;"));
         auto* box = new MappingBox(m_choices, m_mappingSizes);
@@ -290,7 +291,7 @@ void ImportDialog::buildMapping()
         // The heading labels the box (screen readers on Linux name a combo box
         // by its label and read its choice as the value).
         labelFor(caption, box);
-        box->setAccessibleName(QStringLiteral("Teacher column for the file's column %1").arg(shown));
+        box->setAccessibleName(tr("Teacher column for the file's column %1").arg(shown));
         connect(box, &QComboBox::activated, this, [this, i](int chosen) {
             m_import->setMapping(i, chosen - 1);
             // Another column that filled the same teacher column lets go of it.
@@ -338,40 +339,48 @@ void ImportDialog::showCheck()
     header->resizeSection(2, 380);
 
     const QStringList unmapped = m_import->unmappedMandatory();
-    m_unmapped->setText(
-        QStringLiteral(
-            "No column of the file fills %1, which every row needs. Choose the column that holds %2 "
-            "above.")
-            .arg(unmapped.join(QStringLiteral(", ")),
-                 unmapped.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+    const QString names = unmapped.join(QStringLiteral(", "));
+    if (unmapped.size() == 1) {
+        //: %1: the teacher column that no column of the file fills
+        m_unmapped->setText(tr("No column of the file fills %1, which every row needs. Choose the column "
+                               "that holds it above.")
+                                .arg(names));
+    } else {
+        //: %1: the teacher columns that no column of the file fills, separated by commas
+        m_unmapped->setText(tr("No column of the file fills %1, which every row needs. Choose the column "
+                               "that holds them above.")
+                                .arg(names));
+    }
     m_unmapped->setVisible(!unmapped.isEmpty());
 
     const int accepted = m_import->acceptedCount();
     const int refused = m_import->refusedCount();
     if (m_import->rowCount() == 0)
-        m_summary->setText(QStringLiteral("The file holds no rows of teachers."));
+        m_summary->setText(tr("The file holds no rows of teachers."));
     else
-        m_summary->setText(QStringLiteral("%1 of %2 rows will be added, %3 refused.")
+        m_summary->setText(tr("%1 of %2 rows will be added, %3 refused.")
                                .arg(accepted)
                                .arg(accepted + refused)
                                .arg(refused));
     m_importButton->setEnabled(accepted > 0);
 
     const TeacherImport::Photographs& photographs = m_import->photographs();
-    m_photoNotes->setPlainText(
-        photographs.unmatched.isEmpty()
-            ? QStringLiteral("Every photograph of the folder belongs to a teacher imported.")
-            : QStringLiteral("Photographs not used:\n") + photographs.unmatched.join(QLatin1Char('\n')));
+    if (photographs.unmatched.isEmpty()) {
+        m_photoNotes->setPlainText(tr("Every photograph of the folder belongs to a teacher imported."));
+    } else {
+        //: %1: the photographs' file names, one a line
+        m_photoNotes->setPlainText(
+            tr("Photographs not used:\n%1").arg(photographs.unmatched.join(QLatin1Char('\n'))));
+    }
     m_photoNotes->setVisible(!m_photographFolder.isEmpty());
 }
 
 void ImportDialog::importRows()
 {
     const int total = m_import->acceptedCount();
-    QProgressDialog progress(QStringLiteral("Storing %1 teachers...").arg(total), QStringLiteral("Cancel"), 0,
-                             total, this);
+    QProgressDialog progress(tr("Storing %1 teachers...").arg(total), tr("Cancel"), 0, total, this);
     progress.setObjectName(QStringLiteral("ImportProgress"));
-    progress.setWindowTitle(Title);
+    progress.setWindowTitle(tr(Title));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(200);
     // Each step shown repaints the progress dialog (and, once it shows, runs
@@ -390,7 +399,8 @@ void ImportDialog::importRows()
         });
     } catch (const csv::Error& error) {
         progress.reset();
-        previewAgain(QStringLiteral("Nothing has been imported. ") + error.message());
+        //: %1: why the file could not be read
+        previewAgain(tr("Nothing has been imported. %1").arg(error.message()));
         return;
     } catch (const DbError& error) {
         progress.reset();
@@ -402,28 +412,28 @@ void ImportDialog::importRows()
             return;
         }
         showMessage(this,
-                    QStringLiteral("Nothing has been imported: the database refused a row (%1). The rows are "
-                                   "checked again now.")
+                    //: %1: the database's error number and description
+                    tr("Nothing has been imported: the database refused a row (%1). The rows are checked "
+                       "again now.")
                         .arg(error.numberAndDescription()),
-                    Title, MsgButtons::Ok, MsgIcon::Critical);
+                    tr(Title), MsgButtons::Ok, MsgIcon::Critical);
         check();
         return;
     }
     progress.reset();
     if (stored < 0) {
-        showMessage(this, QStringLiteral("The import was cancelled. Nothing has been imported."), Title,
+        showMessage(this, tr("The import was cancelled. Nothing has been imported."), tr(Title),
                     MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     m_stored = stored;
     const int refused = m_import->refusedCount();
-    showMessage(this,
-                QStringLiteral("%1 %2 been added; %3 %4 refused.")
-                    .arg(stored)
-                    .arg(stored == 1 ? QStringLiteral("teacher has") : QStringLiteral("teachers have"))
-                    .arg(refused)
-                    .arg(refused == 1 ? QStringLiteral("row was") : QStringLiteral("rows were")),
-                Title, MsgButtons::Ok, MsgIcon::Information);
+    const QString added =
+        (stored == 1 ? tr("%1 teacher has been added") : tr("%1 teachers have been added")).arg(stored);
+    const QString notAdded =
+        (refused == 1 ? tr("%1 row was refused") : tr("%1 rows were refused")).arg(refused);
+    //: %1: how many teachers were added; %2: how many rows were refused
+    showMessage(this, tr("%1; %2.").arg(added, notAdded), tr(Title), MsgButtons::Ok, MsgIcon::Information);
     accept();
 }
 
@@ -432,7 +442,7 @@ void ImportDialog::showFailure(const DbError& error)
     if (toldInWords(error))
         showDataError(this, error);
     else
-        showMessage(this, error.numberAndDescription(), Title, MsgButtons::Ok, MsgIcon::Critical);
+        showMessage(this, error.numberAndDescription(), tr(Title), MsgButtons::Ok, MsgIcon::Critical);
 }
 
 } // namespace rb

@@ -79,7 +79,7 @@ QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const
     case RowColumn:
         return row->fileRow;
     case ResultColumn:
-        return row->accepted() ? QStringLiteral("Added") : QStringLiteral("Refused");
+        return row->accepted() ? tr("Added") : tr("Refused");
     case ReasonColumn:
         return row->problems.join(QStringLiteral("; "));
     default: {
@@ -97,11 +97,12 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
         return {};
     switch (section) {
     case RowColumn:
-        return QStringLiteral("Row");
+        //: Column header: the row number in the spreadsheet file
+        return tr("Row");
     case ResultColumn:
-        return QStringLiteral("Result");
+        return tr("Result");
     case ReasonColumn:
-        return QStringLiteral("Why refused");
+        return tr("Why refused");
     default:
         return TeacherImport::columns().value(section - LeadingCount).caption;
     }

@@ -16,8 +16,9 @@ LeavingPanel::LeavingPanel(QWidget* parent)
     QWidget* options = makePensionOptions("Frame8");
     QWidget* result = makePensionResult();
 
-    m_bioData = layout::button("cmdBio", QStringLiteral("Bio data"));
-    m_move = layout::button("Command1", QStringLiteral("Transfer"));
+    m_bioData = layout::button("cmdBio", tr("Bio data"));
+    //: Button: the teacher leaves this school for another
+    m_move = layout::button("Command1", tr("Transfer"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_bioData);
     buttons->addWidget(m_move);
@@ -32,16 +33,17 @@ LeavingPanel::LeavingPanel(QWidget* parent)
     m_reason->setObjectName(QStringLiteral("txtRes"));
     m_newSchool = new QLineEdit;
     m_newSchool->setObjectName(QStringLiteral("txtNSchool"));
-    QPushButton* cancel = layout::button("Command4", QStringLiteral("Cancel"));
-    QPushButton* goodBye = layout::button("Command5", QStringLiteral("Good Bye"));
+    QPushButton* cancel = layout::button("Command4", tr("Cancel"));
+    //: Button: moves the teacher to the register of transferred teachers
+    QPushButton* goodBye = layout::button("Command5", tr("Good Bye"));
     m_goodBye = goodBye;
     auto* grid = new QGridLayout(leaving);
     grid->setVerticalSpacing(3);
-    grid->addWidget(layout::caption(QStringLiteral("School Leave Date")), 0, 0);
+    grid->addWidget(layout::caption(tr("School Leave Date")), 0, 0);
     grid->addWidget(m_leaveDate, 0, 1);
-    grid->addWidget(layout::caption(QStringLiteral("School Leave Reason")), 1, 0);
+    grid->addWidget(layout::caption(tr("School Leave Reason")), 1, 0);
     grid->addWidget(m_reason, 1, 1);
-    grid->addWidget(layout::caption(QStringLiteral("New School ")), 2, 0);
+    grid->addWidget(layout::caption(tr("New School ")), 2, 0);
     grid->addWidget(m_newSchool, 2, 1);
     auto* leavingButtons = new QHBoxLayout;
     leavingButtons->addStretch();

@@ -7,6 +7,7 @@
 #include "ui/EntryBoxes.h"
 #include "ui/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,7 @@ struct EnterStep
     const char* from;
     const char* to;
     EnterRule rule = EnterRule::None;
-    const char* message = nullptr; // LengthTen: the advice shown
+    const char* message = nullptr; // LengthTen: the advice shown, translated where shown
 };
 
 // Enter moves along this chain; the rule runs after the focus has moved.
@@ -36,10 +37,13 @@ const EnterStep EnterChain[] = {
     {"txtAdd3", "cmbGrade"},
     {"cmbGrade", "cmbSex"},
     {"cmbSex", "txtNIC"},
-    {"txtNIC", "cmbEthnic", EnterRule::LengthTen, "Please Check NIC No"},
+    {"txtNIC", "cmbEthnic", EnterRule::LengthTen,
+     QT_TRANSLATE_NOOP("rb::RecordScreen", "Please Check NIC No")},
     {"cmbEthnic", "txtPhone"},
-    {"txtPhone", "txtMobile", EnterRule::LengthTen, "Please Check Phone No"},
-    {"txtMobile", "cmbEdQ", EnterRule::LengthTen, "Please Check Mobile No"},
+    {"txtPhone", "txtMobile", EnterRule::LengthTen,
+     QT_TRANSLATE_NOOP("rb::RecordScreen", "Please Check Phone No")},
+    {"txtMobile", "cmbEdQ", EnterRule::LengthTen,
+     QT_TRANSLATE_NOOP("rb::RecordScreen", "Please Check Mobile No")},
     {"cmbEdQ", "cmbProQ"},
     {"cmbProQ", "cmbCivil"},
     {"cmbCivil", "cmbReligion"},
@@ -126,7 +130,7 @@ bool RecordScreen::pressEnter(QWidget* from)
     switch (step->rule) {
     case EnterRule::TeacherNumber:
         if (!readsAsNumber(boxText(from))) {
-            showMessage(this, QStringLiteral("Please Use Numbers Only"));
+            showMessage(this, tr("Please Use Numbers Only"));
             setBoxText(from, {});
             from->setFocus();
         }
@@ -134,7 +138,7 @@ bool RecordScreen::pressEnter(QWidget* from)
     case EnterRule::LengthTen: {
         const QString text = boxText(from);
         if (!text.isEmpty() && text.size() != 10) {
-            showMessage(this, QString::fromLatin1(step->message));
+            showMessage(this, tr(step->message));
             from->setFocus();
         }
         break;

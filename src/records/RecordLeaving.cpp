@@ -24,8 +24,7 @@ std::optional<QVariant> RecordScreen::shownStoredKey()
             return key;
     }
     showMessage(this,
-                QStringLiteral("The Duradev No shown is not that of a stored teacher. Save or cancel the "
-                               "changes first."),
+                tr("The Duradev No shown is not that of a stored teacher. Save or cancel the changes first."),
                 {}, MsgButtons::Ok, MsgIcon::Warning);
     return std::nullopt;
 }
@@ -37,8 +36,8 @@ bool RecordScreen::showAfterRemoval()
         clearPicture();
         ShowCounter();
         // Delete is off already: the register view has no current row.
-        showMessage(this, QStringLiteral("The previous record was last record,Now no record left."),
-                    QStringLiteral("Last record"), MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("The previous record was last record,Now no record left."), tr("Last record"),
+                    MsgButtons::Ok, MsgIcon::Information);
         return false;
     }
     // The second teacher by number, or the only one left.
@@ -59,7 +58,7 @@ void RecordScreen::leaveSchool()
     // A reason of blanks would be stored empty; the transferred register
     // always holds a reason for a teacher who left.
     if (reason->text().trimmed().isEmpty()) {
-        showMessage(this, QStringLiteral("Enter 'Reason'"));
+        showMessage(this, tr("Enter 'Reason'"));
         reason->setFocus();
         return;
     }
@@ -73,26 +72,25 @@ void RecordScreen::leaveSchool()
     values << panel->leaveDate() << reason->text().trimmed() << newSchool->text().trimmed();
     // Nothing is removed from this register when the copy was refused.
     if (!copyToRegister(RegisterKind::Transferred, values,
-                        QStringLiteral("Duradev No %1 is already in the register of transferred teachers. "
-                                       "Nothing has been moved.")
+                        tr("Duradev No %1 is already in the register of transferred teachers. "
+                           "Nothing has been moved.")
                             .arg(key->toString()),
-                        QStringLiteral("Leave")))
+                        //: Message title: the teacher leaves the school
+                        tr("Leave")))
         return;
-    showMessage(this, QStringLiteral("Record has been suceefully saved."), QStringLiteral("Saving Record"),
-                MsgButtons::Ok, MsgIcon::Information);
-    if (showMessage(this, QStringLiteral("Are you sure you wan't to Leave Data record ?"),
-                    QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
-                    MsgIcon::Warning) == QMessageBox::Yes) {
+    showMessage(this, tr("Record has been suceefully saved."), tr("Saving Record"), MsgButtons::Ok,
+                MsgIcon::Information);
+    if (showMessage(this, tr("Are you sure you wan't to Leave Data record ?"), tr("Confirm Delete"),
+                    MsgButtons::YesNo, MsgIcon::Warning) == QMessageBox::Yes) {
         try {
             removeByKey(*key);
-            showMessage(this, QStringLiteral("Duradev Record Leave sucessfully."), QStringLiteral("Delete"),
-                        MsgButtons::Ok, MsgIcon::Information);
+            showMessage(this, tr("Duradev Record Leave sucessfully."), tr("Delete"), MsgButtons::Ok,
+                        MsgIcon::Information);
             if (showAfterRemoval())
                 panel->closeLeaving();
         } catch (const DbError& error) {
             if (error.isStaleRow())
-                reportStale(error, *key, QStringLiteral("Nothing has been deleted"),
-                            QStringLiteral("Delete"));
+                reportStale(error, *key, tr("Nothing has been deleted"), tr("Delete"));
             else
                 showFailure(error);
         }
@@ -106,21 +104,21 @@ void RecordScreen::returnToSchool()
     const std::optional<QVariant> key = shownStoredKey();
     if (!key)
         return;
-    if (showMessage(this, QStringLiteral("Are you sure you wan't to Transfer to school?"),
-                    QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
-                    MsgIcon::Warning) == QMessageBox::Yes) {
+    if (showMessage(this, tr("Are you sure you wan't to Transfer to school?"), tr("Confirm Delete"),
+                    MsgButtons::YesNo, MsgIcon::Warning) == QMessageBox::Yes) {
         // The teacher keeps the number; the transfer columns stay behind.
         const QVariantList values =
             m_fields.values(key->toLongLong()).mid(0, TeacherRegister::sharedColumnCount());
         // The teacher stays in this register: no removal is offered.
         if (!copyToRegister(RegisterKind::Serving, values,
-                            QStringLiteral("Duradev No %1 is already in the register of serving teachers. "
-                                           "The teacher stays in this register.")
+                            tr("Duradev No %1 is already in the register of serving teachers. "
+                               "The teacher stays in this register.")
                                 .arg(key->toString()),
-                            QStringLiteral("To School")))
+                            //: Message title: the teacher returns to this school
+                            tr("To School")))
             return;
-        showMessage(this, QStringLiteral("Record has been suceefully Transfer."),
-                    QStringLiteral("Saving Record"), MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("Record has been suceefully Transfer."), tr("Saving Record"), MsgButtons::Ok,
+                    MsgIcon::Information);
     }
     confirmAndDelete(*key);
 }
@@ -132,7 +130,7 @@ bool RecordScreen::copyToRegister(RegisterKind target, const QVariantList& value
         m_teachers.copyCurrentTo(target, values);
     } catch (const DbError& error) {
         if (error.isStaleRow())
-            reportStale(error, values.constFirst(), QStringLiteral("Nothing has been moved"), title);
+            reportStale(error, values.constFirst(), tr("Nothing has been moved"), title);
         else if (error.isDuplicateKey())
             showMessage(this, alreadyThere, title, MsgButtons::Ok, MsgIcon::Critical);
         else

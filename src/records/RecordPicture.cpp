@@ -82,11 +82,10 @@ void RecordScreen::browsePicture()
     if (showPictureFile(path))
         return;
     if (!QFileInfo::exists(path)) {
-        showMessage(this, QStringLiteral("Edit picture path"), QStringLiteral("Path Error"), MsgButtons::Ok,
-                    MsgIcon::Information);
+        showMessage(this, tr("Edit picture path"), tr("Path Error"), MsgButtons::Ok, MsgIcon::Information);
     } else {
-        showMessage(this, QStringLiteral("The file \"%1\" cannot be shown as a picture.").arg(path), {},
-                    MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("The file \"%1\" cannot be shown as a picture.").arg(path), {}, MsgButtons::Ok,
+                    MsgIcon::Information);
     }
     if (!m_config.pathErrorClearsPicture)
         return;

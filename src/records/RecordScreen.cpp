@@ -256,8 +256,8 @@ void RecordScreen::editRecord()
 
 void RecordScreen::cancelEntry()
 {
-    if (showMessage(this, QStringLiteral("Do you really want to cancel this update?"),
-                    QStringLiteral("CANCEL"), MsgButtons::YesNo, MsgIcon::Warning) != QMessageBox::Yes)
+    if (showMessage(this, tr("Do you really want to cancel this update?"), tr("CANCEL"), MsgButtons::YesNo,
+                    MsgIcon::Warning) != QMessageBox::Yes)
         return;
     m_register.cancelUpdate();
     if (m_register.recordCount() > 0)

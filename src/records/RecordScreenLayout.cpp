@@ -40,7 +40,7 @@ constexpr int GridRowsShown = 15;
 void RecordScreen::buildLayout()
 {
     setObjectName(m_config.screenName);
-    setWindowTitle(QStringLiteral("Members Details"));
+    setWindowTitle(tr("Members Details"));
     QLineEdit* number = lineBox("txtTeNo");
     QFont bold = number->font();
     bold.setBold(true);
@@ -50,9 +50,9 @@ void RecordScreen::buildLayout()
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
-    m_tabs->addTab(buildDetailView(), QStringLiteral("Detail view"));
-    m_tabs->addTab(buildIndividualView(), QStringLiteral("Individual view"));
-    m_tabs->addTab(buildChangeHistory(), QStringLiteral("Change history"));
+    m_tabs->addTab(buildDetailView(), tr("Detail view"));
+    m_tabs->addTab(buildIndividualView(), tr("Individual view"));
+    m_tabs->addTab(buildChangeHistory(), tr("Change history"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -75,10 +75,12 @@ QWidget* RecordScreen::buildIndividualView()
     m_headerNumber->setAlignment(Qt::AlignCenter);
     m_headerNumber->setMinimumWidth(110);
     auto* header = new QHBoxLayout;
-    header->addWidget(caption(QStringLiteral("Duradev's Name")));
+    //: "Duradev" is this program's word for a teacher on the staff register
+    header->addWidget(caption(tr("Duradev's Name")));
     header->addWidget(m_headerName);
     header->addSpacing(24);
-    header->addWidget(caption(QStringLiteral("Admission  No")));
+    //: The teacher's number in the register
+    header->addWidget(caption(tr("Admission  No")));
     header->addWidget(m_headerNumber);
     header->addStretch();
 
@@ -90,7 +92,7 @@ QWidget* RecordScreen::buildIndividualView()
     layout->addWidget(form);
     layout->addWidget(buildCommandRow());
     layout->addWidget(control(QStringLiteral("txtPicture")));
-    control(QStringLiteral("txtPicture"))->setAccessibleName(QStringLiteral("Picture file"));
+    control(QStringLiteral("txtPicture"))->setAccessibleName(tr("Picture file"));
     return page;
 }
 
@@ -105,15 +107,14 @@ QGroupBox* RecordScreen::buildPictureFrame()
     m_image->setObjectName(QStringLiteral("Image2"));
     m_image->setFixedSize(160, 160);
     m_image->setScaledContents(true); // stretched to the square, proportions not kept
-    m_image->setToolTip(QStringLiteral("Picture Size 160 X 160"));
+    m_image->setToolTip(tr("Picture Size 160 X 160"));
     auto* shapeLayout = new QVBoxLayout(shape);
     shapeLayout->setContentsMargins(2, 2, 2, 2);
     shapeLayout->addWidget(m_image);
 
-    auto* browse = button("cmdBrowse", QStringLiteral("&Browse"));
+    auto* browse = button("cmdBrowse", tr("&Browse"));
     m_cmdBrowse = browse;
-    m_cmdPreview =
-        commandButton("cmdPreview", QStyle::SP_DialogDiscardButton, {}, QStringLiteral("Picture Delete"));
+    m_cmdPreview = commandButton("cmdPreview", QStyle::SP_DialogDiscardButton, {}, tr("Picture Delete"));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(browse);
@@ -157,8 +158,8 @@ QWidget* RecordScreen::buildCommandRow()
         ShowPicture();
     });
 
-    m_searchButton = commandButton("Command2", QStyle::SP_FileDialogContentsView, QStringLiteral("Sea&rch"),
-                                   QStringLiteral("Search"));
+    m_searchButton =
+        commandButton("Command2", QStyle::SP_FileDialogContentsView, tr("Sea&rch"), tr("Search"));
 
     auto* commands = frame("frm_cmd");
     auto* commandLayout = new QHBoxLayout(commands);
@@ -181,7 +182,8 @@ QWidget* RecordScreen::buildDetailView()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("DetailView"));
-    auto* gridCaption = bold(new QLabel(QStringLiteral("View results for Duradev Details")));
+    //: "Duradev" is this program's word for a teacher on the staff register
+    auto* gridCaption = bold(new QLabel(tr("View results for Duradev Details")));
     m_grid = new QTableView;
     m_grid->setObjectName(QStringLiteral("DataGrid"));
     m_grid->setModel(m_model);
@@ -190,7 +192,7 @@ QWidget* RecordScreen::buildDetailView()
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The arrow keys move between cells; Tab leaves the grid like any other control.
     m_grid->setTabKeyNavigation(false);
-    m_grid->setAccessibleName(QStringLiteral("Search results"));
+    m_grid->setAccessibleName(tr("Search results"));
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     // A grid of a few rows keeps its first rows in view with the search box
     // below it, where the focus is while typing, also on a small screen.
@@ -202,7 +204,7 @@ QWidget* RecordScreen::buildDetailView()
     m_recordCount->setObjectName(QStringLiteral("Label37"));
     auto* count = new QHBoxLayout;
     count->addWidget(m_recordCount);
-    count->addWidget(caption(QStringLiteral("Record(s)")));
+    count->addWidget(caption(tr("Record(s)")));
     count->addStretch();
     count->addWidget(buildSpreadsheetButtons());
 

@@ -44,7 +44,9 @@ std::optional<qint64> RecordScreen::checkedTeacherNumber()
         wholeNumberIn(box->text(), LowestTeacherNumber, HighestTeacherNumber);
     if (!number) {
         showMessage(this,
-                    QStringLiteral("The Duradev No must be a whole number from %1 to %2.")
+                    //: "Duradev No": the teacher's number ("Duradev" is this program's word for a
+                    //: teacher on the staff register)
+                    tr("The Duradev No must be a whole number from %1 to %2.")
                         .arg(LowestTeacherNumber)
                         .arg(HighestTeacherNumber),
                     {}, MsgButtons::Ok, MsgIcon::Warning);
@@ -81,12 +83,12 @@ void RecordScreen::save()
             reportStaleSave(error);
         } else if (error.isDuplicateKey()) {
             if (m_config.duplicateAsksCancel) {
-                showMessage(this, QStringLiteral("Member No already exist,please enter anothe No."),
-                            QStringLiteral("School ID exist"), MsgButtons::Ok, MsgIcon::Information);
+                showMessage(this, tr("Member No already exist,please enter anothe No."),
+                            tr("School ID exist"), MsgButtons::Ok, MsgIcon::Information);
                 cancelEntry();
             } else {
-                showMessage(this, QStringLiteral("Member No already exist,please enter anothe No."),
-                            QStringLiteral("School ID exist"), MsgButtons::Ok, MsgIcon::Critical);
+                showMessage(this, tr("Member No already exist,please enter anothe No."),
+                            tr("School ID exist"), MsgButtons::Ok, MsgIcon::Critical);
                 control(QStringLiteral("txtTeNo"))->setFocus();
             }
         } else {
@@ -96,8 +98,8 @@ void RecordScreen::save()
     }
 
     const auto reportSaved = [this] {
-        showMessage(this, QStringLiteral("Record has been suceefully saved."),
-                    QStringLiteral("Saving Record"), MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("Record has been suceefully saved."), tr("Saving Record"), MsgButtons::Ok,
+                    MsgIcon::Information);
     };
     if (m_config.savedMessageBeforeRequery)
         reportSaved();
@@ -131,21 +133,19 @@ void RecordScreen::deleteRecord()
 
 void RecordScreen::confirmAndDelete(const QVariant& key)
 {
-    if (showMessage(this, QStringLiteral("Are you sure you wan't to delete Datarecord ?"),
-                    QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
-                    MsgIcon::Warning) != QMessageBox::Yes)
+    if (showMessage(this, tr("Are you sure you wan't to delete Datarecord ?"), tr("Confirm Delete"),
+                    MsgButtons::YesNo, MsgIcon::Warning) != QMessageBox::Yes)
         return;
     try {
         removeByKey(key);
     } catch (const DbError& error) {
         if (error.isStaleRow())
-            reportStale(error, key, QStringLiteral("Nothing has been deleted"), QStringLiteral("Delete"));
+            reportStale(error, key, tr("Nothing has been deleted"), tr("Delete"));
         else
             showFailure(error);
         return;
     }
-    showMessage(this, QStringLiteral("Record deleted sucessfully."), QStringLiteral("Delete"), MsgButtons::Ok,
-                MsgIcon::Information);
+    showMessage(this, tr("Record deleted sucessfully."), tr("Delete"), MsgButtons::Ok, MsgIcon::Information);
     showAfterRemoval();
 }
 
@@ -162,21 +162,29 @@ void RecordScreen::showFailure(const DbError& error)
 
 namespace {
 
-const QString ChangedElsewhere =
-    QStringLiteral("This teacher was changed by someone else after you opened it.");
-const QString GoneElsewhere =
-    QStringLiteral("This teacher is no longer in the register: someone else deleted the teacher or changed "
-                   "the Duradev No after you opened it.");
+// The first sentence of a refusal, translated where shown.
+const char* const ChangedElsewhere =
+    QT_TRANSLATE_NOOP("rb::RecordScreen", "This teacher was changed by someone else after you opened it.");
+const char* const GoneElsewhere = QT_TRANSLATE_NOOP(
+    "rb::RecordScreen",
+    "This teacher is no longer in the register: someone else deleted the teacher or changed "
+    "the Duradev No after you opened it.");
 
 } // namespace
 
 void RecordScreen::reportStale(const DbError& error, const QVariant& key, const QString& nothingDone,
                                const QString& title)
 {
-    const QString text =
-        error.kind() == DbError::Kind::RowChanged
-            ? QStringLiteral("%1 %2; the stored values are shown now.").arg(ChangedElsewhere, nothingDone)
-            : QStringLiteral("%1 %2.").arg(GoneElsewhere, nothingDone);
+    QString text;
+    if (error.kind() == DbError::Kind::RowChanged) {
+        //: %1: that the teacher was changed elsewhere; %2: what was not done, as in "Nothing has been
+        //: deleted"
+        text = tr("%1 %2; the stored values are shown now.").arg(tr(ChangedElsewhere), nothingDone);
+    } else {
+        //: %1: that the teacher is no longer in the register; %2: what was not done, as in "Nothing has
+        //: been deleted"
+        text = tr("%1 %2.").arg(tr(GoneElsewhere), nothingDone);
+    }
     showMessage(this, text, title, MsgButtons::Ok, MsgIcon::Warning);
     showStoredAgain(key);
 }
@@ -188,15 +196,16 @@ void RecordScreen::reportStaleSave(const DbError& error)
     const QVariant key = m_register.field(m_teachers.keyColumn());
     if (error.kind() == DbError::Kind::RowChanged) {
         if (showMessage(this,
-                        ChangedElsewhere +
-                            QStringLiteral(" Press OK to see the stored values (your changes are kept on "
-                                           "screen until you do), or Cancel to keep editing."),
-                        QStringLiteral("Saving Record"), MsgButtons::OkCancel,
-                        MsgIcon::Warning) != QMessageBox::Ok)
+                        //: %1: that the teacher was changed elsewhere
+                        tr("%1 Press OK to see the stored values (your changes are kept on screen until you "
+                           "do), or Cancel to keep editing.")
+                            .arg(tr(ChangedElsewhere)),
+                        tr("Saving Record"), MsgButtons::OkCancel, MsgIcon::Warning) != QMessageBox::Ok)
             return;
     } else {
-        showMessage(this, GoneElsewhere + QStringLiteral(" Nothing has been saved."),
-                    QStringLiteral("Saving Record"), MsgButtons::Ok, MsgIcon::Warning);
+        //: %1: that the teacher is no longer in the register
+        showMessage(this, tr("%1 Nothing has been saved.").arg(tr(GoneElsewhere)), tr("Saving Record"),
+                    MsgButtons::Ok, MsgIcon::Warning);
     }
     showStoredAgain(key);
     LockFields(true);

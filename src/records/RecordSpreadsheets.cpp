@@ -22,18 +22,16 @@ QWidget* RecordScreen::buildSpreadsheetButtons()
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    QPushButton* exportButton =
-        layout::button("cmdExportCsv", QStringLiteral("E&xport to spreadsheet (CSV)..."));
-    exportButton->setToolTip(QStringLiteral("Write the rows of the grid to a spreadsheet file"));
+    QPushButton* exportButton = layout::button("cmdExportCsv", tr("E&xport to spreadsheet (CSV)..."));
+    exportButton->setToolTip(tr("Write the rows of the grid to a spreadsheet file"));
     connect(exportButton, &QPushButton::clicked, this, &RecordScreen::exportGrid);
     layout->addWidget(exportButton);
     // Operators see the register; only the administrator adds teachers, and
     // only to the register of serving teachers.
     if (m_config.kind == RegisterKind::Serving && !m_app.isOperator()) {
         QPushButton* importButton =
-            layout::button("cmdImportCsv", QStringLiteral("I&mport teachers from spreadsheet..."));
-        importButton->setToolTip(
-            QStringLiteral("Add teachers and their photographs from a spreadsheet file"));
+            layout::button("cmdImportCsv", tr("I&mport teachers from spreadsheet..."));
+        importButton->setToolTip(tr("Add teachers and their photographs from a spreadsheet file"));
         connect(importButton, &QPushButton::clicked, this, &RecordScreen::importTeachers);
         layout->addWidget(importButton);
         m_cmdImportCsv = importButton;
@@ -43,15 +41,17 @@ QWidget* RecordScreen::buildSpreadsheetButtons()
 
 void RecordScreen::exportGrid()
 {
+    // The file name proposed is also the list named in the history of changes,
+    // which keeps it as written here.
     const QString name = m_config.kind == RegisterKind::Serving ? QStringLiteral("Serving teachers.csv")
                                                                 : QStringLiteral("Transferred teachers.csv");
-    const QString path =
-        chooseCsvToSave(this, QStringLiteral("Export to spreadsheet"), QDir::home().filePath(name));
+    const QString title = tr("Export to spreadsheet");
+    const QString path = chooseCsvToSave(this, title, QDir::home().filePath(name));
     if (path.isEmpty())
         return;
     QString error;
     if (!csv::saveFile(path, csv::fromRecordSet(m_register), &error)) {
-        showMessage(this, error, QStringLiteral("Export to spreadsheet"), MsgButtons::Ok, MsgIcon::Critical);
+        showMessage(this, error, title, MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
     try {
@@ -60,13 +60,12 @@ void RecordScreen::exportGrid()
     } catch (const DbError& failure) {
         showFailure(failure);
     }
+    const int written = m_register.recordCount();
     showMessage(this,
-                QStringLiteral("%1 %2 written to %3.")
-                    .arg(m_register.recordCount())
-                    .arg(m_register.recordCount() == 1 ? QStringLiteral("teacher was")
-                                                       : QStringLiteral("teachers were"))
+                (written == 1 ? tr("%1 teacher was written to %2.") : tr("%1 teachers were written to %2."))
+                    .arg(written)
                     .arg(QDir::toNativeSeparators(path)),
-                QStringLiteral("Export to spreadsheet"), MsgButtons::Ok, MsgIcon::Information);
+                title, MsgButtons::Ok, MsgIcon::Information);
 }
 
 void RecordScreen::importTeachers()

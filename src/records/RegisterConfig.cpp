@@ -2,6 +2,7 @@
 
 #include "registers/TeacherRules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
 
@@ -100,21 +101,40 @@ RegisterConfig makeServing()
     c.screenName = QStringLiteral("frmMembers");
     c.kind = RegisterKind::Serving;
     c.fields = fieldsOf(RegisterKind::Serving);
-    c.nameCaption = QStringLiteral("Name with Initials");
+    c.nameCaption = QT_TRANSLATE_NOOP("RegisterConfig", "Name with Initials");
     using M = SearchMatch;
+    // The captions and tool tips are translated where the options are shown.
     c.searchOptions = {
-        {"OpName", "Name", "Search By Name", "FName", M::Contains},
-        {"OpHome", "Home Phone", "Search By Home Phone", "Phone", M::Contains},
-        {"OpGrade", "Tea Grade", "Search By Grade", "TGrade", M::Contains},
-        {"opSex", "Sex", "Search By Sex", "Sex", M::BeginsWith},
-        {"optEth", "Ethnic", "Search By Ethnic", "Ethnic", M::Contains},
-        {"opFaName", "Prof Qualifi", "Search By Prof: Qualifi:", "ProQ", M::Contains},
-        {"OpCity", "NIC", "Search By NIC", "NIC", M::BeginsWith},
-        {"OpMobile", "Mobile Phone", "Search By Mobile Phone", "Mobile", M::Contains},
-        {"OpTraval", "Edu Quali", "Search By Qualification", "EdQ", M::Contains},
-        {"optReli", "Religion", "Search By Religion", "Religion", M::Contains},
-        {"OpAdNo", "Duradev No", "Search By Duradev No", "TeaNo", M::Equals},
-        {"OpDOB", "Date of Birth", "Search By DOB", "DOB", M::Contains, true},
+        {"OpName", QT_TRANSLATE_NOOP("RegisterConfig", "Name"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Name"), "FName", M::Contains},
+        {"OpHome", QT_TRANSLATE_NOOP("RegisterConfig", "Home Phone"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Home Phone"), "Phone", M::Contains},
+        //: Search option: the teacher's grade ("Tea" short for teacher)
+        {"OpGrade", QT_TRANSLATE_NOOP("RegisterConfig", "Tea Grade"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Grade"), "TGrade", M::Contains},
+        {"opSex", QT_TRANSLATE_NOOP("RegisterConfig", "Sex"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Sex"), "Sex", M::BeginsWith},
+        {"optEth", QT_TRANSLATE_NOOP("RegisterConfig", "Ethnic"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Ethnic"), "Ethnic", M::Contains},
+        //: Search option: professional qualification, abbreviated
+        {"opFaName", QT_TRANSLATE_NOOP("RegisterConfig", "Prof Qualifi"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Prof: Qualifi:"), "ProQ", M::Contains},
+        //: Search option: National Identity Card number
+        {"OpCity", QT_TRANSLATE_NOOP("RegisterConfig", "NIC"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By NIC"), "NIC", M::BeginsWith},
+        {"OpMobile", QT_TRANSLATE_NOOP("RegisterConfig", "Mobile Phone"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Mobile Phone"), "Mobile", M::Contains},
+        //: Search option: educational qualification, abbreviated
+        {"OpTraval", QT_TRANSLATE_NOOP("RegisterConfig", "Edu Quali"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Qualification"), "EdQ", M::Contains},
+        {"optReli", QT_TRANSLATE_NOOP("RegisterConfig", "Religion"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Religion"), "Religion", M::Contains},
+        //: Search option: the teacher's number in the register. "Duradev" is this program's word for a
+        //: teacher on the staff register
+        {"OpAdNo", QT_TRANSLATE_NOOP("RegisterConfig", "Duradev No"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Duradev No"), "TeaNo", M::Equals},
+        {"OpDOB", QT_TRANSLATE_NOOP("RegisterConfig", "Date of Birth"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By DOB"), "DOB", M::Contains, true},
     };
     return c;
 }
@@ -127,7 +147,7 @@ RegisterConfig makeTransferred()
     // The transfer date, reason and new school are saved with the teacher, so
     // that a corrected reason is never dropped.
     c.fields = transferredFields();
-    c.nameCaption = QStringLiteral("Full Name");
+    c.nameCaption = QT_TRANSLATE_NOOP("RegisterConfig", "Full Name");
     c.numberRightAligned = false;
     c.birthDateHint = false;
     c.enterChain = false;
@@ -140,18 +160,30 @@ RegisterConfig makeTransferred()
     c.serviceDatesTools = ServiceDatesTools::ReturnToSchool;
     using M = SearchMatch;
     c.searchOptions = {
-        {"OpAdNo", "Duradev No", "Search By Admission No", "TeNo", M::Contains},
-        {"OpDOB", "Date of Birth", "Search By DOB", "DOB", M::Contains, true},
-        {"optEth", "Ethnic", "Search By Ethnic", "Ethnic", M::Contains},
-        {"opFaName", "Prof Qualifi", "Search By Prof: Qualifi:", "ProQ", M::Contains},
-        {"OpCity", "NIC", "Search By NIC", "NIC", M::Contains},
-        {"OpTraval", "Edu Quali", "Search By Qualification", "EdQ", M::Contains},
-        {"OpName", "Name", "Search By Name", "FName", M::Contains},
-        {"OpHome", "Home Phone", "Search By Home Phone", "Phone", M::Contains},
-        {"OpGrade", "Tea Grade", "Search By Grade", "TGrade", M::Contains},
-        {"opSex", "Sex", "Search By Sex", "Sex", M::Contains},
-        {"OpMobile", "Mobile Phone", "Search By Mobile Phone", "Mobile", M::Contains},
-        {"optReli", "Religion", "Search By Religion", "Religion", M::Contains},
+        {"OpAdNo", QT_TRANSLATE_NOOP("RegisterConfig", "Duradev No"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Admission No"), "TeNo", M::Contains},
+        {"OpDOB", QT_TRANSLATE_NOOP("RegisterConfig", "Date of Birth"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By DOB"), "DOB", M::Contains, true},
+        {"optEth", QT_TRANSLATE_NOOP("RegisterConfig", "Ethnic"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Ethnic"), "Ethnic", M::Contains},
+        {"opFaName", QT_TRANSLATE_NOOP("RegisterConfig", "Prof Qualifi"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Prof: Qualifi:"), "ProQ", M::Contains},
+        {"OpCity", QT_TRANSLATE_NOOP("RegisterConfig", "NIC"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By NIC"), "NIC", M::Contains},
+        {"OpTraval", QT_TRANSLATE_NOOP("RegisterConfig", "Edu Quali"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Qualification"), "EdQ", M::Contains},
+        {"OpName", QT_TRANSLATE_NOOP("RegisterConfig", "Name"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Name"), "FName", M::Contains},
+        {"OpHome", QT_TRANSLATE_NOOP("RegisterConfig", "Home Phone"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Home Phone"), "Phone", M::Contains},
+        {"OpGrade", QT_TRANSLATE_NOOP("RegisterConfig", "Tea Grade"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Grade"), "TGrade", M::Contains},
+        {"opSex", QT_TRANSLATE_NOOP("RegisterConfig", "Sex"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Sex"), "Sex", M::Contains},
+        {"OpMobile", QT_TRANSLATE_NOOP("RegisterConfig", "Mobile Phone"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Mobile Phone"), "Mobile", M::Contains},
+        {"optReli", QT_TRANSLATE_NOOP("RegisterConfig", "Religion"),
+         QT_TRANSLATE_NOOP("RegisterConfig", "Search By Religion"), "Religion", M::Contains},
     };
     c.searchOptionsBlue = true;
     c.searchCancelBold = false;

@@ -24,6 +24,8 @@ struct FieldBinding
 struct SearchOption
 {
     const char* control; // objectName of the option button
+    // Caption and tool tip, marked for translation in the context
+    // "RegisterConfig" and translated where shown.
     const char* caption;
     const char* tooltip;
     const char* column; // column name, fixed in code; the register refuses any other
@@ -47,8 +49,10 @@ struct RegisterConfig
     // One control per column of the register, in stored order; Save writes them all.
     QList<FieldBinding> fields;
 
-    // Captions and limits that differ.
-    QString nameCaption;
+    // Captions and limits that differ. The caption is marked for translation
+    // in the context "RegisterConfig" (the configurations are made once, for
+    // the program's life) and translated where shown.
+    const char* nameCaption = "";
     bool numberRightAligned = true;
     bool birthDateHint = true;
 

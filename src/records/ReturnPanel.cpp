@@ -10,17 +10,18 @@ namespace rb {
 ReturnPanel::ReturnPanel(QWidget* parent)
     : ServiceDatesPanel(parent)
 {
-    m_move = layout::button("Command1", QStringLiteral("To School"));
+    //: Button: the teacher returns to this school (back to the register of serving teachers)
+    m_move = layout::button("Command1", tr("To School"));
     m_move->setStyleSheet(QStringLiteral("background-color: #c0c0c0;"));
-    QPushButton* pension = layout::button("cmdPension2", QStringLiteral("Pension"));
+    QPushButton* pension = layout::button("cmdPension2", tr("Pension"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_move);
     buttons->addWidget(pension);
 
-    auto* box = layout::frame("Frame8", QStringLiteral("Pension"));
+    auto* box = layout::frame("Frame8", tr("Pension"));
     QWidget* options = makePensionOptions("Frame10");
     QWidget* result = makePensionResult();
-    QPushButton* close = layout::button("Command4", QStringLiteral("Close"));
+    QPushButton* close = layout::button("Command4", tr("Close"));
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(4, 2, 4, 4);
     boxLayout->addWidget(options);

@@ -4,6 +4,7 @@
 #include "ui/AnimationPlayer.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,14 +27,14 @@ SearchPanel::SearchPanel(const RegisterConfig& config, QString animationPath, QW
     , m_animationPath(std::move(animationPath))
 {
     setObjectName(QStringLiteral("Frame4"));
-    auto* search = layout::frame("FrSearch", QStringLiteral("Search By"));
+    auto* search = layout::frame("FrSearch", tr("Search By"));
     auto* options = new QGridLayout;
     options->setVerticalSpacing(2);
     for (int i = 0; i < m_config.searchOptions.size(); ++i) {
         const SearchOption& option = m_config.searchOptions[i];
-        auto* radio = new QRadioButton(QString::fromLatin1(option.caption));
+        auto* radio = new QRadioButton(QCoreApplication::translate("RegisterConfig", option.caption));
         radio->setObjectName(QString::fromLatin1(option.control));
-        radio->setToolTip(QString::fromLatin1(option.tooltip));
+        radio->setToolTip(QCoreApplication::translate("RegisterConfig", option.tooltip));
         if (m_config.searchOptionsBlue)
             radio->setStyleSheet(QStringLiteral("color: blue;"));
         // Choosing an option only readies the box; the search runs on typing.
@@ -52,7 +53,7 @@ SearchPanel::SearchPanel(const RegisterConfig& config, QString animationPath, QW
     animationArea->setFixedSize(AnimationSize);
     m_player = AnimationPlayer::create(animationArea, this);
 
-    QPushButton* cancel = layout::button("cmdClose", QStringLiteral("Cancel"));
+    QPushButton* cancel = layout::button("cmdClose", tr("Cancel"));
     if (m_config.searchCancelBold)
         layout::bold(cancel);
     connect(cancel, &QPushButton::clicked, this, &SearchPanel::cancelClicked);
@@ -78,7 +79,7 @@ SearchPanel::SearchPanel(const RegisterConfig& config, QString animationPath, QW
 
 void SearchPanel::showResultCount(int count)
 {
-    const QString found = QStringLiteral("%1 Record(s) found").arg(count);
+    const QString found = tr("%1 Record(s) found").arg(count);
     m_found->setText(found);
     m_text->setAccessibleDescription(found);
     QAccessibleEvent changed(m_text, QAccessible::DescriptionChanged);

@@ -25,13 +25,13 @@ ServiceDatesPanel::ServiceDatesPanel(QWidget* parent)
 
 QGroupBox* ServiceDatesPanel::makePensionOptions(const char* name)
 {
-    auto* box = layout::frame(name, QStringLiteral("Pension"));
-    m_after57 = new QRadioButton(QStringLiteral("After 57"));
+    auto* box = layout::frame(name, tr("Pension"));
+    m_after57 = new QRadioButton(tr("After 57"));
     m_after57->setObjectName(QStringLiteral("opt57"));
     m_after57->setChecked(true);
-    auto* opt60 = new QRadioButton(QStringLiteral("After 60"));
+    auto* opt60 = new QRadioButton(tr("After 60"));
     opt60->setObjectName(QStringLiteral("opt60"));
-    QPushButton* pension = layout::button("cmdPension", QStringLiteral("Pension Date"));
+    QPushButton* pension = layout::button("cmdPension", tr("Pension Date"));
     auto* boxLayout = new QHBoxLayout(box);
     boxLayout->setContentsMargins(6, 2, 6, 2);
     boxLayout->addWidget(m_after57);
@@ -59,7 +59,7 @@ QFrame* ServiceDatesPanel::makePensionResult()
     m_pensionDate->setPalette(light);
     m_pensionDate->setMinimumWidth(120);
     layout::bold(m_pensionDate);
-    QPushButton* ok = layout::button("Command3", QStringLiteral("OK"));
+    QPushButton* ok = layout::button("Command3", tr("OK"));
     auto* resultLayout = new QHBoxLayout(result);
     resultLayout->setContentsMargins(4, 2, 4, 2);
     resultLayout->addWidget(m_pensionDate, 1);
