@@ -61,10 +61,9 @@ void LoginScreen::buildControls()
     auto* emblem = makeImageBox(this, QStringLiteral("Image1"), twipsRect(720, 120, 720, 720));
     emblem->setPixmap(QPixmap(QStringLiteral(":/images/emblem.png")));
 
-    auto* intro =
-        new QLabel(QStringLiteral("Specify option for enterring in Rollbook and enter password,Specify "
-                                  "User name for Users."),
-                   this);
+    auto* intro = new QLabel(tr("Specify option for enterring in Rollbook and enter password,Specify "
+                                "User name for Users."),
+                             this);
     intro->setObjectName(QStringLiteral("Label4"));
     intro->setGeometry(twipsRect(1440, 240, 3495, 615));
     intro->setWordWrap(true);
@@ -75,53 +74,52 @@ void LoginScreen::buildControls()
     line->setGeometry(twips(840), twips(840), twips(5280 - 840), 1);
     line->setStyleSheet(QStringLiteral("background-color: rgb(192, 160, 64);"));
 
-    QLabel* roleCaption = placedText(this, "Label1", QStringLiteral("Enter as"), 1080, 990, 1200, 285);
+    QLabel* roleCaption = placedText(this, "Label1", tr("Enter as"), 1080, 990, 1200, 285);
     m_role = new QComboBox(this);
     labelFor(roleCaption, m_role);
     m_role->setObjectName(QStringLiteral("cmb_as"));
     m_role->setEditable(true);
     m_role->setInsertPolicy(QComboBox::NoInsert);
-    m_role->addItems({Administrator, User});
+    // The roles are shown in the user's language; each item keeps its role as data.
+    //: A role to log in as
+    m_role->addItem(tr("Administrator"), Administrator);
+    //: A role to log in as: an operator
+    m_role->addItem(tr("User"), User);
     m_role->setCurrentIndex(-1);
     m_role->setEditText(QString());
-    m_role->setToolTip(QStringLiteral("Enter as"));
+    m_role->setToolTip(tr("Enter as"));
     m_role->setGeometry(twipsRect(2280, 960, 2415, 345));
     connect(m_role, &QComboBox::activated, this, &LoginScreen::chooseRole);
 
-    QLabel* userCaption =
-        placedText(this, "lblLabels(0)", QStringLiteral("User Name:"), 1080, 1470, 1200, 285);
+    QLabel* userCaption = placedText(this, "lblLabels(0)", tr("User Name:"), 1080, 1470, 1200, 285);
     m_userName = new QLineEdit(this);
     labelFor(userCaption, m_userName);
     m_userName->setObjectName(QStringLiteral("txt_uname"));
     m_userName->setGeometry(twipsRect(2280, 1440, 2325, 345));
     m_userName->setMaxLength(20);
     m_userName->setFont(sansSerif(9.75, true));
-    m_userName->setToolTip(QStringLiteral("User Name"));
+    m_userName->setToolTip(tr("User Name"));
 
-    QLabel* passwordCaption =
-        placedText(this, "lblLabels(1)", QStringLiteral("Password:"), 1080, 1950, 1200, 285);
+    QLabel* passwordCaption = placedText(this, "lblLabels(1)", tr("Password:"), 1080, 1950, 1200, 285);
     m_password = new QLineEdit(this);
     labelFor(passwordCaption, m_password);
     m_password->setObjectName(QStringLiteral("txt_pass"));
     m_password->setGeometry(twipsRect(2280, 1920, 2325, 345));
     m_password->setMaxLength(20);
     m_password->setEchoMode(QLineEdit::Password);
-    m_password->setToolTip(QStringLiteral("Password"));
+    m_password->setToolTip(tr("Password"));
 
     m_ok = captionedPictureButton(this, QStringLiteral("cmdOK"), twipsRect(1800, 2400, 1020, 615),
-                                  QStringLiteral(":/images/buttons/ok.png"),
-                                  QStringLiteral("Click to submit"), QStringLiteral("OK"));
+                                  QStringLiteral(":/images/buttons/ok.png"), tr("Click to submit"), tr("OK"));
     m_cancel = captionedPictureButton(this, QStringLiteral("cmdCancel"), twipsRect(3120, 2400, 1020, 615),
-                                      QStringLiteral(":/images/buttons/cancel.png"),
-                                      QStringLiteral("Cancel to Abort"), QStringLiteral("Cancel"));
-    m_more =
-        captionedPictureButton(this, QStringLiteral("Command1"), twipsRect(2520, 3240, 945, 315),
-                               QStringLiteral(":/images/buttons/more.png"), QStringLiteral("More Details"),
-                               QStringLiteral("More"), &m_moreLabel, QStringLiteral("Label5"));
-    m_less =
-        captionedPictureButton(this, QStringLiteral("Command7"), twipsRect(2520, 3240, 945, 315),
-                               QStringLiteral(":/images/buttons/less.png"), QStringLiteral("More Details"),
-                               QStringLiteral("Less"), &m_lessLabel, QStringLiteral("Label8"));
+                                      QStringLiteral(":/images/buttons/cancel.png"), tr("Cancel to Abort"),
+                                      tr("Cancel"));
+    m_more = captionedPictureButton(this, QStringLiteral("Command1"), twipsRect(2520, 3240, 945, 315),
+                                    QStringLiteral(":/images/buttons/more.png"), tr("More Details"),
+                                    tr("More"), &m_moreLabel, QStringLiteral("Label5"));
+    m_less = captionedPictureButton(this, QStringLiteral("Command7"), twipsRect(2520, 3240, 945, 315),
+                                    QStringLiteral(":/images/buttons/less.png"), tr("More Details"),
+                                    tr("Less"), &m_lessLabel, QStringLiteral("Label8"));
     connect(m_ok, &QToolButton::clicked, this, &LoginScreen::logIn);
     connect(m_cancel, &QToolButton::clicked, this, [this] { m_session.endProgram(); });
     connect(m_more, &QToolButton::clicked, this, &LoginScreen::expand);
@@ -145,7 +143,7 @@ void LoginScreen::buildControls()
     const QObjectList aboveSchool = children();
     m_schoolOutline = new RoundedOutline(this, QStringLiteral("Shape2"), Qt::gray, 1);
     m_schoolOutline->setGeometry(twipsRect(480, 3840, 4935, 2775));
-    QLabel* schoolCaption = placedText(this, "Label6", QStringLiteral("School Name"), 720, 4080, 1150, 285);
+    QLabel* schoolCaption = placedText(this, "Label6", tr("School Name"), 720, 4080, 1150, 285);
     m_schoolName = new QLineEdit(this);
     labelFor(schoolCaption, m_schoolName);
     m_schoolName->setObjectName(QStringLiteral("txtSchoolName"));
@@ -153,10 +151,10 @@ void LoginScreen::buildControls()
     m_schoolName->setFont(sansSerif(8.25, true));
     m_schoolName->setReadOnly(true);
 
-    m_selectLogo = new QPushButton(QStringLiteral("&Select School Logo"), this);
+    m_selectLogo = new QPushButton(tr("&Select School Logo"), this);
     m_selectLogo->setObjectName(QStringLiteral("Command5"));
     m_selectLogo->setGeometry(twipsRect(1800, 4560, 1695, 376));
-    m_clearLogo = new QPushButton(QStringLiteral("C&lear School Logo"), this);
+    m_clearLogo = new QPushButton(tr("C&lear School Logo"), this);
     m_clearLogo->setObjectName(QStringLiteral("Command6"));
     m_clearLogo->setGeometry(twipsRect(1800, 5040, 1695, 376));
     for (QPushButton* button : {m_selectLogo, m_clearLogo})
@@ -174,11 +172,11 @@ void LoginScreen::buildControls()
     m_logoPathLabel->hide();
 
     m_change = captionedPictureButton(this, QStringLiteral("cmd_Change"), twipsRect(2400, 5760, 615, 495),
-                                      QStringLiteral(":/images/buttons/change.png"),
-                                      QStringLiteral("Click to modify"), QStringLiteral("Change"));
+                                      QStringLiteral(":/images/buttons/change.png"), tr("Click to modify"),
+                                      tr("Change"));
     m_apply = captionedPictureButton(this, QStringLiteral("cmd_apply"), twipsRect(3360, 5760, 615, 495),
-                                     QStringLiteral(":/images/buttons/apply.png"),
-                                     QStringLiteral("Apply settings"), QStringLiteral("Apply"));
+                                     QStringLiteral(":/images/buttons/apply.png"), tr("Apply settings"),
+                                     tr("Apply"));
     connect(m_change, &QToolButton::clicked, this, &LoginScreen::change);
     connect(m_apply, &QToolButton::clicked, this, &LoginScreen::apply);
     for (QObject* child : children()) {
@@ -196,7 +194,7 @@ void LoginScreen::load()
         const SchoolIdentity school = SchoolSettings(m_session.database()).read();
         if (school.key == 0) {
             // Only the administrator can log in from this screen.
-            m_role->setEditText(Administrator);
+            m_role->setEditText(m_role->itemText(m_role->findData(Administrator)));
             m_role->setEnabled(false);
             m_userName->setEnabled(false);
         }
@@ -235,7 +233,7 @@ bool LoginScreen::isExpanded() const
 void LoginScreen::chooseRole(int index)
 {
     m_userName->clear();
-    if (m_role->itemText(index) == Administrator) {
+    if (m_role->itemData(index).toString() == Administrator) {
         m_userName->setEnabled(false);
         m_password->setFocus();
     } else {
@@ -280,8 +278,7 @@ void LoginScreen::showLogoPreview()
     if (path.isEmpty() || path == QLatin1String("N/A"))
         return;
     if (loadPicture(m_logo, path) == PictureLoad::FolderMissing)
-        showMessage(this, QStringLiteral("Select Picture path"), QStringLiteral("Path Error"), MsgButtons::Ok,
-                    MsgIcon::Information);
+        showMessage(this, tr("Select Picture path"), tr("Path Error"), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void LoginScreen::change()
@@ -325,7 +322,7 @@ void LoginScreen::apply()
 {
     const QString name = m_schoolName->text().trimmed();
     if (name.isEmpty()) {
-        showMessage(this, QStringLiteral("Enter Correct School Name"));
+        showMessage(this, tr("Enter Correct School Name"));
         m_schoolName->clear();
         m_schoolName->setFocus();
         return;
@@ -339,8 +336,8 @@ void LoginScreen::apply()
     m_storedSchoolName = name;
     m_storedLogoPath = m_logoPath;
     m_schoolName->setText(name);
-    showMessage(this, QStringLiteral("Record Added Successfusly!"), QStringLiteral("Add Record"),
-                MsgButtons::Ok, MsgIcon::Information);
+    showMessage(this, tr("Record Added Successfusly!"), tr("Add Record"), MsgButtons::Ok,
+                MsgIcon::Information);
     m_ok->setEnabled(true);
     collapse();
     m_change->setEnabled(true);
@@ -354,12 +351,12 @@ void LoginScreen::apply()
 void LoginScreen::logIn()
 {
     if (m_storedSchoolName == PlaceholderSchoolName) {
-        showMessage(this, QStringLiteral("Please Change, Correct School Name and Address"),
-                    QStringLiteral("Invalid School Name"), MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("Please Change, Correct School Name and Address"), tr("Invalid School Name"),
+                    MsgButtons::Ok, MsgIcon::Information);
         expand();
         return;
     }
-    const QString role = m_role->currentText();
+    const QString role = chosenRole();
     if (role == Administrator) {
         if (!logInAsAdministrator())
             return;
@@ -367,17 +364,24 @@ void LoginScreen::logIn()
         if (!logInAsOperator())
             return;
     } else {
-        showMessage(this, QStringLiteral("Invalid enter Catagory."), QStringLiteral("Invalid catagory"),
-                    MsgButtons::Ok, MsgIcon::Critical);
+        showMessage(this, tr("Invalid enter Catagory."), tr("Invalid catagory"), MsgButtons::Ok,
+                    MsgIcon::Critical);
     }
     showSchoolInBanner();
+}
+
+QString LoginScreen::chosenRole() const
+{
+    // The box may be typed in: the text names a role only as one of its items shows it.
+    const int index = m_role->findText(m_role->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return index >= 0 ? m_role->itemData(index).toString() : QString();
 }
 
 bool LoginScreen::logInAsAdministrator()
 {
     if (m_password->text().isEmpty()) {
-        showMessage(this, QStringLiteral("Please enter password."), QStringLiteral("Password missing"),
-                    MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("Please enter password."), tr("Password missing"), MsgButtons::Ok,
+                    MsgIcon::Information);
         m_password->setFocus();
         return false;
     }
@@ -391,8 +395,7 @@ bool LoginScreen::logInAsAdministrator()
     if (!recordLogOn(matches, Administrator, Administrator, {}))
         return false;
     if (!matches) {
-        showMessage(this, QStringLiteral("Invalid password."), QStringLiteral("Acess Denied"), MsgButtons::Ok,
-                    MsgIcon::Information);
+        showMessage(this, tr("Invalid password."), tr("Acess Denied"), MsgButtons::Ok, MsgIcon::Information);
         m_password->clear();
         return false;
     }
@@ -403,13 +406,13 @@ bool LoginScreen::logInAsAdministrator()
 bool LoginScreen::logInAsOperator()
 {
     if (m_userName->text().isEmpty()) {
-        showMessage(this, QStringLiteral("Please enter User name."), QStringLiteral("Username missing"),
-                    MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("Please enter User name."), tr("Username missing"), MsgButtons::Ok,
+                    MsgIcon::Information);
         return true;
     }
     if (m_password->text().isEmpty()) {
-        showMessage(this, QStringLiteral("Please enter password."), QStringLiteral("Password missing"),
-                    MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("Please enter password."), tr("Password missing"), MsgButtons::Ok,
+                    MsgIcon::Information);
         return true;
     }
     std::optional<QString> operatorName;
@@ -425,8 +428,8 @@ bool LoginScreen::logInAsOperator()
     if (!recordLogOn(operatorName.has_value(), User, operatorId, typedName))
         return false;
     if (!operatorName) {
-        showMessage(this, QStringLiteral("Invalid password or Id."), QStringLiteral("Acess Denied"),
-                    MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("Invalid password or Id."), tr("Acess Denied"), MsgButtons::Ok,
+                    MsgIcon::Information);
         m_userName->clear();
         m_password->clear();
         m_userName->setFocus();

@@ -41,6 +41,9 @@ private:
     void clearLogo();
     void apply();
     void logIn();
+    // The role chosen or typed, as stored (Administrator or User); empty when
+    // the box names neither.
+    QString chosenRole() const;
     bool logInAsAdministrator();
     bool logInAsOperator(); // false when the login was refused and the banner stays as it is
     // Records a log on, or its refusal, in the history; false (the error

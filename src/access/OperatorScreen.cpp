@@ -15,6 +15,7 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -28,8 +29,9 @@ constexpr int Width = 8385;
 constexpr int Height = 6735;
 constexpr int BoxHeight = 315;
 
+// Stored in an optional box left empty: a value, not a caption.
 const QString None = QStringLiteral("None");
-const QString DataMissing = QStringLiteral("Data missing");
+constexpr const char* DataMissing = QT_TRANSLATE_NOOP("rb::OperatorScreen", "Data missing");
 
 QGroupBox* placedFrame(QWidget* parent, const char* name, const QString& title, const QRect& geometry)
 {
@@ -78,8 +80,8 @@ void OperatorScreen::buildControls()
 
     auto* banner = makeImageBox(this, QStringLiteral("Image1"), twipsRect(0, 0, 12000, 1500));
     banner->setPixmap(QPixmap(QStringLiteral(":/images/banner.png")));
-    auto* intro = new QLabel(QStringLiteral("Administrator can add new Operator or edit existence Operator "
-                                            "profiles."),
+    auto* intro = new QLabel(tr("Administrator can add new Operator or edit existence Operator "
+                                "profiles."),
                              this);
     intro->setObjectName(QStringLiteral("Label8"));
     intro->setGeometry(twipsRect(240, 120, 4600, 1260));
@@ -92,28 +94,28 @@ void OperatorScreen::buildControls()
     picture->setAlignment(Qt::AlignCenter);
     picture->setPixmap(QPixmap(QStringLiteral(":/images/emblem.png")));
 
-    QGroupBox* login =
-        placedFrame(this, "fra_log", QStringLiteral("Login info."), twipsRect(120, 1560, 8145, 1140));
-    m_id = placedBox(login, "txt_empid", QStringLiteral("Operator ID"), 120, 1440, 360, 2300, 20);
-    m_password = placedPasswordBox(login, "txt_pass1", QStringLiteral("Password"), 3960, 5640, 360, 2300, 20);
+    QGroupBox* login = placedFrame(this, "fra_log", tr("Login info."), twipsRect(120, 1560, 8145, 1140));
+    m_id = placedBox(login, "txt_empid", tr("Operator ID"), 120, 1440, 360, 2300, 20);
+    m_password = placedPasswordBox(login, "txt_pass1", tr("Password"), 3960, 5640, 360, 2300, 20);
     m_passwordAgain =
-        placedPasswordBox(login, "txt_pass2", QStringLiteral("Password confirm"), 3960, 5640, 720, 2300, 20);
+        placedPasswordBox(login, "txt_pass2", tr("Password confirm"), 3960, 5640, 720, 2300, 20);
 
     QGroupBox* personal =
-        placedFrame(this, "fra_personal", QStringLiteral("Personal info"), twipsRect(120, 2760, 8145, 2580));
-    m_firstName = placedBox(personal, "txt_fname", QStringLiteral("First name"), 120, 1680, 360, 2700, 25);
-    m_lastName = placedBox(personal, "txt_lname", QStringLiteral("Last name"), 120, 1680, 720, 2700, 25);
-    m_mail = placedBox(personal, "txt_mail", QStringLiteral("Email address"), 120, 1680, 1080, 2700, 30);
-    m_phone = placedBox(personal, "txt_phone", QStringLiteral("Phone no."), 120, 1680, 1440, 2700, 25);
-    QLabel* sexCaption = placedText(personal, "", QStringLiteral("Sex"), 120, 1830, 1500, 285);
+        placedFrame(this, "fra_personal", tr("Personal info"), twipsRect(120, 2760, 8145, 2580));
+    m_firstName = placedBox(personal, "txt_fname", tr("First name"), 120, 1680, 360, 2700, 25);
+    m_lastName = placedBox(personal, "txt_lname", tr("Last name"), 120, 1680, 720, 2700, 25);
+    m_mail = placedBox(personal, "txt_mail", tr("Email address"), 120, 1680, 1080, 2700, 30);
+    m_phone = placedBox(personal, "txt_phone", tr("Phone no."), 120, 1680, 1440, 2700, 25);
+    QLabel* sexCaption = placedText(personal, "", tr("Sex"), 120, 1830, 1500, 285);
     m_sex = new EntryCombo(personal);
     m_sex->setObjectName(QStringLiteral("cmb_sex"));
     m_sex->setGeometry(twipsRect(1680, 1800, 2700, BoxHeight));
+    // The values stored and checked, in every language as they are.
     m_sex->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
     m_sex->setCurrentIndex(-1);
     labelFor(sexCaption, m_sex);
-    m_note = placedBox(personal, "txt_note", QStringLiteral("Special note"), 120, 1680, 2160, 6135, 70);
-    QLabel* addressCaption = placedText(personal, "", QStringLiteral("Address"), 4500, 390, 640, 285);
+    m_note = placedBox(personal, "txt_note", tr("Special note"), 120, 1680, 2160, 6135, 70);
+    QLabel* addressCaption = placedText(personal, "", tr("Address"), 4500, 390, 640, 285);
     m_address = new QPlainTextEdit(personal);
     m_address->setObjectName(QStringLiteral("txt_add"));
     m_address->setGeometry(twipsRect(5160, 360, 2775, 1455));
@@ -136,7 +138,7 @@ void OperatorScreen::buildControls()
     row->addStretch();
     m_navigator = new RecordNavigator(
         m_operators.list(), [this] { ShowRecord(); }, nullptr, RecordNavigator::Arrangement::CounterBelow);
-    m_navigator->setFirstRowMessage(QStringLiteral("This is first Record."), QStringLiteral("First record"));
+    m_navigator->setFirstRowMessage(tr("This is first Record."), tr("First record"));
     m_navigator->setReportEmptyEnds(true);
     m_navigator->counterWord()->setObjectName(QStringLiteral("Label10"));
     row->addWidget(m_navigator);
@@ -232,26 +234,25 @@ bool OperatorScreen::checkEntry()
 {
     const auto empty = [](const QWidget* box) { return boxText(box).trimmed().isEmpty(); };
     if (empty(m_id))
-        return refuse(m_id, QStringLiteral("Please enter Operator ID."), DataMissing);
+        return refuse(m_id, tr("Please enter Operator ID."), tr(DataMissing));
     if (empty(m_password) && (m_addingRecord || !empty(m_passwordAgain)))
-        return refuse(m_password, QStringLiteral("Please enter Password."), DataMissing);
+        return refuse(m_password, tr("Please enter Password."), tr(DataMissing));
     if (empty(m_passwordAgain) && (m_addingRecord || !empty(m_password)))
-        return refuse(
-            m_passwordAgain,
-            QStringLiteral("Please enter Password as Varifier so that wrong password can be detected."),
-            DataMissing);
+        return refuse(m_passwordAgain,
+                      tr("Please enter Password as Varifier so that wrong password can be detected."),
+                      tr(DataMissing));
     if (empty(m_firstName))
-        return refuse(m_firstName, QStringLiteral("Please enter Operator first name."), DataMissing);
+        return refuse(m_firstName, tr("Please enter Operator first name."), tr(DataMissing));
     if (empty(m_lastName))
-        return refuse(m_lastName, QStringLiteral("Please enter Operator second name."), DataMissing);
+        return refuse(m_lastName, tr("Please enter Operator second name."), tr(DataMissing));
     const QString sex = m_sex->currentText().trimmed();
     if (sex != QLatin1String("Male") && sex != QLatin1String("Female"))
-        return refuse(m_sex, QStringLiteral("Please select the sex."), QStringLiteral("Invalid arguments"));
+        return refuse(m_sex, tr("Please select the sex."), tr("Invalid arguments"));
     if (empty(m_address))
-        return refuse(m_address, QStringLiteral("Please enter Operator contact address."), DataMissing);
+        return refuse(m_address, tr("Please enter Operator contact address."), tr(DataMissing));
     if (m_password->text() != m_passwordAgain->text()) {
-        showMessage(this, QStringLiteral("May be typing mistake,Please re-enter the password."),
-                    QStringLiteral("Invalid password"), MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("May be typing mistake,Please re-enter the password."), tr("Invalid password"),
+                    MsgButtons::Ok, MsgIcon::Information);
         m_password->clear();
         m_passwordAgain->clear();
         m_password->setFocus();
@@ -283,17 +284,15 @@ void OperatorScreen::save()
         // The ID is taken, perhaps in another letter case: say so in the
         // screen's words rather than in the database's.
         if (m_addingRecord && error.isDuplicateKey()) {
-            refuse(
-                m_id,
-                QStringLiteral("An operator with this ID already exists. Please enter another Operator ID."),
-                QStringLiteral("Operator ID"));
+            refuse(m_id, tr("An operator with this ID already exists. Please enter another Operator ID."),
+                   tr("Operator ID"));
             m_id->selectAll();
         } else {
             showDataError(this, error, ErrorForm::Description);
         }
         return;
     }
-    showMessage(this, QStringLiteral("Record saved successfully."));
+    showMessage(this, tr("Record saved successfully."));
     LockFields(true);
     SetBrowseButtons(true);
     ShowRecord();
@@ -318,10 +317,9 @@ void OperatorScreen::deleteRecord()
 {
     beep();
     if (showMessage(this,
-                    QStringLiteral("Execution of command will delete current Datarecord,Are you sure you "
-                                   "wan't to delete Datarecord ?"),
-                    QStringLiteral("Confirm Delete"), MsgButtons::YesNo,
-                    MsgIcon::Warning) != QMessageBox::Yes)
+                    tr("Execution of command will delete current Datarecord,Are you sure you "
+                       "wan't to delete Datarecord ?"),
+                    tr("Confirm Delete"), MsgButtons::YesNo, MsgIcon::Warning) != QMessageBox::Yes)
         return;
     RecordSet& list = m_operators.list();
     try {
@@ -331,13 +329,12 @@ void OperatorScreen::deleteRecord()
         showDataError(this, error, ErrorForm::Description);
         return;
     }
-    showMessage(this, QStringLiteral("Record deleted Successfully."), QStringLiteral("Delete"),
-                MsgButtons::Ok, MsgIcon::Information);
+    showMessage(this, tr("Record deleted Successfully."), tr("Delete"), MsgButtons::Ok, MsgIcon::Information);
     if (list.recordCount() == 0) {
         ClearFields();
         ShowCounter();
-        showMessage(this, QStringLiteral("The previous record was last record,Now no record left."),
-                    QStringLiteral("Last record"), MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("The previous record was last record,Now no record left."), tr("Last record"),
+                    MsgButtons::Ok, MsgIcon::Information);
     } else {
         // The account after the first, or the only one.
         list.setAbsolutePosition(std::min(2, list.recordCount()));

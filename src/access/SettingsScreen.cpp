@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -30,14 +31,15 @@ constexpr int Width = 7485;
 constexpr int Height = 5145;
 constexpr qint64 LongestStay = 32767; // ms; what the start-up settings can hold
 
-const QString FieldMissing = QStringLiteral("Field missing");
-const QString ImproperValue = QStringLiteral("Improper value");
+constexpr const char* FieldMissing = QT_TRANSLATE_NOOP("rb::SettingsScreen", "Field missing");
+constexpr const char* ImproperValue = QT_TRANSLATE_NOOP("rb::SettingsScreen", "Improper value");
 
 QLineEdit* stayTimeBox(QWidget* parent, const char* name, const QString& caption, int top)
 {
     QLineEdit* box = placedBox(parent, name, caption, 600, 3000, top, 1200);
     box->setAlignment(Qt::AlignRight);
-    placedText(parent, "", QStringLiteral("in ms"), 4290, top + 30, 700, 285);
+    placedText(parent, "", QCoreApplication::translate("rb::SettingsScreen", "in ms"), 4290, top + 30, 700,
+               285);
     return box;
 }
 
@@ -64,9 +66,9 @@ SettingsScreen::SettingsScreen(Session& session, QWidget* parent)
     LockSettings(true);
     // The history of changes is the administrator's: operators get no way to it.
     if (!m_session.isOperator()) {
-        m_history = captionedPictureButton(
-            this, QStringLiteral("cmd_history"), twipsRect(6240, 4200, 615, 495), {},
-            QStringLiteral("Who changed what: the history of changes"), QStringLiteral("Histor&y"));
+        m_history =
+            captionedPictureButton(this, QStringLiteral("cmd_history"), twipsRect(6240, 4200, 615, 495), {},
+                                   tr("Who changed what: the history of changes"), tr("Histor&y"));
         m_history->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
         connect(m_history, &QToolButton::clicked, this, [this] { HistoryScreen::open(m_session, window()); });
     }
@@ -98,11 +100,10 @@ void SettingsScreen::buildControls()
 
     auto* banner = makeImageBox(this, QStringLiteral("Image1"), twipsRect(0, 0, 12000, 1500));
     banner->setPixmap(QPixmap(QStringLiteral(":/images/banner.png")));
-    auto* help =
-        new QLabel(QStringLiteral("To change Operators and  Administrators password related informations "
-                                  "click 'Change' and after compliting click 'Apply' to apply "
-                                  "settings.Click Default for default settings."),
-                   this);
+    auto* help = new QLabel(tr("To change Operators and  Administrators password related informations "
+                               "click 'Change' and after compliting click 'Apply' to apply "
+                               "settings.Click Default for default settings."),
+                            this);
     help->setObjectName(QStringLiteral("Label1"));
     help->setGeometry(twipsRect(120, 120, 3735, 1275));
     help->setWordWrap(true);
@@ -113,40 +114,38 @@ void SettingsScreen::buildControls()
     picture->setAlignment(Qt::AlignCenter);
     picture->setPixmap(QPixmap(QStringLiteral(":/images/emblem.png")));
 
-    auto* passwords = new QGroupBox(QStringLiteral("Password settings"), this);
+    auto* passwords = new QGroupBox(tr("Password settings"), this);
     passwords->setObjectName(QStringLiteral("fra_pass"));
     passwords->setGeometry(twipsRect(480, 1800, 4560, 1140));
-    m_password = placedPasswordBox(passwords, "txt_pass1", QStringLiteral("Password"), 120, 1920, 360, 2400);
-    m_passwordAgain =
-        placedPasswordBox(passwords, "txt_pass2", QStringLiteral("Password confirm"), 120, 1920, 720, 2400);
+    m_password = placedPasswordBox(passwords, "txt_pass1", tr("Password"), 120, 1920, 360, 2400);
+    m_passwordAgain = placedPasswordBox(passwords, "txt_pass2", tr("Password confirm"), 120, 1920, 720, 2400);
 
-    auto* position = new QGroupBox(QStringLiteral("Open form"), this);
+    auto* position = new QGroupBox(tr("Open form"), this);
     position->setObjectName(QStringLiteral("fra_form"));
     position->setGeometry(twipsRect(5280, 1800, 2040, 1440));
-    m_topLeft = placedOption(position, "opt_tl", QStringLiteral("Top left"), 240, 360, 1700, 285);
-    m_centre = placedOption(position, "opt_ce", QStringLiteral("Screen center"), 240, 720, 1700, 285);
-    m_defaultPosition = placedOption(position, "opt_def", QStringLiteral("Default"), 240, 1080, 1700, 285);
+    m_topLeft = placedOption(position, "opt_tl", tr("Top left"), 240, 360, 1700, 285);
+    m_centre = placedOption(position, "opt_ce", tr("Screen center"), 240, 720, 1700, 285);
+    m_defaultPosition = placedOption(position, "opt_def", tr("Default"), 240, 1080, 1700, 285);
 
-    m_splash = stayTimeBox(this, "txt_splash", QStringLiteral("Splash screen stay time"), 3120);
-    m_welcome = stayTimeBox(this, "txt_welcome", QStringLiteral("Welcome screen stay time"), 3480);
-    m_showWelcome = new QCheckBox(QStringLiteral("Show welcome screen at startup"), this);
+    m_splash = stayTimeBox(this, "txt_splash", tr("Splash screen stay time"), 3120);
+    m_welcome = stayTimeBox(this, "txt_welcome", tr("Welcome screen stay time"), 3480);
+    m_showWelcome = new QCheckBox(tr("Show welcome screen at startup"), this);
     m_showWelcome->setObjectName(QStringLiteral("Check1"));
     m_showWelcome->setLayoutDirection(Qt::RightToLeft); // the box on the right of its caption
     m_showWelcome->setGeometry(twipsRect(600, 3840, 3000, 285));
 
-    m_default =
-        captionedPictureButton(this, QStringLiteral("cmd_default"), twipsRect(1440, 4200, 615, 495), {},
-                               QStringLiteral("Set Default settings"), QStringLiteral("&Default"));
+    m_default = captionedPictureButton(this, QStringLiteral("cmd_default"), twipsRect(1440, 4200, 615, 495),
+                                       {}, tr("Set Default settings"), tr("&Default"));
     m_default->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     m_change = captionedPictureButton(this, QStringLiteral("cmd_Change"), twipsRect(2640, 4200, 615, 495),
-                                      QStringLiteral(":/images/buttons/change.png"),
-                                      QStringLiteral("Click to modify"), QStringLiteral("C&hange"));
+                                      QStringLiteral(":/images/buttons/change.png"), tr("Click to modify"),
+                                      tr("C&hange"));
     m_cancel = captionedPictureButton(this, QStringLiteral("cmd_cancel"), twipsRect(3840, 4200, 615, 495),
-                                      QStringLiteral(":/images/buttons/ok.png"), QStringLiteral("Ok"),
-                                      QStringLiteral("&OK"), &m_cancelCaption, QStringLiteral("Label8"));
+                                      QStringLiteral(":/images/buttons/ok.png"), tr("Ok"), tr("&OK"),
+                                      &m_cancelCaption, QStringLiteral("Label8"));
     m_apply = captionedPictureButton(this, QStringLiteral("cmd_apply"), twipsRect(5040, 4200, 615, 495),
-                                     QStringLiteral(":/images/buttons/apply.png"),
-                                     QStringLiteral("Apply settings"), QStringLiteral("&Apply"));
+                                     QStringLiteral(":/images/buttons/apply.png"), tr("Apply settings"),
+                                     tr("&Apply"));
 }
 
 void SettingsScreen::ShowSettings()
@@ -193,32 +192,30 @@ bool SettingsScreen::ValidateSettings()
     };
     const auto empty = [](const QLineEdit* box) { return box->text().trimmed().isEmpty(); };
     if (empty(m_splash))
-        return refuse(m_splash, QStringLiteral("Please enter splashscreen stay time in ms."), FieldMissing);
+        return refuse(m_splash, tr("Please enter splashscreen stay time in ms."), tr(FieldMissing));
     if (empty(m_welcome))
-        return refuse(m_welcome, QStringLiteral("Please enter Welcome screen stay time in ms."),
-                      FieldMissing);
+        return refuse(m_welcome, tr("Please enter Welcome screen stay time in ms."), tr(FieldMissing));
     if (empty(m_password) && !empty(m_passwordAgain))
-        return refuse(m_password, QStringLiteral("Please enter Password."), FieldMissing);
+        return refuse(m_password, tr("Please enter Password."), tr(FieldMissing));
     if (empty(m_passwordAgain) && !empty(m_password))
-        return refuse(m_passwordAgain, QStringLiteral("Please enter Passwordconfirm."), FieldMissing);
+        return refuse(m_passwordAgain, tr("Please enter Passwordconfirm."), tr(FieldMissing));
     if (!readsAsNumber(m_splash->text()))
-        return refuse(m_splash, QStringLiteral("Splash screen stay time mustbe Numeric."), ImproperValue);
+        return refuse(m_splash, tr("Splash screen stay time mustbe Numeric."), tr(ImproperValue));
     if (!readsAsNumber(m_welcome->text()))
-        return refuse(m_welcome, QStringLiteral("Welcome screen stay time mustbe Numeric."), ImproperValue);
+        return refuse(m_welcome, tr("Welcome screen stay time mustbe Numeric."), tr(ImproperValue));
     if (m_password->text() != m_passwordAgain->text())
-        return refuse(m_password, QStringLiteral("May be typing mistake,plese verify the password."),
-                      QStringLiteral("Invalid password"), MsgIcon::Critical);
-    return checkedStayTime(m_splash, QStringLiteral("Splash screen")) &&
-           checkedStayTime(m_welcome, QStringLiteral("Welcome screen"));
+        return refuse(m_password, tr("May be typing mistake,plese verify the password."),
+                      tr("Invalid password"), MsgIcon::Critical);
+    return checkedStayTime(m_splash, tr("Splash screen stay time must be from 0 to %1 ms.")) &&
+           checkedStayTime(m_welcome, tr("Welcome screen stay time must be from 0 to %1 ms."));
 }
 
-std::optional<qint64> SettingsScreen::checkedStayTime(QLineEdit* box, const QString& name)
+std::optional<qint64> SettingsScreen::checkedStayTime(QLineEdit* box, const QString& outOfRange)
 {
     const std::optional<qint64> milliseconds = roundedWholeNumber(box->text());
     if (milliseconds && *milliseconds >= 0 && *milliseconds <= LongestStay)
         return milliseconds;
-    showMessage(this, QStringLiteral("%1 stay time must be from 0 to %2 ms.").arg(name).arg(LongestStay),
-                ImproperValue, MsgButtons::Ok, MsgIcon::Information);
+    showMessage(this, outOfRange.arg(LongestStay), tr(ImproperValue), MsgButtons::Ok, MsgIcon::Information);
     box->setFocus();
     box->selectAll();
     return std::nullopt;
@@ -253,8 +250,7 @@ void SettingsScreen::apply()
     m_welcome->setText(QString::number(settings.welcomeTime));
     m_password->clear();
     m_passwordAgain->clear();
-    showMessage(this, QStringLiteral("Changes are Applied."), QStringLiteral("Save"), MsgButtons::Ok,
-                MsgIcon::Information);
+    showMessage(this, tr("Changes are Applied."), tr("Save"), MsgButtons::Ok, MsgIcon::Information);
     endChanging();
     m_session.setStartupSettings({int(settings.splashTime), int(settings.welcomeTime), settings.welcome});
 }
@@ -268,8 +264,7 @@ void SettingsScreen::restoreDefaults()
         return;
     }
     ShowSettings();
-    showMessage(this, QStringLiteral("Default Changes are Applied."), QStringLiteral("Save"), MsgButtons::Ok,
-                MsgIcon::Information);
+    showMessage(this, tr("Default Changes are Applied."), tr("Save"), MsgButtons::Ok, MsgIcon::Information);
     endChanging();
     m_session.setStartupSettings(
         {DefaultSettings::Splashtime, DefaultSettings::Welcometime, DefaultSettings::Welcome});
@@ -286,7 +281,7 @@ void SettingsScreen::endChanging()
 
 void SettingsScreen::setCloseCaption(bool changing)
 {
-    setButtonCaption(m_cancelCaption, m_cancel, changing ? QStringLiteral("&Cancel") : QStringLiteral("&OK"));
+    setButtonCaption(m_cancelCaption, m_cancel, changing ? tr("&Cancel") : tr("&OK"));
     m_cancel->setIcon(QIcon(changing ? QStringLiteral(":/images/buttons/cancel.png")
                                      : QStringLiteral(":/images/buttons/ok.png")));
 }

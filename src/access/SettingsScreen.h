@@ -50,8 +50,9 @@ private:
     void setCloseCaption(bool changing);
     void closeScreen();
     // A stay time, rounded to whole milliseconds, within what a wait can
-    // take; none after the refusal was shown.
-    std::optional<qint64> checkedStayTime(QLineEdit* box, const QString& name);
+    // take; none after the refusal was shown (`outOfRange`, with %1 for the
+    // longest time).
+    std::optional<qint64> checkedStayTime(QLineEdit* box, const QString& outOfRange);
 
     Session& m_session;
     Connection& m_connection; // the program's, lent

@@ -29,7 +29,7 @@ AboutScreen::AboutScreen(AppContext& app, QWidget* owner)
     image->setPixmap(picture);
     setMask(QBitmap(picture.createMaskFromColor(KeyColour, Qt::MaskInColor)));
 
-    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    auto* okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("Command1"));
     okButton->setGeometry(twipsRect(5640, 2400, 1215, 375));
     okButton->setFont(sansSerif(9.75, true));

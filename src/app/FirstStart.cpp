@@ -19,7 +19,8 @@ bool offerDatabaseSetup(const ProgramFolder& folder, const QString& setupProgram
     const QString place = QDir::toNativeSeparators(folder.root());
     const auto answer = showMessage(
         nullptr,
-        QStringLiteral(
+        QCoreApplication::translate(
+            "FirstStart",
             "There is no Rollbook database in \"%1\" yet.\n\n"
             "Create a new database there now? It starts with no teachers, the school's placeholder "
             "name and an administrator account.")
@@ -34,9 +35,12 @@ bool offerDatabaseSetup(const ProgramFolder& folder, const QString& setupProgram
     if (!finished || setup.exitStatus() != QProcess::NormalExit || setup.exitCode() != 0) {
         QString why = QString::fromLocal8Bit(setup.readAllStandardError()).trimmed();
         if (why.isEmpty())
-            why = QStringLiteral("\"%1\" could not be run: %2").arg(setupProgram, setup.errorString());
-        showMessage(nullptr, QStringLiteral("The database could not be created.\n\n%1").arg(why), {},
-                    MsgButtons::Ok, MsgIcon::Critical);
+            why = QCoreApplication::translate("FirstStart", "\"%1\" could not be run: %2")
+                      .arg(setupProgram, setup.errorString());
+        showMessage(
+            nullptr,
+            QCoreApplication::translate("FirstStart", "The database could not be created.\n\n%1").arg(why),
+            {}, MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -141,7 +142,7 @@ QWidget* MainWindow::buildBanner()
     m_monthView->setGeometry(twipsRect(CalendarLeft, 0, CalendarWidth, 2370));
     m_monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_monthView->setFont(sansSerif(7));
-    m_monthView->setAccessibleName(QStringLiteral("Calendar"));
+    m_monthView->setAccessibleName(tr("Calendar"));
     // Weekend numbers in a darker red than the calendar's own, which reads at
     // only 4:1 on white; small text needs 4.5:1.
     QTextCharFormat weekend = m_monthView->weekdayTextFormat(Qt::Saturday);
@@ -164,10 +165,10 @@ QWidget* MainWindow::buildBanner()
     m_schoolNameLabel->setAlignment(Qt::AlignCenter);
     m_schoolNameLabel->setFont(namedFont(QStringLiteral("Palatino Linotype"), 18, true));
     m_schoolNameLabel->setStyleSheet(QStringLiteral("color: rgb(192, 64, 0);"));
-    m_schoolNameLabel->setToolTip(QStringLiteral("See More details for Login window"));
+    m_schoolNameLabel->setToolTip(tr("See More details for Login window"));
 
     m_logo = makeImageBox(banner, QStringLiteral("Image3"), twipsRect(LogoLeft, 240, 1935, 1935));
-    m_logo->setToolTip(QStringLiteral("See More details for Login window"));
+    m_logo->setToolTip(tr("See More details for Login window"));
 
     auto* image1 = makeImageBox(banner, QStringLiteral("Image1"), twipsRect(700, 700, 1800, 1230));
     image1->setPixmap(QPixmap(QStringLiteral(":/images/anim1.png")));
@@ -193,7 +194,7 @@ QWidget* MainWindow::buildToolbar()
     for (const ToolbarEntry& entry : toolbarEntries()) {
         auto* button = new QToolButton(toolbar);
         button->setObjectName(entry.name);
-        button->setText(entry.caption);
+        button->setText(QCoreApplication::translate("Toolbar", entry.caption));
         button->setIcon(QIcon(entry.icon));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(sansSerif(8.25, true));
@@ -269,7 +270,7 @@ QString MainWindow::logoPath() const
 void MainWindow::setLoginStatus(const QString& status)
 {
     m_loginStatus = status;
-    m_lblLog->setText(status);
+    m_lblLog->setText(shownLoginStatus(status));
 }
 
 void MainWindow::welcome()
@@ -341,8 +342,7 @@ void MainWindow::showSchool(const QString& name, const QString& logoPath)
         return;
     }
     if (loadPicture(m_logo, logoPath) == PictureLoad::FolderMissing)
-        showMessage(this, QStringLiteral("Select Picture path"), QStringLiteral("Path Error"), MsgButtons::Ok,
-                    MsgIcon::Information);
+        showMessage(this, tr("Select Picture path"), tr("Path Error"), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void MainWindow::onToolbarButton(const ToolbarEntry& entry)
@@ -481,8 +481,9 @@ void MainWindow::loadLoginScreen()
 
 void MainWindow::logOff()
 {
-    if (showMessage(this, QStringLiteral("Are You Sure you want to logoff ?"), QStringLiteral("Quillmark"),
-                    MsgButtons::OkCancel, MsgIcon::Warning) != QMessageBox::Ok)
+    if (showMessage(this, tr("Are You Sure you want to logoff ?"),
+                    //: The title of the log-off question
+                    tr("Quillmark"), MsgButtons::OkCancel, MsgIcon::Warning) != QMessageBox::Ok)
         return;
     try {
         HistoryEvents::loggedOff(database());
@@ -515,8 +516,8 @@ void MainWindow::relogin()
 
 void MainWindow::quit()
 {
-    if (showMessage(this, QStringLiteral("Do you really want to Quit this Software?"), QStringLiteral("QUIT"),
-                    MsgButtons::YesNo, MsgIcon::Information) == QMessageBox::Yes)
+    if (showMessage(this, tr("Do you really want to Quit this Software?"), tr("QUIT"), MsgButtons::YesNo,
+                    MsgIcon::Information) == QMessageBox::Yes)
         endProgram();
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -27,7 +28,7 @@ void addSecretRow(QWidget* dialog, QGridLayout* grid, int row, const QString& la
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(secret) + 24);
     auto* caption = new QLabel(label, dialog);
     caption->setBuddy(box);
-    auto* copy = new QPushButton(QStringLiteral("Copy"), dialog);
+    auto* copy = new QPushButton(QCoreApplication::translate("rb::SetupSecretsDialog", "Copy"), dialog);
     copy->setObjectName(QStringLiteral("Copy") + name);
     copy->setAutoDefault(false);
     QObject::connect(copy, &QPushButton::clicked, dialog,
@@ -43,29 +44,28 @@ SetupSecretsDialog::SetupSecretsDialog(const SetupSecrets& secrets, const QStrin
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("SetupSecretsDialog"));
-    setWindowTitle(QStringLiteral("%1: the new database's secrets").arg(ApplicationTitle));
+    setWindowTitle(tr("%1: the new database's secrets").arg(ApplicationTitle));
 
-    auto* intro = new QLabel(
-        QStringLiteral("The database was created in \"%1\".\n\n"
-                       "Its administrator password and database key are shown now, and never again. "
-                       "Write them down and keep them with the school's records: log in as Administrator "
-                       "with the password, and every backup of the database can only be opened with the "
-                       "key.")
-            .arg(QDir::toNativeSeparators(folder)),
-        this);
+    auto* intro =
+        new QLabel(tr("The database was created in \"%1\".\n\n"
+                      "Its administrator password and database key are shown now, and never again. "
+                      "Write them down and keep them with the school's records: log in as Administrator "
+                      "with the password, and every backup of the database can only be opened with the "
+                      "key.")
+                       .arg(QDir::toNativeSeparators(folder)),
+                   this);
     intro->setObjectName(QStringLiteral("SecretsText"));
     intro->setWordWrap(true);
 
     auto* grid = new QGridLayout;
-    addSecretRow(this, grid, 0, QStringLiteral("Administrator password:"), QStringLiteral("AdminPassword"),
+    addSecretRow(this, grid, 0, tr("Administrator password:"), QStringLiteral("AdminPassword"),
                  secrets.adminPassword);
-    addSecretRow(this, grid, 1, QStringLiteral("Database key:"), QStringLiteral("DatabaseKey"),
-                 secrets.databaseKey);
+    addSecretRow(this, grid, 1, tr("Database key:"), QStringLiteral("DatabaseKey"), secrets.databaseKey);
 
-    m_writtenDown = new QCheckBox(
-        QStringLiteral("I have written down the administrator password and the database key"), this);
+    m_writtenDown =
+        new QCheckBox(tr("I have written down the administrator password and the database key"), this);
     m_writtenDown->setObjectName(QStringLiteral("WrittenDown"));
-    m_continue = new QPushButton(QStringLiteral("Continue"), this);
+    m_continue = new QPushButton(tr("Continue"), this);
     m_continue->setObjectName(QStringLiteral("ContinueButton"));
     m_continue->setEnabled(false);
     m_continue->setDefault(true);

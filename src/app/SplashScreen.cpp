@@ -41,7 +41,7 @@ SplashScreen::SplashScreen(QWidget* parent)
     image->setScaledContents(true);
 
     // The project's version, set once in the build, as two-digit parts.
-    auto* version = new QLabel(QStringLiteral("Version %1.%2.%3")
+    auto* version = new QLabel(tr("Version %1.%2.%3")
                                    .arg(ROLLBOOK_VERSION_MAJOR, 2, 10, QLatin1Char('0'))
                                    .arg(ROLLBOOK_VERSION_MINOR, 2, 10, QLatin1Char('0'))
                                    .arg(ROLLBOOK_VERSION_PATCH, 2, 10, QLatin1Char('0')),

@@ -7,6 +7,7 @@
 #include "ui/MessageBox.h"
 #include "ui/Resources.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -15,7 +16,8 @@ namespace rb {
 
 QString readOnlyDatabaseMessage(const ProgramFolder& folder)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Startup",
                "The database file \"%1\" or its folder cannot be written. You can look at the records, "
                "but nothing can be saved until the file and its folder may be written again.")
         .arg(folder.databaseFile());

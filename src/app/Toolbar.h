@@ -17,7 +17,7 @@ struct ToolbarEntry
 {
     ToolbarCommand command;
     QString name;               // objectName, e.g. "Command1"
-    QString caption;            // "Duradevs"
+    const char* caption;        // "Duradevs"; marked for translation, context "Toolbar"
     QString icon;               // resource path
     int top = 0;                // twips; where the screen opens
     bool leftEnabled = true;    // the lock leaves this button enabled while its screen is open

@@ -45,12 +45,11 @@ WelcomeCard::WelcomeCard(Session& session)
     background->setScaledContents(true);
 
     const QString orange = QStringLiteral("rgb(255, 192, 128)");
-    m_user = makeLine(this, QStringLiteral("lbl_user"), twipsRect(120, 0, 1935, 375),
-                      QStringLiteral("User name"), orange);
-    m_time = makeLine(this, QStringLiteral("lbl_time"), twipsRect(120, 600, 1935, 375),
-                      QStringLiteral("Login at :"), QStringLiteral("cyan"));
-    m_day = makeLine(this, QStringLiteral("lbl_day"), twipsRect(240, 1920, 1935, 375),
-                     QStringLiteral("Today :"), orange);
+    m_user =
+        makeLine(this, QStringLiteral("lbl_user"), twipsRect(120, 0, 1935, 375), tr("User name"), orange);
+    m_time = makeLine(this, QStringLiteral("lbl_time"), twipsRect(120, 600, 1935, 375), tr("Login at :"),
+                      QStringLiteral("cyan"));
+    m_day = makeLine(this, QStringLiteral("lbl_day"), twipsRect(240, 1920, 1935, 375), tr("Today :"), orange);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     m_left = toTwips(screen.width()) - (m_width + 50);
@@ -70,8 +69,8 @@ void WelcomeCard::run()
     const QDateTime now = Clock::now();
     const QLocale locale = QLocale::system();
     m_user->setText(m_session.currentUserName());
-    m_time->setText(QStringLiteral("Login at:") + twelveHourTime(now.time()));
-    m_day->setText(QStringLiteral("Today:") + locale.toString(now.date(), QStringLiteral("dd-MMM-yy")));
+    m_time->setText(tr("Login at:%1").arg(twelveHourTime(now.time())));
+    m_day->setText(tr("Today:%1").arg(locale.toString(now.date(), QStringLiteral("dd-MMM-yy"))));
 
     // Rise: the bottom edge stays put while the card grows upward.
     const int fullHeight = m_height;

@@ -25,6 +25,7 @@
 #include "ui/WorkProgress.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -40,8 +41,9 @@ namespace {
 
 const QColor LightBlue(192, 192, 255);
 const QColor LabelBlue(0, 0, 255);
-const QString BackupTitle = QStringLiteral("Backup");
-const QString RestoreTitle = QStringLiteral("Restore");
+constexpr const char* BackupTitle = QT_TRANSLATE_NOOP("rb::BackupScreen", "Backup");
+constexpr const char* RestoreTitle = QT_TRANSLATE_NOOP("rb::BackupScreen", "Restore");
+// The folder a picture copy goes into: a name on the disk, the same in every language.
 const QString PictureBackupFolder = QStringLiteral("Picture Backup");
 
 void colour(QWidget* widget, const QColor& text)
@@ -83,7 +85,10 @@ bool isPlainFileName(const QString& name)
 
 QString countLine(const QString& what, qint64 inBackup, const QString& now)
 {
-    return QStringLiteral("%1: %2 in the backup, %3 now").arg(what).arg(inBackup).arg(now);
+    return QCoreApplication::translate("rb::BackupScreen", "%1: %2 in the backup, %3 now")
+        .arg(what)
+        .arg(inBackup)
+        .arg(now);
 }
 
 } // namespace
@@ -98,17 +103,16 @@ BackupScreen::BackupScreen(AppContext& app, QWidget* parent)
     setAutoFillBackground(true);
     captionsOnFrameLines(this);
 
-    auto* advice =
-        placedText(this, "Label4",
-                   QStringLiteral("Make backup for your refrence before deleting fine informations at "
-                                  "regular intervals and secure your informations"),
-                   240, 120, 3255, 855);
+    auto* advice = placedText(this, "Label4",
+                              tr("Make backup for your refrence before deleting fine informations at "
+                                 "regular intervals and secure your informations"),
+                              240, 120, 3255, 855);
     advice->setWordWrap(true);
     advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_cmdRestore = placed<QPushButton>(this, "cmdRestore", 6480, 240, 2295, 435);
-    m_cmdRestore->setText(QStringLiteral("&Restore a Backup..."));
-    m_cmdRestore->setToolTip(QStringLiteral("Bring back a database backup in place of the database"));
+    m_cmdRestore->setText(tr("&Restore a Backup..."));
+    m_cmdRestore->setToolTip(tr("Bring back a database backup in place of the database"));
     // Only the administrator may put another database in place of this one.
     m_cmdRestore->setVisible(m_app.loginStatus() == AdministratorLogOn);
     connect(m_cmdRestore, &QPushButton::clicked, this, &BackupScreen::restore);
@@ -133,8 +137,8 @@ void BackupScreen::buildChoices()
 {
     m_fraBack = placed<QGroupBox>(this, "fra_back", 120, 840, 8655, 3615);
 
-    m_optDatabase = placedOption(m_fraBack, "Option1", QStringLiteral("&Data Base Backup"), 120, 480, 2415);
-    m_optPictures = placedOption(m_fraBack, "Option2", QStringLiteral("P&icture Backup"), 120, 1320, 2415);
+    m_optDatabase = placedOption(m_fraBack, "Option1", tr("&Data Base Backup"), 120, 480, 2415);
+    m_optPictures = placedOption(m_fraBack, "Option2", tr("P&icture Backup"), 120, 1320, 2415);
     // "No kind of copy chosen yet": part of the group, never seen.
     m_optNone = placedOption(m_fraBack, "Option3", {}, 4800, 600, 255);
     m_optNone->hide();
@@ -152,7 +156,7 @@ void BackupScreen::buildChoices()
             pictureChosen();
     });
 
-    m_fileNameCaption = placedText(m_fraBack, "Label6", QStringLiteral("&File Name"), 360, 720, 1020, 285);
+    m_fileNameCaption = placedText(m_fraBack, "Label6", tr("&File Name"), 360, 720, 1020, 285);
     m_fileName = placed<QLineEdit>(m_fraBack, "Text1", 1440, 720, 2535, 285);
     labelFor(m_fileNameCaption, m_fileName);
     connect(m_fileName, &QLineEdit::textChanged, this, &BackupScreen::nameTyped);
@@ -160,27 +164,26 @@ void BackupScreen::buildChoices()
     colour(m_backupPath, LabelBlue);
     m_backupPath->setTextInteractionFlags(Qt::NoTextInteraction);
 
-    m_cmdSave = graphicalButton(m_fraBack, "cmdSave", QStringLiteral("Data&base Backup"),
-                                ":/images/toolbar/backup.png", 4200, 240, 1455, 855);
-    m_cmdSave->setToolTip(BackupTitle);
-    m_cmdSave->setAccessibleName(QStringLiteral("Copy the database"));
+    m_cmdSave = graphicalButton(m_fraBack, "cmdSave", tr("Data&base Backup"), ":/images/toolbar/backup.png",
+                                4200, 240, 1455, 855);
+    m_cmdSave->setToolTip(tr(BackupTitle));
+    m_cmdSave->setAccessibleName(tr("Copy the database"));
     connect(m_cmdSave, &QToolButton::clicked, this, &BackupScreen::databaseBackup);
-    m_copyPictures = graphicalButton(m_fraBack, "Command1", QStringLiteral("&Picture Backup"),
+    m_copyPictures = graphicalButton(m_fraBack, "Command1", tr("&Picture Backup"),
                                      ":/images/toolbar/backup.png", 4200, 240, 1455, 855);
-    m_copyPictures->setToolTip(BackupTitle);
-    m_copyPictures->setAccessibleName(QStringLiteral("Copy the pictures"));
+    m_copyPictures->setToolTip(tr(BackupTitle));
+    m_copyPictures->setAccessibleName(tr("Copy the pictures"));
     connect(m_copyPictures, &QToolButton::clicked, this, &BackupScreen::pictureBackup);
 
     auto* frame1 = placed<QGroupBox>(m_fraBack, "Frame1", 240, 1560, 5415, 1575);
     m_optSourceFolder = placedOption(frame1, "Option4", {}, 120, 390, 240);
-    m_optSourceFolder->setAccessibleName(
-        QStringLiteral("Choose the source picture folder, from the standard one"));
-    m_sourceCaption = placedText(frame1, "Label9", QStringLiteral("&Source Picture Folder"), 600, 120, 2895);
+    m_optSourceFolder->setAccessibleName(tr("Choose the source picture folder, from the standard one"));
+    m_sourceCaption = placedText(frame1, "Label9", tr("&Source Picture Folder"), 600, 120, 2895);
     m_sourceFolder = placed<QLineEdit>(frame1, "Text3", 360, 360, 4935, 285);
     labelFor(m_sourceCaption, m_sourceFolder);
     m_optDestination = placedOption(frame1, "Option5", {}, 120, 1110, 240);
-    m_optDestination->setAccessibleName(QStringLiteral("Choose the destination folder"));
-    m_destinationCaption = placedText(frame1, "Label1", QStringLiteral(" Des&tination Path"), 600, 840, 2895);
+    m_optDestination->setAccessibleName(tr("Choose the destination folder"));
+    m_destinationCaption = placedText(frame1, "Label1", tr(" Des&tination Path"), 600, 840, 2895);
     m_destination = placed<QLineEdit>(frame1, "Text2", 360, 1080, 4935, 285);
     labelFor(m_destinationCaption, m_destination);
     // "Neither folder being chosen": part of the group, never seen.
@@ -197,11 +200,11 @@ void BackupScreen::buildChoices()
         connect(box, &QLineEdit::textEdited, this, [this] { m_typed = true; });
 
     m_drives = placed<DriveList>(m_fraBack, "Drive1", 5760, 360, 2775, 315);
-    hiddenCaptionFor(m_drives, QStringLiteral("Drive"));
+    hiddenCaptionFor(m_drives, tr("Drive"));
     m_drives->setDrives(mountedDrives());
     connect(m_drives, &DriveList::driveChosen, this, &BackupScreen::driveChosen);
     m_folders = placed<FolderList>(m_fraBack, "Dir1", 5760, 720, 2775, 2340);
-    m_folders->setAccessibleName(QStringLiteral("Folders"));
+    m_folders->setAccessibleName(tr("Folders"));
     connect(m_folders, &FolderList::folderClicked, this, &BackupScreen::folderClicked);
     connect(m_folders, &FolderList::pathChanged, this, &BackupScreen::folderChanged);
     m_files = new FileList(m_fraBack);
@@ -209,28 +212,27 @@ void BackupScreen::buildChoices()
     m_files->hide();
 
     m_cmdMKDir = placed<QPushButton>(m_fraBack, "cmdMKDir", 6720, 3120, 1815, 375);
-    m_cmdMKDir->setText(QStringLiteral("Make a &New Folder"));
+    m_cmdMKDir->setText(tr("Make a &New Folder"));
     connect(m_cmdMKDir, &QPushButton::clicked, this, &BackupScreen::newFolder);
 }
 
 void BackupScreen::buildLastBackup()
 {
     auto* frame = placed<QGroupBox>(this, "fra_last", 120, 4440, 8655, 1695);
-    frame->setTitle(QStringLiteral("Last backup"));
-    QLabel* heading =
-        placedText(frame, "Label3", QStringLiteral("See the details of last backup"), 240, 240, 3615);
+    frame->setTitle(tr("Last backup"));
+    QLabel* heading = placedText(frame, "Label3", tr("See the details of last backup"), 240, 240, 3615);
     colour(heading, LabelBlue);
     heading->setFont(sansSerif(8.25, true));
-    placedText(frame, "lbl_Date", QStringLiteral("Date   :"), 240, 600, 840);
+    placedText(frame, "lbl_Date", tr("Date   :"), 240, 600, 840);
     m_lblLastDate = placedText(frame, "lbl_lastdate", {}, 1080, 600, 3615);
-    placedText(frame, "lbl_time", QStringLiteral("Time   :"), 240, 960, 840);
+    placedText(frame, "lbl_time", tr("Time   :"), 240, 960, 840);
     m_lblLastTime = placedText(frame, "lbl_lasttime", {}, 1080, 960, 3615);
-    placedText(frame, "lbl_apath", QStringLiteral("Path   :"), 240, 1320, 840);
+    placedText(frame, "lbl_apath", tr("Path   :"), 240, 1320, 840);
     m_lblPath = placedText(frame, "lbl_path", {}, 1080, 1320, 6240);
 
-    m_cmdCancel = graphicalButton(frame, "cmdCancel", QStringLiteral("&Cancel"),
-                                  ":/images/buttons/cancel.png", 7440, 840, 1095, 735);
-    m_cmdCancel->setToolTip(QStringLiteral("Cancel"));
+    m_cmdCancel = graphicalButton(frame, "cmdCancel", tr("&Cancel"), ":/images/buttons/cancel.png", 7440, 840,
+                                  1095, 735);
+    m_cmdCancel->setToolTip(tr("Cancel"));
     connect(m_cmdCancel, &QToolButton::clicked, this, &BackupScreen::cancel);
     // Esc leaves only when nothing typed would be lost with the screen.
     pressOnEscape(this, m_cmdCancel, [this] { return !m_typed; });
@@ -244,7 +246,7 @@ void BackupScreen::load()
         m_lblLastDate->setText(last.date);
         m_lblLastTime->setText(last.time);
     } else {
-        m_lblPath->setText(QStringLiteral("No Backup made previously"));
+        m_lblPath->setText(tr("No Backup made previously"));
         m_lblLastDate->setText(QStringLiteral(" "));
         m_lblLastTime->setText(QStringLiteral(" "));
     }
@@ -319,8 +321,8 @@ void BackupScreen::standardPictureFolder()
 void BackupScreen::driveChosen(const Drive& drive)
 {
     if (!drive.ready) {
-        showMessage(this, QStringLiteral("Please don't Select this Drive"), QStringLiteral("Drive Error"),
-                    MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("Please don't Select this Drive"), tr("Drive Error"), MsgButtons::Ok,
+                    MsgIcon::Information);
         m_drives->showDriveOf(m_folders->path());
         return;
     }
@@ -330,14 +332,14 @@ void BackupScreen::driveChosen(const Drive& drive)
 void BackupScreen::folderClicked()
 {
     if (m_optNone->isChecked())
-        showMessage(this, QStringLiteral("Select Backup Type"));
+        showMessage(this, tr("Select Backup Type"));
 }
 
 void BackupScreen::folderChanged(const QString& folder)
 {
     if (m_optDatabase->isChecked()) {
         if (m_fileName->text().isEmpty()) {
-            showMessage(this, QStringLiteral("Enter File Name"));
+            showMessage(this, tr("Enter File Name"));
             m_fileName->setFocus();
             return;
         }
@@ -347,7 +349,7 @@ void BackupScreen::folderChanged(const QString& folder)
     }
     if (m_optPictures->isChecked()) {
         if (m_optNoFolder->isChecked())
-            showMessage(this, QStringLiteral("Select Source Picture Folder"));
+            showMessage(this, tr("Select Source Picture Folder"));
         if (m_optSourceFolder->isChecked())
             m_sourceFolder->setText(native(folder));
         if (m_optDestination->isChecked())
@@ -372,55 +374,58 @@ void BackupScreen::databaseBackup()
     const QString name = m_fileName->text().trimmed();
     if (!isPlainFileName(name)) {
         showMessage(this,
-                    QStringLiteral("A file name cannot contain \"/\" and cannot be \".\" or \"..\"; type "
-                                   "another name."),
-                    BackupTitle, MsgButtons::Ok, MsgIcon::Warning);
+                    tr("A file name cannot contain \"/\" and cannot be \".\" or \"..\"; type "
+                       "another name."),
+                    tr(BackupTitle), MsgButtons::Ok, MsgIcon::Warning);
         m_fileName->setFocus();
         return;
     }
     m_cmdSave->setEnabled(false);
-    m_progress->setText(QStringLiteral("Please Wait, Backup in Progress..."));
+    m_progress->setText(tr("Please Wait, Backup in Progress..."));
     m_progress->repaint();
     const QDateTime now = Clock::now();
     const QString target = QDir(m_files->path()).filePath(name + QStringLiteral(".db"));
     bool made = false;
     try {
-        WorkProgress progress(this, BackupTitle, QStringLiteral("Copying the database"),
-                              // a server's copy goes table by table
-                              m_app.database().isServer() ? QStringLiteral("tables")
-                                                          : QStringLiteral("pages"),
-                              QStringLiteral("BackupProgress"), WorkProgress::Stop::Cancellable);
+        // A server's copy goes table by table.
+        //: The steps of the work: "3 of 10 tables"
+        const QString tables = tr("tables");
+        //: The steps of the work: "3 of 10 pages"
+        const QString pages = tr("pages");
+        WorkProgress progress(this, tr(BackupTitle), tr("Copying the database"),
+                              m_app.database().isServer() ? tables : pages, QStringLiteral("BackupProgress"),
+                              WorkProgress::Stop::Cancellable);
         made = backupDatabase(m_app.programFolder(), target, m_app.database().historyAuthor(),
                               [&progress](int done, int total) { return progress.step(done, total); });
     } catch (const DbError& error) {
         m_progress->clear();
         m_cmdSave->setEnabled(true);
         showMessage(this,
-                    QStringLiteral("The backup was not made; the last backup is still the one shown "
-                                   "below.\n") +
-                        error.description(),
-                    BackupTitle, MsgButtons::Ok, MsgIcon::Critical);
+                    tr("The backup was not made; the last backup is still the one shown "
+                       "below.\n%1")
+                        .arg(error.description()),
+                    tr(BackupTitle), MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
     if (!made) {
         m_progress->clear();
         m_cmdSave->setEnabled(true);
         showMessage(this,
-                    QStringLiteral("The backup was cancelled: no file has been written; the last backup is "
-                                   "still the one shown below."),
-                    BackupTitle, MsgButtons::Ok, MsgIcon::Information);
+                    tr("The backup was cancelled: no file has been written; the last backup is "
+                       "still the one shown below."),
+                    tr(BackupTitle), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     const bool remembered = storeLastBackup(LastBackup::madeAt(native(target), now));
     m_cmdSave->setEnabled(true);
-    showMessage(this, QStringLiteral("All data BackUp Succcessfully on disk"), BackupTitle, MsgButtons::Ok,
+    showMessage(this, tr("All data BackUp Succcessfully on disk"), tr(BackupTitle), MsgButtons::Ok,
                 MsgIcon::Information);
     if (!remembered)
         showMessage(this,
-                    QStringLiteral("The backup \"%1\" was made, but where and when could not be remembered "
-                                   "in your settings.")
+                    tr("The backup \"%1\" was made, but where and when could not be remembered "
+                       "in your settings.")
                         .arg(native(target)),
-                    BackupTitle, MsgButtons::Ok, MsgIcon::Warning);
+                    tr(BackupTitle), MsgButtons::Ok, MsgIcon::Warning);
     m_app.unlockToolbar();
     close();
 }
@@ -428,7 +433,7 @@ void BackupScreen::databaseBackup()
 void BackupScreen::pictureBackup()
 {
     if (m_sourceFolder->text().isEmpty() || m_destination->text().isEmpty()) {
-        showMessage(this, QStringLiteral("Select Path"));
+        showMessage(this, tr("Select Path"));
         return;
     }
     const QString source = QDir::fromNativeSeparators(m_sourceFolder->text());
@@ -438,9 +443,10 @@ void BackupScreen::pictureBackup()
     std::optional<FileCopyFailure> failure;
     bool cancelled = false;
     {
-        WorkProgress progress(this, QStringLiteral("Copy the pictures"),
-                              QStringLiteral("Copying the pictures"), QStringLiteral("files"),
-                              QStringLiteral("PictureCopyProgress"), WorkProgress::Stop::Cancellable);
+        WorkProgress progress(this, tr("Copy the pictures"), tr("Copying the pictures"),
+                              //: The steps of the work: "3 of 10 files"
+                              tr("files"), QStringLiteral("PictureCopyProgress"),
+                              WorkProgress::Stop::Cancellable);
         failure = copyFiles(source, destination, &copied, [&](int done, int all) {
             total = all;
             return progress.step(done, all);
@@ -448,6 +454,7 @@ void BackupScreen::pictureBackup()
         // Cancel pressed as the last file was done stopped nothing.
         cancelled = progress.cancelled() && copied < total;
     }
+    // Kept in the history as it is written: not translated.
     const QString stopped = QStringLiteral("Cancelled after %1 of %2 files.").arg(copied).arg(total);
     try {
         HistoryEvents::picturesCopied(m_app.database(), source, destination, copied,
@@ -459,21 +466,21 @@ void BackupScreen::pictureBackup()
     }
     if (cancelled) {
         showMessage(this,
-                    QStringLiteral("The copy was cancelled: %1 of %2 files were copied; the file being "
-                                   "copied was not kept.")
+                    tr("The copy was cancelled: %1 of %2 files were copied; the file being "
+                       "copied was not kept.")
                         .arg(copied)
                         .arg(total),
                     {}, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     if (!failure) {
-        showMessage(this, QStringLiteral("Copying all files successfully "));
+        showMessage(this, tr("Copying all files successfully "));
         return;
     }
-    const QString description = failure->file.isEmpty()
-                                    ? failure->description
-                                    : QStringLiteral("%1: %2").arg(failure->file, failure->description);
-    showMessage(this, QStringLiteral("Error in Copying files()\n") + description, {}, MsgButtons::Ok,
+    //: A file and what went wrong with it
+    const QString inFile = tr("%1: %2").arg(failure->file, failure->description);
+    const QString description = failure->file.isEmpty() ? failure->description : inFile;
+    showMessage(this, tr("Error in Copying files()\n%1").arg(description), {}, MsgButtons::Ok,
                 MsgIcon::Critical);
 }
 
@@ -494,15 +501,14 @@ void BackupScreen::cancel()
 
 void BackupScreen::restore()
 {
-    const QString file =
-        chooseExistingFile(this, QStringLiteral("Database backups (*.db)"),
-                           QStringLiteral("Choose the backup to restore"), QStringLiteral("dlgRestore"));
+    const QString file = chooseExistingFile(this, tr("Database backups (*.db)"),
+                                            tr("Choose the backup to restore"), QStringLiteral("dlgRestore"));
     if (file.isEmpty())
         return;
     const ProgramFolder folder = m_app.programFolder();
     const auto refuse = [this](const QString& why) {
-        showMessage(this, QStringLiteral("This backup cannot be restored; nothing was changed.\n") + why,
-                    RestoreTitle, MsgButtons::Ok, MsgIcon::Critical);
+        showMessage(this, tr("This backup cannot be restored; nothing was changed.\n%1").arg(why),
+                    tr(RestoreTitle), MsgButtons::Ok, MsgIcon::Critical);
     };
 
     std::unique_ptr<PreparedRestore> prepared;
@@ -512,15 +518,15 @@ void BackupScreen::restore()
         if (error.kind() != DbError::Kind::WrongKey)
             return refuse(error.description());
         const std::optional<QString> key =
-            askBackupKey(this, QStringLiteral("This backup was made with another database key.\nType the key "
-                                              "it was made with:"));
+            askBackupKey(this, tr("This backup was made with another database key.\nType the key "
+                                  "it was made with:"));
         if (!key || key->isEmpty())
             return;
         try {
             prepared = std::make_unique<PreparedRestore>(folder, file, *key);
         } catch (const DbError& again) {
             return refuse(again.kind() == DbError::Kind::WrongKey
-                              ? QStringLiteral("The key you typed does not open it either.")
+                              ? tr("The key you typed does not open it either.")
                               : again.description());
         }
     }
@@ -532,24 +538,24 @@ void BackupScreen::restore()
         transferredNow = QString::number(now.transferred);
         operatorsNow = QString::number(now.operators);
     } catch (const DbError&) {
-        teachersNow = transferredNow = operatorsNow = QStringLiteral("unreadable");
+        teachersNow = transferredNow = operatorsNow = tr("unreadable");
     }
     const LastBackup made = LastBackup::madeAt(file, QFileInfo(file).lastModified());
     const DatabaseSummary& backup = prepared->summary();
     const QString question =
-        QStringLiteral("Restore the backup \"%1\", last changed on %2 at %3?\n\n")
-            .arg(native(file), made.date, made.time) +
-        countLine(QStringLiteral("Teachers"), backup.teachers, teachersNow) + QLatin1Char('\n') +
-        countLine(QStringLiteral("Transferred teachers"), backup.transferred, transferredNow) +
-        QLatin1Char('\n') + countLine(QStringLiteral("Operators"), backup.operators, operatorsNow) +
+        tr("Restore the backup \"%1\", last changed on %2 at %3?").arg(native(file), made.date, made.time) +
+        QStringLiteral("\n\n") + countLine(tr("Teachers"), backup.teachers, teachersNow) + QLatin1Char('\n') +
+        countLine(tr("Transferred teachers"), backup.transferred, transferredNow) + QLatin1Char('\n') +
+        countLine(tr("Operators"), backup.operators, operatorsNow) +
         (prepared->historyProblem().isEmpty()
              ? QString()
-             : QStringLiteral("\n\nThe history of changes in this backup is broken at ") +
-                   prepared->historyProblem()) +
-        QStringLiteral("\n\nThe database now in use will be replaced; a safety copy of it is kept in the "
-                       "database folder. Every screen closes and you log in again.");
+             : QStringLiteral("\n\n") + tr("The history of changes in this backup is broken at %1")
+                                            .arg(prepared->historyProblem())) +
+        QStringLiteral("\n\n") +
+        tr("The database now in use will be replaced; a safety copy of it is kept in the "
+           "database folder. Every screen closes and you log in again.");
     // Enter alone must not replace the database.
-    if (showMessage(this, question, RestoreTitle, MsgButtons::YesNo, MsgIcon::Warning, QMessageBox::No) !=
+    if (showMessage(this, question, tr(RestoreTitle), MsgButtons::YesNo, MsgIcon::Warning, QMessageBox::No) !=
         QMessageBox::Yes)
         return;
 
@@ -560,17 +566,16 @@ void BackupScreen::restore()
     try {
         m_app.replaceDatabase(this, [&] { safetyCopy = prepared->commit(who); });
     } catch (const DbError& error) {
-        showMessage(owner,
-                    QStringLiteral("The backup was not restored; the database is as it was.\n") +
-                        error.description(),
-                    RestoreTitle, MsgButtons::Ok, MsgIcon::Critical);
+        showMessage(
+            owner, tr("The backup was not restored; the database is as it was.\n%1").arg(error.description()),
+            tr(RestoreTitle), MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
     showMessage(owner,
-                QStringLiteral("The backup has been restored. The database as it was before is kept as "
-                               "\"%1\".\nPlease log in again.")
+                tr("The backup has been restored. The database as it was before is kept as "
+                   "\"%1\".\nPlease log in again.")
                     .arg(native(safetyCopy)),
-                RestoreTitle, MsgButtons::Ok, MsgIcon::Information);
+                tr(RestoreTitle), MsgButtons::Ok, MsgIcon::Information);
 }
 
 } // namespace rb

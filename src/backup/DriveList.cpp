@@ -31,9 +31,9 @@ void DriveList::setDrives(const QList<Drive>& drives)
     clear();
     for (const Drive& drive : drives) {
         const QString root = QDir::toNativeSeparators(drive.root);
-        addItem(drive.name.isEmpty() || drive.name == drive.root
-                    ? root
-                    : QStringLiteral("%1  [%2]").arg(root, drive.name));
+        addItem(drive.name.isEmpty() || drive.name == drive.root ? root
+                                                                 //: A drive: where it is and its name
+                                                                 : tr("%1  [%2]").arg(root, drive.name));
     }
 }
 

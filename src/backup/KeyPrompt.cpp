@@ -2,6 +2,7 @@
 
 #include "ui/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -25,7 +26,7 @@ std::optional<QString> askBackupKey(QWidget* parent, const QString& text)
     dialog.setLabelText(text);
     dialog.setTextEchoMode(QLineEdit::Password);
     if (auto* box = dialog.findChild<QLineEdit*>())
-        box->setAccessibleName(QStringLiteral("Database key of the backup"));
+        box->setAccessibleName(QCoreApplication::translate("KeyPrompt", "Database key of the backup"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

@@ -26,12 +26,12 @@ NewFolderBox::NewFolderBox(AppContext& app, const QString& parentFolder, QWidget
     , m_parentFolder(QDir::fromNativeSeparators(parentFolder))
 {
     setObjectName(QStringLiteral("frmMkDir"));
-    setWindowTitle(QStringLiteral("New Folder"));
+    setWindowTitle(tr("New Folder"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(twips(3825), twips(1440));
 
-    auto* label = new QLabel(QStringLiteral("&Name"), this);
+    auto* label = new QLabel(tr("&Name"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(twipsRect(120, 150, 600, 285));
     auto* parentBox = new QLineEdit(QDir::toNativeSeparators(parentFolder), this);
@@ -42,13 +42,13 @@ NewFolderBox::NewFolderBox(AppContext& app, const QString& parentFolder, QWidget
     m_name->setObjectName(QStringLiteral("Text2"));
     m_name->setGeometry(twipsRect(720, 120, 2940, 315));
     labelFor(label, m_name);
-    m_name->setAccessibleName(QStringLiteral("Name of the new folder"));
+    m_name->setAccessibleName(tr("Name of the new folder"));
 
-    auto* createButton = new QPushButton(QStringLiteral("C&reate"), this);
+    auto* createButton = new QPushButton(tr("C&reate"), this);
     createButton->setObjectName(QStringLiteral("Command1"));
     createButton->setGeometry(twipsRect(720, 600, 1335, 375));
     createButton->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setGeometry(twipsRect(2280, 600, 1335, 375));
     connect(createButton, &QPushButton::clicked, this, &NewFolderBox::create);
@@ -71,8 +71,8 @@ void NewFolderBox::create()
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QChar())) {
         showMessage(this,
-                    QStringLiteral("Type a name for the new folder. A folder name cannot contain \"/\" "
-                                   "and cannot be \".\" or \"..\"."),
+                    tr("Type a name for the new folder. A folder name cannot contain \"/\" "
+                       "and cannot be \".\" or \"..\"."),
                     {}, MsgButtons::Ok, MsgIcon::Information);
         m_name->setFocus();
         return;
@@ -81,12 +81,12 @@ void NewFolderBox::create()
     if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
         const int error = errno;
         if (error == EEXIST)
-            showMessage(this, QStringLiteral("A file with the name you specified already exists."),
-                        QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Information);
+            showMessage(this, tr("A file with the name you specified already exists."), tr("Error"),
+                        MsgButtons::Ok, MsgIcon::Information);
         else
             showMessage(
                 this,
-                QStringLiteral("The folder \"%1\" could not be made: %2")
+                tr("The folder \"%1\" could not be made: %2")
                     .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(error))),
                 {}, MsgButtons::Ok, MsgIcon::Warning);
         m_name->setFocus();

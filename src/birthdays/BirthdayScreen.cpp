@@ -12,6 +12,7 @@
 #include "ui/Twips.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,14 +50,15 @@ constexpr int RowHeight = 195;
 struct Column
 {
     const char* label;
-    const char* heading;
+    const char* heading; // marked for translation, context "rb::BirthdayScreen"
     int left;
     int width;
 };
 constexpr std::array<Column, 3> Columns = {{
-    {"LblName", "Name", 360, 3495},
-    {"LblPhone", "Mobile", 3960, 1455},
-    {"Label2", "Age", 5520, 1695},
+    {"LblName", QT_TRANSLATE_NOOP("rb::BirthdayScreen", "Name"), 360, 3495},
+    //: A mobile telephone number
+    {"LblPhone", QT_TRANSLATE_NOOP("rb::BirthdayScreen", "Mobile"), 3960, 1455},
+    {"Label2", QT_TRANSLATE_NOOP("rb::BirthdayScreen", "Age"), 5520, 1695},
 }};
 
 const QColor DarkBlue(0, 0, 192);
@@ -147,7 +149,7 @@ BirthdayScreen::BirthdayScreen(AppContext& app, QWidget* parent, TunePlayer* pla
     background->setObjectName(QStringLiteral("Picture1"));
     background->setGeometry(rect());
 
-    auto* banner = new QLabel(QStringLiteral("Happy Birthday"), this);
+    auto* banner = new QLabel(tr("Happy Birthday"), this);
     banner->setObjectName(QStringLiteral("Image1"));
     banner->setGeometry(twipsRect(1920, 0, 4035, 810));
     banner->setAlignment(Qt::AlignCenter);
@@ -185,7 +187,7 @@ void BirthdayScreen::buildList()
 {
     const QFont headingFont = namedFont(QStringLiteral("Book Antiqua"), 11.25, true);
     for (const Column& column : Columns) {
-        auto* heading = new QLabel(QString::fromLatin1(column.heading), this);
+        auto* heading = new QLabel(tr(column.heading), this);
         heading->setGeometry(twipsRect(column.left, 960, column.width, 255));
         heading->setAlignment(Qt::AlignCenter);
         heading->setFont(headingFont);
@@ -199,7 +201,7 @@ void BirthdayScreen::buildList()
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->setAccessibleName(QStringLiteral("Birthdays today"));
+    m_list->setAccessibleName(tr("Birthdays today"));
     m_list->viewport()->setAutoFillBackground(false);
     m_rows = new QWidget;
     m_list->setWidget(m_rows);
@@ -226,11 +228,10 @@ void BirthdayScreen::buildCommands()
     m_mediaControl = new QWidget(this);
     m_mediaControl->setObjectName(QStringLiteral("MMControl1"));
     m_mediaControl->setGeometry(twipsRect(360, 7200, 4320, 375));
-    m_mediaControl->setAccessibleName(QStringLiteral("Birthday tune"));
-    auto* play = mediaButton(m_mediaControl, "MMPlay", QStyle::SP_MediaPlay, QStringLiteral("Play the tune"));
-    auto* pause =
-        mediaButton(m_mediaControl, "MMPause", QStyle::SP_MediaPause, QStringLiteral("Pause the tune"));
-    auto* stop = mediaButton(m_mediaControl, "MMStop", QStyle::SP_MediaStop, QStringLiteral("Stop the tune"));
+    m_mediaControl->setAccessibleName(tr("Birthday tune"));
+    auto* play = mediaButton(m_mediaControl, "MMPlay", QStyle::SP_MediaPlay, tr("Play the tune"));
+    auto* pause = mediaButton(m_mediaControl, "MMPause", QStyle::SP_MediaPause, tr("Pause the tune"));
+    auto* stop = mediaButton(m_mediaControl, "MMStop", QStyle::SP_MediaStop, tr("Stop the tune"));
     auto* buttons = new QHBoxLayout(m_mediaControl);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(2);
@@ -245,9 +246,9 @@ void BirthdayScreen::buildCommands()
     // birthday opens the tune.
     m_mediaControl->setEnabled(false);
 
-    m_openMessages = commandButton(this, "Command2", QStringLiteral("&BirthDay Message"), 4800, 1575);
-    m_printCards = commandButton(this, "Command3", QStringLiteral("&BirthDay card"), 4800, 1575);
-    m_close = commandButton(this, "Command1", QStringLiteral("&Close"), 6480, 855);
+    m_openMessages = commandButton(this, "Command2", tr("&BirthDay Message"), 4800, 1575);
+    m_printCards = commandButton(this, "Command3", tr("&BirthDay card"), 4800, 1575);
+    m_close = commandButton(this, "Command1", tr("&Close"), 6480, 855);
     connect(m_openMessages, &QPushButton::clicked, this, &BirthdayScreen::openMessages);
     connect(m_printCards, &QPushButton::clicked, this, &BirthdayScreen::printCards);
     connect(m_close, &QPushButton::clicked, this, &BirthdayScreen::closeScreen);
@@ -255,14 +256,14 @@ void BirthdayScreen::buildCommands()
 
 void BirthdayScreen::buildCardFrame()
 {
-    m_cardDesign = new QGroupBox(QStringLiteral("Card Design"), this);
+    m_cardDesign = new QGroupBox(tr("Card Design"), this);
     m_cardDesign->setObjectName(QStringLiteral("Frame1"));
     m_cardDesign->setGeometry(twipsRect(360, 1320, 6855, 5655));
     setColours(m_cardDesign, Qt::black, FrameGrey);
 
     QFont bold = font();
     bold.setBold(true);
-    auto* select = new QLabel(QStringLiteral("Select Message"), m_cardDesign);
+    auto* select = new QLabel(tr("Select Message"), m_cardDesign);
     select->setGeometry(twipsRect(120, 240, 3000, 255));
     select->setFont(bold);
 
@@ -276,16 +277,17 @@ void BirthdayScreen::buildCardFrame()
         m_group->addButton(option, i);
         m_messageOptions[std::size_t(i)] = option;
     }
+    const QStringList greetings = fixedGreetings();
     for (int i = 0; i < 5; ++i) {
         const auto [top, height] = boxes[std::size_t(i)];
         QRadioButton* option = m_messageOptions[std::size_t(i)];
         option->setGeometry(twipsRect(120, top + 30, 300, 255));
-        option->setAccessibleName(QStringLiteral("Message %1").arg(i + 1));
-        option->setAccessibleDescription(fixedGreetings()[i].trimmed());
+        option->setAccessibleName(tr("Message %1").arg(i + 1));
+        option->setAccessibleDescription(greetings[i].trimmed());
         auto* text = new QPlainTextEdit(m_cardDesign);
         text->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         text->setGeometry(twipsRect(480, top, 6255, height));
-        text->setPlainText(fixedGreetings()[i]);
+        text->setPlainText(greetings[i]);
         text->setFrameShape(QFrame::NoFrame);
         text->setFocusPolicy(Qt::NoFocus); // read through its option's description
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -294,11 +296,11 @@ void BirthdayScreen::buildCardFrame()
         m_messageTexts[std::size_t(i)] = text;
     }
 
-    auto* typeHere = new QLabel(QStringLiteral("Message type here"), m_cardDesign);
+    auto* typeHere = new QLabel(tr("Message type here"), m_cardDesign);
     typeHere->setGeometry(twipsRect(120, 3480, 3000, 255));
     typeHere->setFont(bold);
     m_messageOptions[5]->setGeometry(twipsRect(120, 3810, 300, 255));
-    m_messageOptions[5]->setAccessibleName(QStringLiteral("Typed message"));
+    m_messageOptions[5]->setAccessibleName(tr("Typed message"));
     auto* text6 = new QPlainTextEdit(m_cardDesign);
     text6->setObjectName(QStringLiteral("Text6"));
     text6->setGeometry(twipsRect(480, 3780, 6255, 1080));
@@ -310,10 +312,10 @@ void BirthdayScreen::buildCardFrame()
     m_messageOptions[6]->setGeometry(twipsRect(120, 5040, 300, 255));
     m_messageOptions[6]->hide();
 
-    m_closeMessages = new QPushButton(QStringLiteral("Cl&ose"), m_cardDesign);
+    m_closeMessages = new QPushButton(tr("Cl&ose"), m_cardDesign);
     m_closeMessages->setObjectName(QStringLiteral("Command4"));
     m_closeMessages->setGeometry(twipsRect(5640, 5040, 1095, 375));
-    m_closeMessages->setAccessibleName(QStringLiteral("Close Card Design"));
+    m_closeMessages->setAccessibleName(tr("Close Card Design"));
 
     connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on)
@@ -369,7 +371,7 @@ void BirthdayScreen::load()
     messageChosen(6);
 
     const QDate today = Clock::today();
-    m_today->setText(QStringLiteral("Today %1-%2-%3").arg(today.day()).arg(today.month()).arg(today.year()));
+    m_today->setText(tr("Today %1-%2-%3").arg(today.day()).arg(today.month()).arg(today.year()));
 
     openBirthdays(m_app.database(), m_birthdays, today);
     const int count = m_birthdays.recordCount();
@@ -439,19 +441,19 @@ void BirthdayScreen::messageChosen(int option)
 
 void BirthdayScreen::printCards()
 {
-    const QString title = QStringLiteral("Text Error");
+    const QString title = tr("Text Error");
     if (m_messageOptions[6]->isChecked()) {
-        showMessage(this, QStringLiteral("Seelect message"), title, MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("Seelect message"), title, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     const bool typed = m_messageOptions[5]->isChecked();
     if (typed && m_messageTexts[5]->toPlainText().isEmpty()) {
-        showMessage(this, QStringLiteral("Type message here"), title, MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("Type message here"), title, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     if (m_birthdays.recordCount() == 0) {
-        showMessage(this, QStringLiteral("Nobody has a birthday today, so there is no card to print."),
-                    QStringLiteral("BirthDay card"), MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("Nobody has a birthday today, so there is no card to print."),
+                    tr("BirthDay card"), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     const QString greeting =

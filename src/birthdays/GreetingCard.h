@@ -8,9 +8,10 @@ namespace rb {
 
 class RecordSet;
 
-// The five fixed greetings the card offers, in the order of their options;
-// each ends with a line break (CR LF). The fourth and fifth are the same.
-const QStringList& fixedGreetings();
+// The five fixed greetings the card offers, in the order of their options and
+// in the user's language; each ends with a line break (CR LF). The fourth and
+// fifth are the same.
+QStringList fixedGreetings();
 
 // The card layout (DRbd): one card, its detail band, per row.
 report::Layout greetingCardLayout();

@@ -36,8 +36,9 @@ QString HistoryEntryModel::cellText(const HistoryEntry& entry, int column) const
     case Workstation:
         return entry.workstation;
     case Event:
+        //: An entry a restore carried over from the database it replaced
         return entry.carriedFrom.isEmpty() ? historyKindName(entry.kind)
-                                           : historyKindName(entry.kind) + QStringLiteral(" (carried over)");
+                                           : tr("%1 (carried over)").arg(historyKindName(entry.kind));
     case Register:
         return historyRegisterName(entry.registerKind);
     case Teacher:
@@ -74,19 +75,21 @@ QVariant HistoryEntryModel::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case When:
-        return QStringLiteral("When");
+        return tr("When");
     case Who:
-        return QStringLiteral("Who");
+        return tr("Who");
     case Workstation:
-        return QStringLiteral("Workstation");
+        return tr("Workstation");
     case Event:
-        return QStringLiteral("What");
+        //: The kind of event
+        return tr("What");
     case Register:
-        return QStringLiteral("Register");
+        return tr("Register");
     case Teacher:
-        return QStringLiteral("Duradev No");
+        //: The teacher's number in the register (a Duradev: this program's word for a teacher's record)
+        return tr("Duradev No");
     case Details:
-        return QStringLiteral("Changes and details");
+        return tr("Changes and details");
     default:
         return {};
     }

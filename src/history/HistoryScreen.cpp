@@ -21,6 +21,7 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QGridLayout>
@@ -40,9 +41,10 @@
 namespace rb {
 namespace {
 
-const QString Title = QStringLiteral("History of changes");
+// The screen's title; the history keeps it untranslated as the name of what was exported.
+constexpr const char* Title = QT_TRANSLATE_NOOP("rb::HistoryScreen", "History of changes");
 // The first choice of "Who": entries by anyone.
-const QString Anyone = QStringLiteral("(anyone)");
+constexpr const char* Anyone = QT_TRANSLATE_NOOP("rb::HistoryScreen", "(anyone)");
 // A date box at its lowest date stands for "no limit".
 const QDate NoLimit(1900, 1, 1);
 
@@ -79,7 +81,8 @@ QDateEdit* dateBox(const char* name)
     auto* box = new DateLimitBox;
     box->setObjectName(QString::fromLatin1(name));
     box->setMinimumDate(NoLimit);
-    box->setSpecialValueText(QStringLiteral("(any)"));
+    //: A date limit left open
+    box->setSpecialValueText(QCoreApplication::translate("rb::HistoryScreen", "(any)"));
     box->setDate(NoLimit);
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 48);
     return box;
@@ -103,8 +106,8 @@ QPushButton* commandButton(const char* name, const QString& caption)
 HistoryScreen* HistoryScreen::open(AppContext& app, QWidget* parent)
 {
     if (app.isOperator()) {
-        showMessage(parent, QStringLiteral("The history of changes is shown to the administrator only."),
-                    Title, MsgButtons::Ok, MsgIcon::Warning);
+        showMessage(parent, tr("The history of changes is shown to the administrator only."), tr(Title),
+                    MsgButtons::Ok, MsgIcon::Warning);
         return nullptr;
     }
     auto* screen = new HistoryScreen(app, parent);
@@ -120,7 +123,7 @@ HistoryScreen::HistoryScreen(AppContext& app, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmHistory"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Title);
+    setWindowTitle(tr(Title));
     markShowsDatabaseData(this);
     m_model = new HistoryEntryModel(this);
     buildControls();
@@ -142,9 +145,11 @@ void HistoryScreen::buildControls()
     m_who->setInsertPolicy(QComboBox::NoInsert);
     m_kind = new QComboBox;
     m_kind->setObjectName(QStringLiteral("cmbKind"));
-    m_kind->addItem(QStringLiteral("(every kind)"));
-    for (const HistoryKindName& kind : historyKindNames())
-        m_kind->addItem(kind.name, QString::fromLatin1(kind.kind));
+    m_kind->addItem(tr("(every kind)"));
+    for (const HistoryKindName& kind : historyKindNames()) {
+        const QString code = QString::fromLatin1(kind.kind);
+        m_kind->addItem(historyKindName(code), code);
+    }
     m_teacher = new QLineEdit;
     m_teacher->setObjectName(QStringLiteral("txtTeacherNo"));
     m_teacher->setValidator(new QIntValidator(0, 999999999, m_teacher));
@@ -159,18 +164,18 @@ void HistoryScreen::buildControls()
         filters->addWidget(box, row, column * 2 + 1);
         labelFor(label, box);
     };
-    place(QStringLiteral("Fro&m"), m_from, 0, 0);
-    place(QStringLiteral("&To"), m_to, 1, 0);
-    place(QStringLiteral("&Who"), m_who, 0, 1);
-    place(QStringLiteral("&Kind of event"), m_kind, 1, 1);
-    place(QStringLiteral("Duradev &No"), m_teacher, 0, 2);
-    place(QStringLiteral("Te&xt"), m_text, 1, 2);
+    place(tr("Fro&m"), m_from, 0, 0);
+    place(tr("&To"), m_to, 1, 0);
+    place(tr("&Who"), m_who, 0, 1);
+    place(tr("&Kind of event"), m_kind, 1, 1);
+    place(tr("Duradev &No"), m_teacher, 0, 2);
+    place(tr("Te&xt"), m_text, 1, 2);
     filters->setColumnStretch(3, 1);
     filters->setColumnStretch(5, 1);
 
-    m_filter = commandButton("cmdFilter", QStringLiteral("&Filter"));
+    m_filter = commandButton("cmdFilter", tr("&Filter"));
     m_filter->setDefault(true);
-    QPushButton* clear = commandButton("cmdClearFilter", QStringLiteral("C&lear"));
+    QPushButton* clear = commandButton("cmdClearFilter", tr("C&lear"));
     auto* filterButtons = new QVBoxLayout;
     filterButtons->addWidget(m_filter);
     filterButtons->addWidget(clear);
@@ -188,7 +193,7 @@ void HistoryScreen::buildControls()
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setTabKeyNavigation(false);
     m_list->setWordWrap(false);
-    m_list->setAccessibleName(QStringLiteral("History entries"));
+    m_list->setAccessibleName(tr("History entries"));
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
     m_list->horizontalHeader()->setStretchLastSection(true);
@@ -196,22 +201,22 @@ void HistoryScreen::buildControls()
     m_list->setColumnWidth(
         HistoryEntryModel::When,
         m_list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00 UTC+00:00")) + 16);
-    m_list->setColumnWidth(
-        HistoryEntryModel::Event,
-        m_list->fontMetrics().horizontalAdvance(QStringLiteral("Settings reset to default")) + 16);
+    // The longest kind and register names, in the language shown.
+    const QString longestKind = historyKindName(QString::fromLatin1(history::SettingsReset));
+    const QString longestRegister = historyRegisterName(RegisterKind::Transferred);
+    m_list->setColumnWidth(HistoryEntryModel::Event,
+                           m_list->fontMetrics().horizontalAdvance(longestKind) + 16);
     for (int column : {HistoryEntryModel::Register, HistoryEntryModel::Teacher})
-        m_list->setColumnWidth(column,
-                               m_list->fontMetrics().horizontalAdvance(QStringLiteral("Transferred")) + 16);
+        m_list->setColumnWidth(column, m_list->fontMetrics().horizontalAdvance(longestRegister) + 16);
     m_count->setBuddy(m_list);
 
-    QPushButton* verify = commandButton("cmdVerify", QStringLiteral("&Verify history"));
-    verify->setToolTip(
-        QStringLiteral("Check that no entry was changed, removed or inserted outside the program"));
-    QPushButton* print = commandButton("cmdPrint", QStringLiteral("&Print..."));
-    print->setToolTip(QStringLiteral("Preview the list as shown, to print it or write it to a PDF file"));
-    QPushButton* exportCsv = commandButton("cmdExportCsv", QStringLiteral("Export to &spreadsheet (CSV)..."));
-    exportCsv->setToolTip(QStringLiteral("Write the list as shown to a spreadsheet file"));
-    QPushButton* close = commandButton("cmdClose", QStringLiteral("&Close"));
+    QPushButton* verify = commandButton("cmdVerify", tr("&Verify history"));
+    verify->setToolTip(tr("Check that no entry was changed, removed or inserted outside the program"));
+    QPushButton* print = commandButton("cmdPrint", tr("&Print..."));
+    print->setToolTip(tr("Preview the list as shown, to print it or write it to a PDF file"));
+    QPushButton* exportCsv = commandButton("cmdExportCsv", tr("Export to &spreadsheet (CSV)..."));
+    exportCsv->setToolTip(tr("Write the list as shown to a spreadsheet file"));
+    QPushButton* close = commandButton("cmdClose", tr("&Close"));
     auto* commands = new QHBoxLayout;
     commands->addWidget(verify);
     commands->addStretch();
@@ -239,7 +244,8 @@ void HistoryScreen::buildControls()
 
 void HistoryScreen::fillWhoChoices()
 {
-    m_who->addItem(Anyone);
+    m_who->addItem(tr(Anyone));
+    // The administrator's name as the history keeps it, like the operators' IDs below.
     m_who->addItem(QStringLiteral("Administrator"));
     QStringList ids;
     try {
@@ -264,7 +270,8 @@ HistoryFilter HistoryScreen::filter() const
     filter.from = limitOf(m_from);
     filter.to = limitOf(m_to);
     filter.who = m_who->currentText().trimmed();
-    if (filter.who == Anyone)
+    // The first choice, typed or chosen, is anyone's.
+    if (m_who->findText(filter.who, Qt::MatchExactly | Qt::MatchCaseSensitive) == 0)
         filter.who.clear();
     if (const QString kind = m_kind->currentData().toString(); !kind.isEmpty())
         filter.kinds = {kind};
@@ -302,7 +309,7 @@ void HistoryScreen::clearFilter()
 void HistoryScreen::showCount()
 {
     const int count = m_model->rowCount();
-    m_count->setText(count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count));
+    m_count->setText(count == 1 ? tr("1 entry") : tr("%1 entries").arg(count));
 }
 
 QString HistoryScreen::filterDescription() const
@@ -310,19 +317,25 @@ QString HistoryScreen::filterDescription() const
     const HistoryFilter chosen = filter();
     QStringList parts;
     if (chosen.from.isValid())
-        parts.append(QStringLiteral("from ") + chosen.from.toString(Qt::ISODate));
+        //: Entries from a date on
+        parts.append(tr("from %1").arg(chosen.from.toString(Qt::ISODate)));
     if (chosen.to.isValid())
-        parts.append(QStringLiteral("to ") + chosen.to.toString(Qt::ISODate));
+        //: Entries up to a date
+        parts.append(tr("to %1").arg(chosen.to.toString(Qt::ISODate)));
     if (!chosen.who.isEmpty())
-        parts.append(QStringLiteral("by ") + chosen.who);
+        //: Entries by a person
+        parts.append(tr("by %1").arg(chosen.who));
     if (!chosen.kinds.isEmpty())
         parts.append(historyKindName(chosen.kinds.front()));
     if (chosen.teacher)
-        parts.append(QStringLiteral("Duradev No %1").arg(*chosen.teacher));
+        parts.append(tr("Duradev No %1").arg(*chosen.teacher));
     if (!chosen.text.isEmpty())
-        parts.append(QStringLiteral("\"%1\"").arg(chosen.text));
-    return parts.isEmpty() ? QStringLiteral("All entries")
-                           : QStringLiteral("Entries ") + parts.join(QStringLiteral(", "));
+        //: The text searched for, quoted
+        parts.append(tr("\"%1\"").arg(chosen.text));
+    if (parts.isEmpty())
+        return tr("All entries");
+    //: The filters of a list: "Entries from 2024-01-01, by Administrator"
+    return tr("Entries %1").arg(parts.join(QStringLiteral(", ")));
 }
 
 void HistoryScreen::verifyHistory()
@@ -350,16 +363,14 @@ void HistoryScreen::verifyHistory()
     }
     if (check.whole)
         showMessage(this,
-                    QStringLiteral("The history is whole: no entry up to entry %1 was changed, removed or "
-                                   "inserted outside the program, and every head remembered by this "
-                                   "workstation is still in it.")
+                    tr("The history is whole: no entry up to entry %1 was changed, removed or "
+                       "inserted outside the program, and every head remembered by this "
+                       "workstation is still in it.")
                         .arg(check.head.position),
-                    Title, MsgButtons::Ok, MsgIcon::Information);
+                    tr(Title), MsgButtons::Ok, MsgIcon::Information);
     else
-        showMessage(
-            this,
-            QStringLiteral("The history is broken at entry %1: %2").arg(check.brokenAt).arg(check.problem),
-            Title, MsgButtons::Ok, MsgIcon::Critical);
+        showMessage(this, tr("The history is broken at entry %1: %2").arg(check.brokenAt).arg(check.problem),
+                    tr(Title), MsgButtons::Ok, MsgIcon::Critical);
     applyFilter();
 }
 
@@ -376,11 +387,12 @@ bool HistoryScreen::exportList(const QString& path)
         makeHistoryReport(m_model->entries(), m_app.schoolName(), m_app.logoPath(), filterDescription());
     QString error;
     if (!csv::saveFile(path, report::toCsv(list), &error)) {
-        showMessage(this, error, QStringLiteral("Export to spreadsheet"), MsgButtons::Ok, MsgIcon::Critical);
+        showMessage(this, error, tr("Export to spreadsheet"), MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
     try {
-        HistoryEvents::exported(m_app.database(), Title, list.rows.count(), path, QStringLiteral("CSV"));
+        HistoryEvents::exported(m_app.database(), QString::fromLatin1(Title), list.rows.count(), path,
+                                QStringLiteral("CSV"));
     } catch (const DbError& failure) {
         showDataError(this, failure);
     }
@@ -389,17 +401,16 @@ bool HistoryScreen::exportList(const QString& path)
 
 void HistoryScreen::chooseAndExport()
 {
-    const QString path = chooseCsvToSave(this, QStringLiteral("Export to spreadsheet"),
-                                         QDir::home().filePath(Title + QStringLiteral(".csv")));
+    const QString path = chooseCsvToSave(this, tr("Export to spreadsheet"),
+                                         QDir::home().filePath(tr(Title) + QStringLiteral(".csv")));
     const int count = m_model->rowCount();
     if (path.isEmpty() || !exportList(path))
         return;
-    showMessage(
-        this,
-        QStringLiteral("%1 written to %2.")
-            .arg(count == 1 ? QStringLiteral("1 entry was") : QStringLiteral("%1 entries were").arg(count))
-            .arg(QDir::toNativeSeparators(path)),
-        QStringLiteral("Export to spreadsheet"), MsgButtons::Ok, MsgIcon::Information);
+    showMessage(this,
+                tr("%1 written to %2.")
+                    .arg(count == 1 ? tr("1 entry was") : tr("%1 entries were").arg(count))
+                    .arg(QDir::toNativeSeparators(path)),
+                tr("Export to spreadsheet"), MsgButtons::Ok, MsgIcon::Information);
 }
 
 } // namespace rb

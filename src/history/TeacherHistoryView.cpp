@@ -3,6 +3,7 @@
 #include "HistoryEntryModel.h"
 #include "data/DbError.h"
 #include "registers/History.h"
+#include "registers/HistoryText.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -31,7 +32,7 @@ TeacherHistoryView::TeacherHistoryView(RegisterKind kind, std::function<Connecti
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setTabKeyNavigation(false);
     m_list->setWordWrap(true);
-    m_list->setAccessibleName(QStringLiteral("History of changes of the teacher shown"));
+    m_list->setAccessibleName(tr("History of changes of the teacher shown"));
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->horizontalHeader()->setStretchLastSection(true);
@@ -39,9 +40,9 @@ TeacherHistoryView::TeacherHistoryView(RegisterKind kind, std::function<Connecti
     m_list->setColumnWidth(
         HistoryEntryModel::When,
         m_list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00 UTC+00:00")) + 16);
+    const QString longestRegister = historyRegisterName(RegisterKind::Transferred);
     for (int column : {HistoryEntryModel::Register, HistoryEntryModel::Teacher})
-        m_list->setColumnWidth(column,
-                               m_list->fontMetrics().horizontalAdvance(QStringLiteral("Transferred")) + 16);
+        m_list->setColumnWidth(column, m_list->fontMetrics().horizontalAdvance(longestRegister) + 16);
     m_caption->setBuddy(m_list);
 
     auto* layout = new QVBoxLayout(this);
@@ -69,23 +70,21 @@ void TeacherHistoryView::reload()
     m_stale = false;
     if (!m_number) {
         m_model->setEntries({});
-        m_caption->setText(QStringLiteral("No stored teacher is shown."));
+        m_caption->setText(tr("No stored teacher is shown."));
         return;
     }
     try {
         m_model->setEntries(History::ofTeacher(m_database(), m_kind, *m_number));
     } catch (const DbError& error) {
         m_model->setEntries({});
-        m_caption->setText(QStringLiteral("The history of Duradev No %1 could not be read: %2")
-                               .arg(*m_number)
-                               .arg(error.description()));
+        m_caption->setText(
+            tr("The history of Duradev No %1 could not be read: %2").arg(*m_number).arg(error.description()));
         return;
     }
     const qsizetype count = m_model->rowCount();
-    m_caption->setText(
-        QStringLiteral("History of changes of Duradev No %1: %2")
-            .arg(*m_number)
-            .arg(count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count)));
+    m_caption->setText(tr("History of changes of Duradev No %1: %2")
+                           .arg(*m_number)
+                           .arg(count == 1 ? tr("1 entry") : tr("%1 entries").arg(count)));
     m_list->scrollToBottom();
 }
 

@@ -3,6 +3,7 @@
 #include "data/Connection.h"
 #include "data/ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -24,8 +25,21 @@ enum class ToolbarCommand {
     Quit
 };
 
+// The login states, as the program compares them; the banner shows them
+// through shownLoginStatus.
 inline const QString AdministratorLogOn = QStringLiteral("Administrator Log On");
 inline const QString UserLogOn = QStringLiteral("User Log On");
+
+// A login state as the banner shows it, in the user's language.
+inline QString shownLoginStatus(const QString& status)
+{
+    if (status == AdministratorLogOn)
+        return QCoreApplication::translate("AppContext", "Administrator Log On");
+    if (status == UserLogOn)
+        //: An operator is logged on
+        return QCoreApplication::translate("AppContext", "User Log On");
+    return status;
+}
 
 // What child screens need of the main window: the program folder and its
 // connection, the login state shown in the banner, the toolbar lock and the

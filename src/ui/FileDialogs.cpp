@@ -2,6 +2,7 @@
 
 #include "ImageFileDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -46,8 +47,11 @@ QString chooseExistingFile(QWidget* parent, const QString& filter, const QString
 
 QString chooseCsvToOpen(QWidget* parent, const QString& title)
 {
-    return chooseExistingFile(parent, CsvFilesFilter + QStringLiteral(";;All files (*)"), title,
-                              QStringLiteral("CsvOpenDialog"));
+    //: A file dialog's filter: keep the pattern in brackets as it is
+    const QString allFiles = QCoreApplication::translate("FileDialogs", "All files (*)");
+    return chooseExistingFile(
+        parent, QCoreApplication::translate("FileDialogs", CsvFilesFilter) + QStringLiteral(";;") + allFiles,
+        title, QStringLiteral("CsvOpenDialog"));
 }
 
 QString chooseCsvToSave(QWidget* parent, const QString& title, const QString& suggested)
@@ -56,7 +60,7 @@ QString chooseCsvToSave(QWidget* parent, const QString& title, const QString& su
     dialog.setObjectName(QStringLiteral("CsvSaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(CsvFilesFilter);
+    dialog.setNameFilter(QCoreApplication::translate("FileDialogs", CsvFilesFilter));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     QString path = run(dialog);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
@@ -70,7 +74,8 @@ QString choosePdfToSave(QWidget* parent, const QString& title, const QString& su
     dialog.setObjectName(QStringLiteral("PdfSaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+    //: A file dialog's filter: keep the pattern in brackets as it is
+    dialog.setNameFilter(QCoreApplication::translate("FileDialogs", "PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     QString path = run(dialog);
     if (!path.isEmpty() && !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

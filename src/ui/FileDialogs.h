@@ -2,6 +2,7 @@
 
 #include "ui/ScopedHook.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -16,7 +17,9 @@ namespace rb {
 // the FileDialogHook below, so tests answer them; each returns
 // the chosen path, or an empty string when the user cancelled.
 
-inline const QString CsvFilesFilter = QStringLiteral("Spreadsheet files (*.csv *.txt)");
+// Translated where it is used (context "FileDialogs").
+//: A file dialog's filter: keep the patterns in brackets as they are
+constexpr const char* CsvFilesFilter = QT_TRANSLATE_NOOP("FileDialogs", "Spreadsheet files (*.csv *.txt)");
 
 // An existing file, through a dialog with the name filter given (entries
 // separated by ";;"); extensions match in any letter case.

@@ -2,13 +2,15 @@
 
 #include "FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace rb {
 
-QString chooseImageFile(QWidget* parent, const QString& filter)
+QString chooseImageFile(QWidget* parent, const char* filter)
 {
-    return chooseExistingFile(parent, filter, {}, QStringLiteral("CD1"));
+    return chooseExistingFile(parent, QCoreApplication::translate("ImageFileDialog", filter), {},
+                              QStringLiteral("CD1"));
 }
 
 } // namespace rb

@@ -14,6 +14,8 @@ namespace rb {
 enum class MsgButtons { Ok, OkCancel, YesNo };
 enum class MsgIcon { None, Information, Warning, Critical, Question };
 
+// The program's name, in every language; it also names the program's
+// settings (the application name).
 inline const QString ApplicationTitle = QStringLiteral("Rollbook");
 
 // Every message of the program goes through here: a modal box with the text,

@@ -4,6 +4,7 @@
 #include "ui/Twips.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QToolButton>
@@ -57,17 +58,22 @@ void setButtonCaption(QLabel* captionLabel, QToolButton* button, const QString& 
 RecordCommands addRecordCommands(QBoxLayout* row, const char* cancelName, int minimumWidth)
 {
     const RecordCommands commands{
-        commandButton("cmd_new", QStyle::SP_FileIcon, QStringLiteral("&New"),
-                      QStringLiteral("Add new record")),
-        commandButton("cmd_edit", QStyle::SP_FileDialogDetailedView, QStringLiteral("&Edit"),
-                      QStringLiteral("Edit record")),
-        commandButton("cmd_delete", QStyle::SP_TrashIcon, QStringLiteral("&Delete"),
-                      QStringLiteral("Delete record")),
-        commandButton("cmd_save", QStyle::SP_DialogSaveButton, QStringLiteral("&Save"),
-                      QStringLiteral("Save record")),
-        commandButton(cancelName, QStyle::SP_DialogCancelButton, QStringLiteral("&Cancel"),
-                      QStringLiteral("Cancel")),
-        commandButton("cmd_close", QStyle::SP_DialogCloseButton, QStringLiteral("C&lose"), {}),
+        commandButton("cmd_new", QStyle::SP_FileIcon, QCoreApplication::translate("PictureButtons", "&New"),
+                      QCoreApplication::translate("PictureButtons", "Add new record")),
+        commandButton("cmd_edit", QStyle::SP_FileDialogDetailedView,
+                      QCoreApplication::translate("PictureButtons", "&Edit"),
+                      QCoreApplication::translate("PictureButtons", "Edit record")),
+        commandButton("cmd_delete", QStyle::SP_TrashIcon,
+                      QCoreApplication::translate("PictureButtons", "&Delete"),
+                      QCoreApplication::translate("PictureButtons", "Delete record")),
+        commandButton("cmd_save", QStyle::SP_DialogSaveButton,
+                      QCoreApplication::translate("PictureButtons", "&Save"),
+                      QCoreApplication::translate("PictureButtons", "Save record")),
+        commandButton(cancelName, QStyle::SP_DialogCancelButton,
+                      QCoreApplication::translate("PictureButtons", "&Cancel"),
+                      QCoreApplication::translate("PictureButtons", "Cancel")),
+        commandButton("cmd_close", QStyle::SP_DialogCloseButton,
+                      QCoreApplication::translate("PictureButtons", "C&lose"), {}),
     };
     for (QToolButton* command :
          {commands.add, commands.edit, commands.remove, commands.save, commands.cancel, commands.close}) {

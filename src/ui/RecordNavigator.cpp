@@ -45,10 +45,10 @@ RecordNavigator::RecordNavigator(RecordSet& rows, std::function<void()> showCurr
 {
     auto* arrows = namedFrame("Frame3");
     auto* arrowLayout = new QHBoxLayout(arrows);
-    m_first = arrowButton("cmdFirst", QStyle::SP_MediaSkipBackward, QStringLiteral("Move First"));
-    m_previous = arrowButton("cmdPrevious", QStyle::SP_MediaSeekBackward, QStringLiteral("Move Previous"));
-    m_next = arrowButton("cmdNext", QStyle::SP_MediaSeekForward, QStringLiteral("Move Next"));
-    m_last = arrowButton("cmdLast", QStyle::SP_MediaSkipForward, QStringLiteral("Move Last"));
+    m_first = arrowButton("cmdFirst", QStyle::SP_MediaSkipBackward, tr("Move First"));
+    m_previous = arrowButton("cmdPrevious", QStyle::SP_MediaSeekBackward, tr("Move Previous"));
+    m_next = arrowButton("cmdNext", QStyle::SP_MediaSeekForward, tr("Move Next"));
+    m_last = arrowButton("cmdLast", QStyle::SP_MediaSkipForward, tr("Move Last"));
     for (QAbstractButton* arrow : {m_first, m_previous, m_next, m_last})
         arrowLayout->addWidget(arrow);
 
@@ -64,7 +64,8 @@ RecordNavigator::RecordNavigator(RecordSet& rows, std::function<void()> showCurr
     for (QLabel* label : {m_position, m_total})
         label->setStyleSheet(QStringLiteral("color: blue;"));
     counterLayout->addWidget(m_position);
-    m_of = new QLabel(QStringLiteral("of"));
+    //: Between two numbers: record 3 of 10
+    m_of = new QLabel(tr("of"));
     counterLayout->addWidget(m_of);
     counterLayout->addWidget(m_total);
 

@@ -13,6 +13,7 @@
 #include "ui/WorkProgress.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -121,8 +122,10 @@ QMarginsF minimumMarginsInPoints(const QPageLayout& layout)
 
 QString scaleNotice(const report::PageFormat& format)
 {
-    return QStringLiteral("This report is wider than the paper allows: it is shown and printed at %1% of its "
-                          "size.")
+    return QCoreApplication::translate(
+               "rb::ReportPreview",
+               "This report is wider than the paper allows: it is shown and printed at %1% of its "
+               "size.")
         .arg(qRound(format.scale * 100));
 }
 
@@ -141,8 +144,10 @@ QString fontNotice(const report::Layout& layout)
     packages.removeAll(QString());
     if (packages.isEmpty())
         return {};
-    return QStringLiteral("The fonts this report is laid out in are not installed: texts may not fit their "
-                          "columns. Install %1 to print it as designed.")
+    return QCoreApplication::translate(
+               "rb::ReportPreview",
+               "The fonts this report is laid out in are not installed: texts may not fit their "
+               "columns. Install %1 to print it as designed.")
         .arg(packages.join(QStringLiteral(", ")));
 }
 
@@ -159,7 +164,7 @@ ReportPreview::ReportPreview(report::Report report, QWidget* parent, Connection*
     setWindowModality(Qt::NonModal);
     setWindowTitle(m_report->layout.previewTitle);
     // The title is the layout's short name; a screen reader says what it is.
-    setAccessibleName(QStringLiteral("%1, preview").arg(m_report->layout.listName()));
+    setAccessibleName(tr("%1, preview").arg(m_report->layout.listName()));
     markShowsDatabaseData(this);
 
     m_format = report::choosePageFormat(m_report->layout, m_paper);
@@ -167,52 +172,52 @@ ReportPreview::ReportPreview(report::Report report, QWidget* parent, Connection*
 
     auto* toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("PreviewToolbar"));
-    toolbar->setAccessibleName(QStringLiteral("Preview commands"));
+    toolbar->setAccessibleName(tr("Preview commands"));
     // Everything works from the keyboard: the buttons take focus (Tab, or F10
     // for the first), and each command has its shortcut.
     toolbar->setStyleSheet(
         QStringLiteral("QToolButton:focus { border: 2px solid #1a5fb4; border-radius: 3px; }"));
-    QAction* print = toolbar->addAction(QStringLiteral("&Print..."));
+    QAction* print = toolbar->addAction(tr("&Print..."));
     print->setObjectName(QStringLiteral("PrintAction"));
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, &ReportPreview::printReport);
-    QAction* pdf = toolbar->addAction(QStringLiteral("&Export to PDF..."));
+    QAction* pdf = toolbar->addAction(tr("&Export to PDF..."));
     pdf->setObjectName(QStringLiteral("ExportPdfAction"));
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(pdf, &QAction::triggered, this, &ReportPreview::chooseAndExport);
-    QAction* csv = toolbar->addAction(QStringLiteral("Export to &spreadsheet (CSV)..."));
+    QAction* csv = toolbar->addAction(tr("Export to &spreadsheet (CSV)..."));
     csv->setObjectName(QStringLiteral("ExportCsvAction"));
     csv->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     connect(csv, &QAction::triggered, this, &ReportPreview::chooseAndExportCsv);
     toolbar->addSeparator();
     m_zoom = new QComboBox(toolbar);
     m_zoom->setObjectName(QStringLiteral("ZoomBox"));
-    m_zoom->addItem(QStringLiteral("Fit width"), 0.0);
+    m_zoom->addItem(tr("Fit width"), 0.0);
     for (int percent : {50, 75, 100, 125, 150, 200})
-        m_zoom->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
+        //: A zoom: the size of the pages in per cent
+        m_zoom->addItem(tr("%1%").arg(percent), percent / 100.0);
     m_zoom->setCurrentIndex(m_zoom->findData(1.0));
     connect(m_zoom, &QComboBox::currentIndexChanged, this, &ReportPreview::applyZoom);
     toolbar->addWidget(m_zoom);
-    hiddenCaptionFor(m_zoom, QStringLiteral("Zoom"));
+    hiddenCaptionFor(m_zoom, tr("Zoom"));
     toolbar->addSeparator();
     auto* pages = new QLabel(toolbar);
     pages->setObjectName(QStringLiteral("PageCount"));
     const int count = m_renderer->pageCount();
-    pages->setText(count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count));
+    pages->setText(count == 1 ? tr("1 page") : tr("%1 pages").arg(count));
     toolbar->addWidget(pages);
     toolbar->addSeparator();
-    QAction* close = toolbar->addAction(QStringLiteral("&Close"));
+    QAction* close = toolbar->addAction(tr("&Close"));
     close->setObjectName(QStringLiteral("CloseAction"));
     close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(close, &QAction::triggered, this, &QWidget::close);
     for (QAction* action : toolbar->actions()) {
         if (QWidget* button = toolbar->widgetForAction(action); button && !action->isSeparator()) {
             button->setFocusPolicy(Qt::StrongFocus);
-            button->setToolTip(
-                action->shortcut().isEmpty()
-                    ? action->iconText()
-                    : QStringLiteral("%1 (%2)").arg(action->iconText(),
-                                                    action->shortcut().toString(QKeySequence::NativeText)));
+            //: A command and its shortcut
+            const QString withShortcut =
+                tr("%1 (%2)").arg(action->iconText(), action->shortcut().toString(QKeySequence::NativeText));
+            button->setToolTip(action->shortcut().isEmpty() ? action->iconText() : withShortcut);
         }
     }
     auto* toFirstCommand = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -237,7 +242,7 @@ ReportPreview::ReportPreview(report::Report report, QWidget* parent, Connection*
         layout->addWidget(notice);
     }
     m_scroll = new QScrollArea(this);
-    m_scroll->setAccessibleName(QStringLiteral("Report pages"));
+    m_scroll->setAccessibleName(tr("Report pages"));
     m_view = new ReportPageView(*m_renderer, m_format, m_scroll);
     m_scroll->setWidget(m_view);
     m_scroll->setAlignment(Qt::AlignHCenter);
@@ -289,10 +294,11 @@ void ReportPreview::applyZoom()
 
 bool ReportPreview::exportPdf(const QString& path)
 {
-    const QString title = QStringLiteral("Export to PDF");
+    const QString title = tr("Export to PDF");
     QString error;
-    WorkProgress progress(this, title, QStringLiteral("Exporting to PDF"), QStringLiteral("pages"),
-                          QStringLiteral("ExportProgress"), WorkProgress::Stop::Cancellable);
+    WorkProgress progress(this, title, tr("Exporting to PDF"),
+                          //: The steps of the work: "3 of 10 pages"
+                          tr("pages"), QStringLiteral("ExportProgress"), WorkProgress::Stop::Cancellable);
     const report::PrintOutcome outcome =
         report::exportPdf(*m_renderer, m_format, path, &error,
                           [&progress](int done, int total) { return progress.step(done, total); });
@@ -303,8 +309,8 @@ bool ReportPreview::exportPdf(const QString& path)
         });
         return true;
     case report::PrintOutcome::Cancelled:
-        showMessage(this, QStringLiteral("The export was cancelled: no file has been written."), title,
-                    MsgButtons::Ok, MsgIcon::Information);
+        showMessage(this, tr("The export was cancelled: no file has been written."), title, MsgButtons::Ok,
+                    MsgIcon::Information);
         return false;
     case report::PrintOutcome::Failed:
         break;
@@ -323,8 +329,7 @@ QString ReportPreview::suggestedFile(const QString& suffix) const
 
 void ReportPreview::chooseAndExport()
 {
-    const QString path =
-        choosePdfToSave(this, QStringLiteral("Export to PDF"), suggestedFile(QStringLiteral(".pdf")));
+    const QString path = choosePdfToSave(this, tr("Export to PDF"), suggestedFile(QStringLiteral(".pdf")));
     if (!path.isEmpty())
         exportPdf(path);
 }
@@ -338,14 +343,14 @@ bool ReportPreview::exportCsv(const QString& path)
         });
         return true;
     }
-    showMessage(this, error, QStringLiteral("Export to spreadsheet"), MsgButtons::Ok, MsgIcon::Critical);
+    showMessage(this, error, tr("Export to spreadsheet"), MsgButtons::Ok, MsgIcon::Critical);
     return false;
 }
 
 void ReportPreview::chooseAndExportCsv()
 {
     const QString path =
-        chooseCsvToSave(this, QStringLiteral("Export to spreadsheet"), suggestedFile(QStringLiteral(".csv")));
+        chooseCsvToSave(this, tr("Export to spreadsheet"), suggestedFile(QStringLiteral(".csv")));
     if (!path.isEmpty())
         exportCsv(path);
 }
@@ -356,7 +361,7 @@ void ReportPreview::printReport()
     printer.setDocName(m_report->layout.listName());
     printer.setPageLayout(m_format.pageLayout);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print %1").arg(m_report->layout.previewTitle));
+    dialog.setWindowTitle(tr("Print %1").arg(m_report->layout.previewTitle));
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The paper may have been changed in the dialog: fit the layout to it.
@@ -364,9 +369,9 @@ void ReportPreview::printReport()
     const report::PageFormat format =
         report::choosePageFormat(m_report->layout, chosen.pageSize(), minimumMarginsInPoints(chosen));
     if (format.scaled() && !m_format.scaled()) {
-        const auto answer = showMessage(this, scaleNotice(format) + QStringLiteral("\nPrint it anyway?"),
-                                        QStringLiteral("Print %1").arg(m_report->layout.previewTitle),
-                                        MsgButtons::OkCancel, MsgIcon::Warning);
+        const auto answer = showMessage(
+            this, scaleNotice(format) + QLatin1Char('\n') + tr("Print it anyway?"),
+            tr("Print %1").arg(m_report->layout.previewTitle), MsgButtons::OkCancel, MsgIcon::Warning);
         if (answer != QMessageBox::Ok)
             return;
     }
@@ -382,21 +387,21 @@ bool ReportPreview::print(QPrinter& printer)
 
 bool ReportPreview::printWith(QPrinter& printer, const report::PageFormat& format)
 {
-    const QString title = QStringLiteral("Print %1").arg(m_report->layout.previewTitle);
+    const QString title = tr("Print %1").arg(m_report->layout.previewTitle);
     // The preview's pages when the paper is the same; measured again for
     // another.
     std::unique_ptr<report::ReportRenderer> other;
     if (format.pageHeight != m_format.pageHeight)
         other = std::make_unique<report::ReportRenderer>(*m_report, format.pageHeight);
     // No Cancel: a print job stopped half way still sends the pages drawn.
-    WorkProgress progress(this, title, QStringLiteral("Printing"), QStringLiteral("pages"),
-                          QStringLiteral("PrintProgress"), WorkProgress::Stop::NotCancellable);
+    WorkProgress progress(this, title, tr("Printing"),
+                          //: The steps of the work: "3 of 10 pages"
+                          tr("pages"), QStringLiteral("PrintProgress"), WorkProgress::Stop::NotCancellable);
     const report::PrintOutcome outcome =
         report::printPages(other ? *other : *m_renderer, printer, format,
                            [&progress](int done, int total) { return progress.step(done, total); });
     if (outcome != report::PrintOutcome::Done) {
-        showMessage(this, QStringLiteral("The report could not be printed."), title, MsgButtons::Ok,
-                    MsgIcon::Critical);
+        showMessage(this, tr("The report could not be printed."), title, MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
     // A printer that writes a file (print to PDF) is named by its file.

@@ -42,17 +42,17 @@ WorkProgress::WorkProgress(QWidget* parent, const QString& title, const QString&
 {
     m_dialog->setObjectName(objectName);
     m_dialog->setWindowTitle(title);
-    m_dialog->setAccessibleName(QStringLiteral("%1, progress").arg(title));
+    m_dialog->setAccessibleName(tr("%1, progress").arg(title));
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setAutoReset(false);
     m_dialog->setAutoClose(false);
     if (stop == Stop::NotCancellable)
         m_dialog->setCancelButton(nullptr);
     else
-        m_dialog->setCancelButtonText(QStringLiteral("Cancel"));
+        m_dialog->setCancelButtonText(tr("Cancel"));
     m_dialog->setMinimumDuration(ShowAfterMs);
     m_dialog->setMinimumWidth(360);
-    m_dialog->setLabelText(QStringLiteral("%1...").arg(what));
+    m_dialog->setLabelText(tr("%1...").arg(what));
     m_dialog->setValue(0);
     m_sinceShown.start();
 }
@@ -69,7 +69,8 @@ bool WorkProgress::step(int done, int total)
         m_sinceShown.restart();
         m_dialog->setMaximum(total);
         m_dialog->setLabelText(
-            QStringLiteral("%1: %2 of %3 %4").arg(m_what).arg(done).arg(total).arg(m_unit));
+            //: The work, how many steps are done, of how many, and the unit of the steps
+            tr("%1: %2 of %3 %4").arg(m_what).arg(done).arg(total).arg(m_unit));
         // Once shown (and modal) the dialog runs the events itself; before,
         // the windows repaint but take no input, so nothing starts twice.
         const bool shown = m_dialog->isVisible();

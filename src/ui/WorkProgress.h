@@ -2,6 +2,7 @@
 
 #include "ui/ScopedHook.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QStringList>
@@ -17,6 +18,8 @@ namespace rb {
 // no button.
 class WorkProgress
 {
+    Q_DECLARE_TR_FUNCTIONS(WorkProgress)
+
 public:
     enum class Stop {
         Cancellable,
