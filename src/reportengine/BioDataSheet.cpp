@@ -4,6 +4,7 @@
 #include "reportengine/PictureFile.h"
 #include "reportengine/PlacedControls.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <array>
@@ -29,7 +30,8 @@ constexpr int ValueLeft = 3312;
 constexpr int RowHeight = 285;
 
 // One row of the form: a caption (none for the address lines that follow
-// the first) and the value label beside it, with the box it prints.
+// the first; marked for translation, context "BioDataSheet") and the value
+// label beside it, with the box it prints.
 struct FormRow
 {
     int top;
@@ -42,35 +44,56 @@ struct FormRow
 };
 
 const std::array<FormRow, 19> formRows = {{
-    {1296, "Label2", "Name with Initials", 1875, "Label28", 4755, "txtFName"},
-    {1872, "Label24", "Denoted by  Initials", 1875, "Label25", 3030, "txtIName"},
-    {2592, "Label49", "Salary Sheet No", 1590, "Label50", 1005, "txtSalNo"},
-    {3024, "Label3", "Permenent Address", 2595, "Label29", 2760, "txtAdd1"},
+    {1296, "Label2", QT_TRANSLATE_NOOP("BioDataSheet", "Name with Initials"), 1875, "Label28", 4755,
+     "txtFName"},
+    //: A caption of the bio-data sheet: the names that the initials stand for.
+    {1872, "Label24", QT_TRANSLATE_NOOP("BioDataSheet", "Denoted by  Initials"), 1875, "Label25", 3030,
+     "txtIName"},
+    {2592, "Label49", QT_TRANSLATE_NOOP("BioDataSheet", "Salary Sheet No"), 1590, "Label50", 1005,
+     "txtSalNo"},
+    {3024, "Label3", QT_TRANSLATE_NOOP("BioDataSheet", "Permenent Address"), 2595, "Label29", 2760,
+     "txtAdd1"},
     {3456, nullptr, nullptr, 0, "Label30", 2730, "txtAdd2"},
     {3888, nullptr, nullptr, 0, "Label4", 2730, "txtAdd3"},
-    {4896, "Label5", "Sex", 2163, "Label31", 2760, "cmbSex"},
-    {5472, "Label11", "Civil Status", 2175, "Label34", 2760, "cmbCivil"},
-    {6048, "Label14", "Date of Birth", 2175, "Label35", 2760, "dptDOB"},
-    {6624, "Label15", "Email", 2175, "Label36", 2760, "txtEmail"},
-    {7200, "Label8", "NIC Number", 1740, "Label32", 2760, "txtNIC"},
-    {7776, "Label9", "Religion", 1740, "Label33", 2760, "cmbReligion"},
-    {8352, "Label16", "Phone No 1", 2175, "Label37", 1875, "txtPhone"},
-    {8928, "Label17", "Phone No 11", 1875, "Label38", 1875, "txtMobile"},
-    {9504, "Label22", "First Appoinment Date", 2175, "Label41", 2295, "dtpEntDate"},
-    {10080, "Label23", "Appointed Subjects", 2010, "Label42", 2295, "txtApSub"},
-    {10656, "Label18", "Edu; Qualification", 2175, "Label39", 2295, "cmbEdQ"},
-    {11232, "Label21", "Prof; Qualification", 2010, "Label40", 2295, "cmbProQ"},
+    {4896, "Label5", QT_TRANSLATE_NOOP("BioDataSheet", "Sex"), 2163, "Label31", 2760, "cmbSex"},
+    {5472, "Label11", QT_TRANSLATE_NOOP("BioDataSheet", "Civil Status"), 2175, "Label34", 2760, "cmbCivil"},
+    {6048, "Label14", QT_TRANSLATE_NOOP("BioDataSheet", "Date of Birth"), 2175, "Label35", 2760, "dptDOB"},
+    {6624, "Label15", QT_TRANSLATE_NOOP("BioDataSheet", "Email"), 2175, "Label36", 2760, "txtEmail"},
+    //: A caption of the bio-data sheet: national identity card number.
+    {7200, "Label8", QT_TRANSLATE_NOOP("BioDataSheet", "NIC Number"), 1740, "Label32", 2760, "txtNIC"},
+    {7776, "Label9", QT_TRANSLATE_NOOP("BioDataSheet", "Religion"), 1740, "Label33", 2760, "cmbReligion"},
+    //: A caption of the bio-data sheet: the first (home) phone number.
+    {8352, "Label16", QT_TRANSLATE_NOOP("BioDataSheet", "Phone No 1"), 2175, "Label37", 1875, "txtPhone"},
+    //: A caption of the bio-data sheet: the second phone number (the mobile); "11" stands for "II".
+    {8928, "Label17", QT_TRANSLATE_NOOP("BioDataSheet", "Phone No 11"), 1875, "Label38", 1875, "txtMobile"},
+    {9504, "Label22", QT_TRANSLATE_NOOP("BioDataSheet", "First Appoinment Date"), 2175, "Label41", 2295,
+     "dtpEntDate"},
+    {10080, "Label23", QT_TRANSLATE_NOOP("BioDataSheet", "Appointed Subjects"), 2010, "Label42", 2295,
+     "txtApSub"},
+    //: A caption of the bio-data sheet: educational qualification, abbreviated.
+    {10656, "Label18", QT_TRANSLATE_NOOP("BioDataSheet", "Edu; Qualification"), 2175, "Label39", 2295,
+     "cmbEdQ"},
+    //: A caption of the bio-data sheet: professional qualification, abbreviated.
+    {11232, "Label21", QT_TRANSLATE_NOOP("BioDataSheet", "Prof; Qualification"), 2010, "Label40", 2295,
+     "cmbProQ"},
     // The school's row: its value is not a box of the screen.
-    {720, "Label48", "School Name", 2160, "Label47", 4752, nullptr},
+    {720, "Label48", QT_TRANSLATE_NOOP("BioDataSheet", "School Name"), 2160, "Label47", 4752, nullptr},
 }};
 
 const QString ReportHeader = QStringLiteral("Section4");
 const QString PageHeader = QStringLiteral("Section2");
 
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("BioDataSheet", text);
+}
+
 Control caption(const FormRow& row)
 {
-    return placedLabel(row.caption, CaptionLeft, row.top, row.captionWidth, RowHeight, CaptionFont,
-                       QString::fromLatin1(row.captionText));
+    Control label = placedLabel(row.caption, CaptionLeft, row.top, row.captionWidth, RowHeight, CaptionFont,
+                                translated(row.captionText));
+    label.untranslated = QString::fromLatin1(row.captionText);
+    return label;
 }
 
 // A silver band across the page between groups of rows.
@@ -111,8 +134,11 @@ Layout bioDataLayout()
 {
     Layout layout;
     layout.name = QStringLiteral("DRBio");
-    layout.previewTitle = QStringLiteral("Bio Data");
-    layout.spokenTitle = QStringLiteral("Bio-data sheet");
+    //: The window title of the bio-data sheet's preview and the sheet's own title.
+    layout.previewTitle = QCoreApplication::translate("BioDataSheet", "Bio Data");
+    //: What a screen reader calls the bio-data sheet (a teacher's details on one page), its print job
+    //: and the file name proposed for it.
+    layout.spokenTitle = QCoreApplication::translate("BioDataSheet", "Bio-data sheet");
     layout.width = Width;
     layout.band(Section::ReportHeader).height = 1590;
     layout.band(Section::PageHeader).height = 11517;
@@ -148,8 +174,9 @@ Layout bioDataLayout()
     date.shrinkToFit = true; // the long date of some languages is wider than the box
     layout.band(Section::PageFooter).controls = {
         placedLine("Line1", 144, 0, 9075),
-        placedLabel("Label6", 432, 0, 1155, 285, FooterFont, QStringLiteral("Page Number"), Align::Left,
-                    colours::Silver),
+        //: Page footer: followed by the page's number.
+        placedLabel("Label6", 432, 0, 1155, 285, FooterFont,
+                    QCoreApplication::translate("BioDataSheet", "Page Number"), Align::Left, colours::Silver),
         placedLabel("Label20", 1584, 0, 570, 285, FooterFont, QStringLiteral("%p"), Align::Left,
                     colours::Silver),
         placedLabel("Label7", 2880, 0, 2730, 285, FooterFont, QStringLiteral("Quillmark"), Align::Centre,
@@ -172,7 +199,8 @@ report::Report makeBioDataSheet(const BioDataTexts& texts, const QString& school
                            row.box ? texts.value(QString::fromLatin1(row.box)) : schoolName);
         }
         layout.setText(ReportHeader, QStringLiteral("Label10"), schoolName);
-        layout.setText(ReportHeader, QStringLiteral("Label12"), QStringLiteral("Bio Data"));
+        layout.setText(ReportHeader, QStringLiteral("Label12"),
+                       QCoreApplication::translate("BioDataSheet", "Bio Data"));
         layout.loadImage(ReportHeader, QStringLiteral("Image3"), logoPath);
         layout.setImage(PageHeader, QStringLiteral("Image1"),
                         photograph(texts.value(QStringLiteral("txtPicture")),

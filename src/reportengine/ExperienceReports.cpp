@@ -5,11 +5,14 @@
 #include "reportengine/LayoutCatalogue.h"
 #include "reportengine/ListFrame.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace rb {
 namespace {
 
+// Caption and short name are marked for translation (context
+// "ExperienceReports").
 struct Kind
 {
     ExperienceKind kind;
@@ -19,9 +22,18 @@ struct Kind
 };
 
 const std::array<Kind, 3> kinds = {{
-    {ExperienceKind::Life, "Life Experience ", "Life Exp:", "Text2"},
-    {ExperienceKind::Service, "Service Experience ", "Service Exp:", "Text4"},
-    {ExperienceKind::CurrentSchool, "Current School  Experience ", "Curr: School Exp:", "Text5"},
+    //: An option and the title of its list: the years since the teacher's birth.
+    {ExperienceKind::Life, QT_TRANSLATE_NOOP("ExperienceReports", "Life Experience "),
+     //: Short for "Life Experience", between the boxes of the lowest and highest years.
+     QT_TRANSLATE_NOOP("ExperienceReports", "Life Exp:"), "Text2"},
+    //: An option and the title of its list: the years since the teacher's first appointment.
+    {ExperienceKind::Service, QT_TRANSLATE_NOOP("ExperienceReports", "Service Experience "),
+     //: Short for "Service Experience", between the boxes of the lowest and highest years.
+     QT_TRANSLATE_NOOP("ExperienceReports", "Service Exp:"), "Text4"},
+    //: An option and the title of its list: the years since the teacher's appointment to this school.
+    {ExperienceKind::CurrentSchool, QT_TRANSLATE_NOOP("ExperienceReports", "Current School  Experience "),
+     //: Short for "Current School Experience", between the boxes of the lowest and highest years.
+     QT_TRANSLATE_NOOP("ExperienceReports", "Curr: School Exp:"), "Text5"},
 }};
 
 const Kind& kindOf(ExperienceKind kind)
@@ -37,12 +49,12 @@ const Kind& kindOf(ExperienceKind kind)
 
 QString experienceCaption(ExperienceKind kind)
 {
-    return QString::fromLatin1(kindOf(kind).caption);
+    return QCoreApplication::translate("ExperienceReports", kindOf(kind).caption);
 }
 
 QString experienceShortName(ExperienceKind kind)
 {
-    return QString::fromLatin1(kindOf(kind).shortName);
+    return QCoreApplication::translate("ExperienceReports", kindOf(kind).shortName);
 }
 
 bool YearRange::isValid() const
@@ -52,9 +64,11 @@ bool YearRange::isValid() const
 
 QString YearRange::text(ExperienceKind kind) const
 {
-    return lower + QStringLiteral(" >= ") + experienceCaption(kind) + QStringLiteral(" < ") + upper +
-           QStringLiteral("  (") + lower + QStringLiteral(" to ") +
-           QString::number(leadingNumber(upper) - 1) + QStringLiteral(" Year(s))");
+    // The arguments go in at one pass: a typed "%2" is printed as typed.
+    //: Subtitle of an experience list: %1 is the lowest years as typed, %2 the kind of experience
+    //: ("Life Experience "), %3 the highest years as typed (not included), %4 the last years included.
+    return QCoreApplication::translate("ExperienceReports", "%1 >= %2 < %3  (%1 to %4 Year(s))")
+        .arg(lower, experienceCaption(kind), upper, QString::number(leadingNumber(upper) - 1));
 }
 
 report::Report makeExperienceList(Connection& db, RecordSet& records, ExperienceKind kind,

@@ -5,6 +5,8 @@
 #include "reportengine/LayoutCatalogue.h"
 #include "reportengine/ListFrame.h"
 
+#include <QCoreApplication>
+
 namespace rb {
 namespace {
 
@@ -41,12 +43,18 @@ report::Report makeWholeSelection(Connection& db, RecordSet& records,
         {"Label5", "Text2"},
     }};
     for (std::size_t i = 0; i < places.size(); ++i) {
-        layout.setText(pageHeader(), QString::fromLatin1(places[i].first), fields[i].heading);
+        layout.setText(pageHeader(), QString::fromLatin1(places[i].first), fields[i].heading,
+                       fields[i].untranslated);
         layout.setColumn(detail(), QString::fromLatin1(places[i].second), fields[i].column);
     }
-    fillListFrame(
-        layout, SelectionFrame,
-        {school.name, QStringLiteral("Duradevs' details"), records.recordCount(), {}, school.logoPath});
+    fillListFrame(layout, SelectionFrame,
+                  //: Title of the list of every teacher with three chosen columns. "Duradev" is this
+                  //: program's word for a teacher or staff member of the register.
+                  {school.name,
+                   QCoreApplication::translate("FieldReports", "Duradevs' details"),
+                   records.recordCount(),
+                   {},
+                   school.logoPath});
     return finish(std::move(layout), records);
 }
 
@@ -56,11 +64,12 @@ report::Report makeIndividualSelection(Connection& db, RecordSet& records, const
     openFieldList(db, records, {field.column}, sex);
 
     report::Layout layout = report::layoutByName(QStringLiteral("DR191"));
-    layout.setText(pageHeader(), QStringLiteral("Label8"), field.heading);
+    layout.setText(pageHeader(), QStringLiteral("Label8"), field.heading, field.untranslated);
     layout.setColumn(detail(), QStringLiteral("Text4"), field.column);
     fillListFrame(layout, SelectionFrame,
                   {school.name,
-                   QStringLiteral("Duradevs' details - ") + field.heading,
+                   //: Title of the list of every teacher with one chosen column; %1 is its heading.
+                   QCoreApplication::translate("FieldReports", "Duradevs' details - %1").arg(field.heading),
                    records.recordCount(),
                    {},
                    school.logoPath});
@@ -79,12 +88,14 @@ report::Report makeTeacherSheet(Connection& db, RecordSet& records, SheetKind ki
         layout.setVisible(pageHeader(), QStringLiteral("Label4"), false);
         layout.setVisible(pageHeader(), QStringLiteral("Line11"), false);
         layout.setVisible(detail(), QStringLiteral("Line5"), false);
-        title = QStringLiteral("Duradevs' List");
+        //: Title of the ruled list of every teacher without date and signature cells.
+        title = QCoreApplication::translate("FieldReports", "Duradevs' List");
     }
     const FrameLabels frame = {"Label11", title.isEmpty() ? nullptr : "Label7", "Label5", nullptr};
     fillListFrame(layout, frame, {school.name, title, records.recordCount(), {}, school.logoPath});
     if (title.isEmpty())
-        layout.spokenTitle = QStringLiteral("Signature sheet");
+        //: What a screen reader calls the signature sheet, its print job and the file name proposed for it.
+        layout.spokenTitle = QCoreApplication::translate("FieldReports", "Signature sheet");
     return finish(std::move(layout), records);
 }
 

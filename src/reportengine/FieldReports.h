@@ -11,12 +11,15 @@ class Connection;
 class RecordSet;
 
 // One chosen column of a field-selection list: the heading printed over it
-// (the text the field box shows) and the register column it prints (from
-// the field-name table, never from typed text).
+// (the text the field box shows), the register column it prints (from
+// the field-name table, never from typed text) and, when the heading is the
+// translation of a field name, that name in English, by which a spreadsheet
+// export heads the column.
 struct ChosenField
 {
     QString heading;
     QString column;
+    QString untranslated = {};
 };
 
 // The school as the lists print it.

@@ -4,6 +4,8 @@
 #include "reportengine/LayoutCatalogue.h"
 #include "reportengine/ListFrame.h"
 
+#include <QCoreApplication>
+
 namespace rb {
 
 report::Report makeHistoryReport(const QList<HistoryEntry>& entries, const QString& schoolName,
@@ -14,16 +16,18 @@ report::Report makeHistoryReport(const QList<HistoryEntry>& entries, const QStri
     for (const HistoryEntry& entry : entries) {
         QString event = historyKindName(entry.kind);
         if (!entry.carriedFrom.isEmpty())
-            event += QStringLiteral(" (carried over)");
+            //: An entry of the history of changes carried over from a replaced database by a restore;
+            //: %1 is the kind of entry ("Teacher edited").
+            event = QCoreApplication::translate("HistoryReport", "%1 (carried over)").arg(event);
         rows.push_back(
             {entry.at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + historyOffsetText(entry.at),
              entry.who, entry.workstation, event, historyRegisterName(entry.registerKind),
              entry.teacher ? QVariant(*entry.teacher) : QVariant(), historyDetailsText(entry.details)});
     }
     report::Layout layout = report::layoutByName(QStringLiteral("History"));
-    fillListFrame(
-        layout, {"Label12", "Label13", "Label14", "Label8"},
-        {schoolName, QStringLiteral("History of changes"), int(entries.size()), subtitle, logoPath});
+    fillListFrame(layout, {"Label12", "Label13", "Label14", "Label8"},
+                  {schoolName, QCoreApplication::translate("HistoryReport", "History of changes"),
+                   int(entries.size()), subtitle, logoPath});
     return report::makeReport(
         std::move(layout),
         report::ReportRows({QStringLiteral("At"), QStringLiteral("Who"), QStringLiteral("Workstation"),

@@ -1,11 +1,16 @@
 #include "LayoutCatalogue.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 // The layouts are data: each is one LayoutSpec below, made of rows that say
 // where each control stands. The frame shared by the lists (report header,
 // page footer) is written once per layout as one row of positions. Adding a
 // layout means adding a spec to `catalogue()`.
+//
+// Their texts are written in English and marked for translation (context
+// "ReportLayouts"); the catalogue keeps them so, and each copy handed out is
+// translated into the language shown (see layoutByName()).
 
 namespace rb::report {
 namespace {
@@ -149,7 +154,9 @@ std::vector<ControlSpec> pageFooter(int pageLabel, int pageNumber, int product, 
                                     int ruleLeft, int ruleWidth)
 {
     std::vector<ControlSpec> rows = {
-        label(S::PageFooter, "Label6", pageLabel, 0, 1155, 285, QStringLiteral("Page Number"), Align::Left,
+        label(S::PageFooter, "Label6", pageLabel, 0, 1155, 285,
+              //: Page footer: followed by the page's number.
+              QString::fromLatin1(QT_TRANSLATE_NOOP("ReportLayouts", "Page Number")), Align::Left,
               colours::Silver),
         label(S::PageFooter, "Label20", pageNumber, 0, 570, 285, QStringLiteral("%p"), Align::Left,
               colours::Silver),
@@ -191,233 +198,268 @@ std::vector<LayoutSpec> catalogue()
 {
     std::vector<LayoutSpec> specs;
 
-    specs.push_back({"DR2",
-                     "DR2",
-                     9720,
-                     {1680, 615, 285, 285, 390},
-                     {
-                         listHeader({"Label12", 1440, 8193}, {"Label13", 3600, 3888}, {"Label14", 8496, 1155},
-                                    {"Label8", 1440, 8208}, 285),
-                         pageFooter(576, 1728, 3888, 7632, 2025, 0, 9075),
-                         {
-                             heading("Heading1", "Duradev NO", 0, 864, 435, C),
-                             heading("Heading2", "Duradev Name", 1008, 1440),
-                             heading("Heading3", "DOB", 4176, 720),
-                             heading("Heading4", "Duradev Grade", 5328, 1155, 435),
-                             heading("Heading5", "Appointed Subject", 6480, 1005, 570),
-                             heading("Heading6", "NIC No", 7632, 720, 570),
-                             heading("Heading7", "Present Subject", 8640, 1020, 435),
-                             headingRule(144, 9504, 576),
-                             field("TeaNo", "TeaNo", 0, 864, C),
-                             field("Title", "Title", 1008, 435),
-                             field("FName", "FName", 1440, 2736),
-                             field("DOB", "DOB", 4176, 1140),
-                             field("TGrade", "TGrade", 5328, 1155),
-                             field("ApoSub", "ApoSub", 6480, 1155),
-                             field("NIC", "NIC", 7632, 1008), // ends where the next column begins
-                             field("PresSub", "PresSub", 8640, 1020),
-                         },
-                     }});
+    specs.push_back(
+        {"DR2",
+         "DR2",
+         9720,
+         {1680, 615, 285, 285, 390},
+         {
+             listHeader({"Label12", 1440, 8193}, {"Label13", 3600, 3888}, {"Label14", 8496, 1155},
+                        {"Label8", 1440, 8208}, 285),
+             pageFooter(576, 1728, 3888, 7632, 2025, 0, 9075),
+             {
+                 //: Column heading: the teacher's number. "Duradev" is this program's word for a teacher or
+                 //: staff member of the register.
+                 heading("Heading1", QT_TRANSLATE_NOOP("ReportLayouts", "Duradev NO"), 0, 864, 435, C),
+                 //: Column heading: the teacher's name. "Duradev" is this program's word for a teacher or
+                 //: staff member of the register.
+                 heading("Heading2", QT_TRANSLATE_NOOP("ReportLayouts", "Duradev Name"), 1008, 1440),
+                 //: Column heading: date of birth.
+                 heading("Heading3", QT_TRANSLATE_NOOP("ReportLayouts", "DOB"), 4176, 720),
+                 //: Column heading: the teacher's service grade. "Duradev" is this program's word for a
+                 //: teacher or staff member.
+                 heading("Heading4", QT_TRANSLATE_NOOP("ReportLayouts", "Duradev Grade"), 5328, 1155, 435),
+                 heading("Heading5", QT_TRANSLATE_NOOP("ReportLayouts", "Appointed Subject"), 6480, 1005,
+                         570),
+                 //: Column heading: national identity card number.
+                 heading("Heading6", QT_TRANSLATE_NOOP("ReportLayouts", "NIC No"), 7632, 720, 570),
+                 heading("Heading7", QT_TRANSLATE_NOOP("ReportLayouts", "Present Subject"), 8640, 1020, 435),
+                 headingRule(144, 9504, 576),
+                 field("TeaNo", "TeaNo", 0, 864, C),
+                 field("Title", "Title", 1008, 435),
+                 field("FName", "FName", 1440, 2736),
+                 field("DOB", "DOB", 4176, 1140),
+                 field("TGrade", "TGrade", 5328, 1155),
+                 field("ApoSub", "ApoSub", 6480, 1155),
+                 field("NIC", "NIC", 7632, 1008), // ends where the next column begins
+                 field("PresSub", "PresSub", 8640, 1020),
+             },
+         }});
 
-    specs.push_back({"DR3",
-                     "DR3",
-                     9660,
-                     {1605, 675, 315, 285, 429},
-                     {
-                         listHeader({"Label12", 1440, 7926}, {"Label13", 3600, 3456}, {"Label14", 8208, 1155},
-                                    {"Label10", 1440, 7920}),
-                         pageFooter(576, 1728, 3744, 7344, 2025, 144, 9075),
-                         {
-                             heading("Heading1", "Tea: NO", 0, 720, 435),
-                             heading("Heading2", "Duradev Name", 1008, 1440),
-                             heading("Heading3", "Duradev Grade", 3600, 864, 576),
-                             heading("Heading4", "Present Sub", 4752, 1005, 570),
-                             heading("Heading5", "Education Qualification", 6048, 1140, 435),
-                             heading("Heading6", "Professional Qualification", 7344, 1290, 435),
-                             heading("Heading7", "Appointed Subject", 8640, 1020, 570),
-                             headingRule(144, 9504, 576),
-                             field("TeaNo", "TeaNo", 0, 1008, C, colours::Red),
-                             field("Title", "Title", 1008, 435),
-                             field("FName", "FName", 1440, 2025),
-                             field("TGrade", "TGrade", 3600, 1152),
-                             field("PresSub", "PresSub", 4752, 1290),
-                             field("EdQ", "EdQ", 6048, 1296),
-                             field("ProQ", "ProQ", 7344, 1140),
-                             field("ApoSub", "ApoSub", 8640, 1020),
-                         },
-                     }});
+    specs.push_back(
+        {"DR3",
+         "DR3",
+         9660,
+         {1605, 675, 315, 285, 429},
+         {
+             listHeader({"Label12", 1440, 7926}, {"Label13", 3600, 3456}, {"Label14", 8208, 1155},
+                        {"Label10", 1440, 7920}),
+             pageFooter(576, 1728, 3744, 7344, 2025, 144, 9075),
+             {
+                 //: Column heading: the teacher's number, abbreviated.
+                 heading("Heading1", QT_TRANSLATE_NOOP("ReportLayouts", "Tea: NO"), 0, 720, 435),
+                 heading("Heading2", QT_TRANSLATE_NOOP("ReportLayouts", "Duradev Name"), 1008, 1440),
+                 heading("Heading3", QT_TRANSLATE_NOOP("ReportLayouts", "Duradev Grade"), 3600, 864, 576),
+                 //: Column heading: the subject the teacher teaches now, abbreviated.
+                 heading("Heading4", QT_TRANSLATE_NOOP("ReportLayouts", "Present Sub"), 4752, 1005, 570),
+                 heading("Heading5", QT_TRANSLATE_NOOP("ReportLayouts", "Education Qualification"), 6048,
+                         1140, 435),
+                 heading("Heading6", QT_TRANSLATE_NOOP("ReportLayouts", "Professional Qualification"), 7344,
+                         1290, 435),
+                 heading("Heading7", QT_TRANSLATE_NOOP("ReportLayouts", "Appointed Subject"), 8640, 1020,
+                         570),
+                 headingRule(144, 9504, 576),
+                 field("TeaNo", "TeaNo", 0, 1008, C, colours::Red),
+                 field("Title", "Title", 1008, 435),
+                 field("FName", "FName", 1440, 2025),
+                 field("TGrade", "TGrade", 3600, 1152),
+                 field("PresSub", "PresSub", 4752, 1290),
+                 field("EdQ", "EdQ", 6048, 1296),
+                 field("ProQ", "ProQ", 7344, 1140),
+                 field("ApoSub", "ApoSub", 8640, 1020),
+             },
+         }});
 
-    specs.push_back({"DR4",
-                     "DR4",
-                     9225,
-                     {1575, 576, 300, 285, 270},
-                     {
-                         listHeader({"Label12", 1296, 7920}, {"Label13", 3600, 3456}, {"Label14", 8064, 1155},
-                                    {"Label10", 1440, 7776}),
-                         pageFooter(576, 1728, 3744, 6768, 2025, 1008, 7776),
-                         {
-                             heading("Heading1", "Tea: NO", 0, 720, 288),
-                             heading("Heading2", "Duradev Name", 1008, 1440),
-                             heading("Heading3", "Present Subject", 3600, 1005, 435),
-                             heading("Heading4", "Mobile No", 4608, 1155),
-                             heading("Heading5", "DOB", 5760, 855),
-                             heading("Heading6", "Sex", 6768, 1020),
-                             heading("Heading7", "Education Qualification", 7776, 1305, 435),
-                             headingRule(0, 9075, 432),
-                             field("TeaNo", "TeaNo", 0, 1008, C, colours::Red),
-                             field("Title", "Title", 1008, 435),
-                             field("FName", "FName", 1440, 2160),
-                             field("PresSub", "PresSub", 3600, 1005),
-                             field("Mobile", "Mobile", 4608, 1155),
-                             field("DOB", "DOB", 5760, 1008),
-                             field("Sex", "Sex", 6768, 720),
-                             field("EdQ", "EdQ", 7776, 1020),
-                         },
-                     }});
+    specs.push_back(
+        {"DR4",
+         "DR4",
+         9225,
+         {1575, 576, 300, 285, 270},
+         {
+             listHeader({"Label12", 1296, 7920}, {"Label13", 3600, 3456}, {"Label14", 8064, 1155},
+                        {"Label10", 1440, 7776}),
+             pageFooter(576, 1728, 3744, 6768, 2025, 1008, 7776),
+             {
+                 heading("Heading1", QT_TRANSLATE_NOOP("ReportLayouts", "Tea: NO"), 0, 720, 288),
+                 heading("Heading2", QT_TRANSLATE_NOOP("ReportLayouts", "Duradev Name"), 1008, 1440),
+                 heading("Heading3", QT_TRANSLATE_NOOP("ReportLayouts", "Present Subject"), 3600, 1005, 435),
+                 heading("Heading4", QT_TRANSLATE_NOOP("ReportLayouts", "Mobile No"), 4608, 1155),
+                 heading("Heading5", QT_TRANSLATE_NOOP("ReportLayouts", "DOB"), 5760, 855),
+                 //: Column heading: male or female.
+                 heading("Heading6", QT_TRANSLATE_NOOP("ReportLayouts", "Sex"), 6768, 1020),
+                 heading("Heading7", QT_TRANSLATE_NOOP("ReportLayouts", "Education Qualification"), 7776,
+                         1305, 435),
+                 headingRule(0, 9075, 432),
+                 field("TeaNo", "TeaNo", 0, 1008, C, colours::Red),
+                 field("Title", "Title", 1008, 435),
+                 field("FName", "FName", 1440, 2160),
+                 field("PresSub", "PresSub", 3600, 1005),
+                 field("Mobile", "Mobile", 4608, 1155),
+                 field("DOB", "DOB", 5760, 1008),
+                 field("Sex", "Sex", 6768, 720),
+                 field("EdQ", "EdQ", 7776, 1020),
+             },
+         }});
 
-    specs.push_back({"DR5",
-                     "DR5",
-                     9366,
-                     {1650, 576, 285, 285, 357},
-                     {
-                         listHeader({"Label13", 1296, 7920}, {"Label14", 3600, 3312}, {"Label15", 8064, 1155},
-                                    {"Label12", 1440, 7776}),
-                         pageFooter(720, 1872, 4032, 7056, 1725, 144, 9075),
-                         {
-                             heading("Heading1", "Tea: NO", 0, 720),
-                             heading("Heading2", "Duradev Name", 864, 1440),
-                             heading("Heading3", "Mobile", 3888, 1155),
-                             heading("Heading4", "Phone", 5040, 864),
-                             heading("Heading5", "DOB", 6192, 720),
-                             heading("Heading6", "First Appoin: Date", 7200, 1155, 435),
-                             heading("Heading7", "Present Sub: I", 8496, 870, 576),
-                             headingRule(0, 9210, 576),
-                             field("TeaNo", "TeaNo", 0, 864, C, colours::Red),
-                             field("Title", "Title", 864, 435),
-                             field("FName", "FName", 1296, 2592),
-                             field("Mobile", "Mobile", 3888, 864),
-                             field("Phone", "Phone", 5040, 1008),
-                             field("DOB", "DOB", 6192, 870),
-                             field("FApoDate", "FApoDate", 7200, 1155),
-                             field("PresSub", "PresSub", 8496, 870),
-                         },
-                     }});
+    specs.push_back(
+        {"DR5",
+         "DR5",
+         9366,
+         {1650, 576, 285, 285, 357},
+         {
+             listHeader({"Label13", 1296, 7920}, {"Label14", 3600, 3312}, {"Label15", 8064, 1155},
+                        {"Label12", 1440, 7776}),
+             pageFooter(720, 1872, 4032, 7056, 1725, 144, 9075),
+             {
+                 heading("Heading1", QT_TRANSLATE_NOOP("ReportLayouts", "Tea: NO"), 0, 720),
+                 heading("Heading2", QT_TRANSLATE_NOOP("ReportLayouts", "Duradev Name"), 864, 1440),
+                 heading("Heading3", QT_TRANSLATE_NOOP("ReportLayouts", "Mobile"), 3888, 1155),
+                 heading("Heading4", QT_TRANSLATE_NOOP("ReportLayouts", "Phone"), 5040, 864),
+                 heading("Heading5", QT_TRANSLATE_NOOP("ReportLayouts", "DOB"), 6192, 720),
+                 //: Column heading: the date of the teacher's first appointment, abbreviated.
+                 heading("Heading6", QT_TRANSLATE_NOOP("ReportLayouts", "First Appoin: Date"), 7200, 1155,
+                         435),
+                 //: Column heading: the subject the teacher teaches now, abbreviated.
+                 heading("Heading7", QT_TRANSLATE_NOOP("ReportLayouts", "Present Sub: I"), 8496, 870, 576),
+                 headingRule(0, 9210, 576),
+                 field("TeaNo", "TeaNo", 0, 864, C, colours::Red),
+                 field("Title", "Title", 864, 435),
+                 field("FName", "FName", 1296, 2592),
+                 field("Mobile", "Mobile", 3888, 864),
+                 field("Phone", "Phone", 5040, 1008),
+                 field("DOB", "DOB", 6192, 870),
+                 field("FApoDate", "FApoDate", 7200, 1155),
+                 field("PresSub", "PresSub", 8496, 870),
+             },
+         }});
 
-    specs.push_back({"DR7",
-                     "DR7",
-                     9225,
-                     {1635, 630, 285, 285, 300},
-                     {
-                         listHeader({"Label10", 1440, 7638}, {"Label13", 3744, 3168}, {"Label14", 8064, 1005},
-                                    {"Label12", 1584, 7488}),
-                         pageFooter(432, 1584, 3744, 7056, 2025, 144, 9075),
-                         {
-                             heading("Heading1", "Tea: NO", 0, 864, 288),
-                             heading("Heading2", "Duradev Name", 1008, 1440),
-                             heading("Heading3", "First Appoin: Date", 3744, 1152, 432),
-                             heading("Heading4", "Pres: Subject", 5040, 870, 435),
-                             heading("Heading5", "Date of Birth", 5904, 855, 435),
-                             heading("Heading6", "Professional Qualification", 6768, 1290, 435),
-                             heading("Heading7", "Education Qualification", 8064, 1152, 435),
-                             headingRule(0, 9216, 576),
-                             field("TeaNo", "TeaNo", 0, 1008, C, colours::Red),
-                             // Ends where the name begins; a title wider than that is set smaller.
-                             shrinking(field("Title", "Title", 1008, 288)),
-                             field("FName", "FName", 1296, 2445),
-                             field("FApoDate", "FApoDate", 3744, 1152),
-                             field("PresSub", "PresSub", 5040, 864), // ends where the next column begins
-                             field("DOB", "DOB", 5904, 864),         // ends where the next column begins
-                             field("ProQ", "ProQ", 6768, 1155),
-                             field("EdQ", "EdQ", 8064, 1020),
-                         },
-                     }});
+    specs.push_back(
+        {"DR7",
+         "DR7",
+         9225,
+         {1635, 630, 285, 285, 300},
+         {
+             listHeader({"Label10", 1440, 7638}, {"Label13", 3744, 3168}, {"Label14", 8064, 1005},
+                        {"Label12", 1584, 7488}),
+             pageFooter(432, 1584, 3744, 7056, 2025, 144, 9075),
+             {
+                 heading("Heading1", QT_TRANSLATE_NOOP("ReportLayouts", "Tea: NO"), 0, 864, 288),
+                 heading("Heading2", QT_TRANSLATE_NOOP("ReportLayouts", "Duradev Name"), 1008, 1440),
+                 heading("Heading3", QT_TRANSLATE_NOOP("ReportLayouts", "First Appoin: Date"), 3744, 1152,
+                         432),
+                 //: Column heading: the subject the teacher teaches now, abbreviated.
+                 heading("Heading4", QT_TRANSLATE_NOOP("ReportLayouts", "Pres: Subject"), 5040, 870, 435),
+                 heading("Heading5", QT_TRANSLATE_NOOP("ReportLayouts", "Date of Birth"), 5904, 855, 435),
+                 heading("Heading6", QT_TRANSLATE_NOOP("ReportLayouts", "Professional Qualification"), 6768,
+                         1290, 435),
+                 heading("Heading7", QT_TRANSLATE_NOOP("ReportLayouts", "Education Qualification"), 8064,
+                         1152, 435),
+                 headingRule(0, 9216, 576),
+                 field("TeaNo", "TeaNo", 0, 1008, C, colours::Red),
+                 // Ends where the name begins; a title wider than that is set smaller.
+                 shrinking(field("Title", "Title", 1008, 288)),
+                 field("FName", "FName", 1296, 2445),
+                 field("FApoDate", "FApoDate", 3744, 1152),
+                 field("PresSub", "PresSub", 5040, 864), // ends where the next column begins
+                 field("DOB", "DOB", 5904, 864),         // ends where the next column begins
+                 field("ProQ", "ProQ", 6768, 1155),
+                 field("EdQ", "EdQ", 8064, 1020),
+             },
+         }});
 
-    specs.push_back({"DR8",
-                     "DR8",
-                     9240,
-                     {1635, 720, 285, 285, 300},
-                     {
-                         listHeader({"Label10", 1296, 7776}, {"Label13", 2592, 5040}, {"Label14", 7776, 1155},
-                                    {"Label12", 1440, 7632}),
-                         pageFooter(432, 1584, 3744, 7056, 2025, 144, 9075),
-                         {
-                             heading("Heading1", "Tea: NO", 0, 720, 288),
-                             heading("Heading2", "Duradev Name", 1008, 1440),
-                             heading("Heading3", "First Appoin: Date", 3024, 1155, 435),
-                             heading("Heading4", "DOB", 4464, 1155, 435),
-                             heading("Heading5", "Duradev Grade", 5760, 870, 570),
-                             heading("Heading6", "Professional  Qualification", 6768, 1155, 570),
-                             heading("Heading7", "Educational Qualification", 8064, 1155, 570),
-                             headingRule(0, 9210, 720),
-                             field("TeaNo", "TeaNo", 0, 870, C, colours::Red),
-                             field("Title", "Title", 1008, 435),
-                             field("FName", "FName", 1440, 1584), // ends where the next column begins
-                             field("FApoDate", "FApoDate", 3024, 1155),
-                             field("DOB", "DOB", 4464, 855),
-                             field("TGrade", "TGrade", 5760, 1005),
-                             field("ProQ", "ProQ", 6768, 1155),
-                             field("EdQ", "EdQ", 8064, 1005),
-                         },
-                     }});
+    specs.push_back(
+        {"DR8",
+         "DR8",
+         9240,
+         {1635, 720, 285, 285, 300},
+         {
+             listHeader({"Label10", 1296, 7776}, {"Label13", 2592, 5040}, {"Label14", 7776, 1155},
+                        {"Label12", 1440, 7632}),
+             pageFooter(432, 1584, 3744, 7056, 2025, 144, 9075),
+             {
+                 heading("Heading1", QT_TRANSLATE_NOOP("ReportLayouts", "Tea: NO"), 0, 720, 288),
+                 heading("Heading2", QT_TRANSLATE_NOOP("ReportLayouts", "Duradev Name"), 1008, 1440),
+                 heading("Heading3", QT_TRANSLATE_NOOP("ReportLayouts", "First Appoin: Date"), 3024, 1155,
+                         435),
+                 heading("Heading4", QT_TRANSLATE_NOOP("ReportLayouts", "DOB"), 4464, 1155, 435),
+                 heading("Heading5", QT_TRANSLATE_NOOP("ReportLayouts", "Duradev Grade"), 5760, 870, 570),
+                 heading("Heading6", QT_TRANSLATE_NOOP("ReportLayouts", "Professional  Qualification"), 6768,
+                         1155, 570),
+                 heading("Heading7", QT_TRANSLATE_NOOP("ReportLayouts", "Educational Qualification"), 8064,
+                         1155, 570),
+                 headingRule(0, 9210, 720),
+                 field("TeaNo", "TeaNo", 0, 870, C, colours::Red),
+                 field("Title", "Title", 1008, 435),
+                 field("FName", "FName", 1440, 1584), // ends where the next column begins
+                 field("FApoDate", "FApoDate", 3024, 1155),
+                 field("DOB", "DOB", 4464, 855),
+                 field("TGrade", "TGrade", 5760, 1005),
+                 field("ProQ", "ProQ", 6768, 1155),
+                 field("EdQ", "EdQ", 8064, 1005),
+             },
+         }});
 
     // The three right-hand headings and fields are set for every print.
-    specs.push_back({"DR19",
-                     "DR19",
-                     9795,
-                     {1575, 450, 285, 285, 1050},
-                     {
-                         listHeader({"Label10", 1728, 7920}, {"Label13", 3600, 4320}, {"Label14", 8496, 1155},
-                                    {"Label12", 2016, 7485}),
-                         pageFooter(432, 1584, 3600, 7488, 2025, 144, 9075),
-                         {
-                             heading("Heading1", "Tea: NO", 432, 720),
-                             heading("Heading2", "Duradev Name", 1872, 1875),
-                             heading("Label8", "", 4464, 1725, 435),
-                             heading("Label2", "", 6192, 1440, 435),
-                             heading("Label5", "", 8208, 1440, 435),
-                             headingRule(0, 9792, 432),
-                             field("TeaNo", "TeaNo", 0, 1152, C),
-                             field("Title", "Title", 1440, 432),
-                             field("FName", "FName", 1872, 2592), // ends where the next column begins
-                             field("Text4", "", 4464, 1728),
-                             field("Text6", "", 6192, 1725),
-                             field("Text2", "", 8208, 1440),
-                         },
-                     }});
+    specs.push_back(
+        {"DR19",
+         "DR19",
+         9795,
+         {1575, 450, 285, 285, 1050},
+         {
+             listHeader({"Label10", 1728, 7920}, {"Label13", 3600, 4320}, {"Label14", 8496, 1155},
+                        {"Label12", 2016, 7485}),
+             pageFooter(432, 1584, 3600, 7488, 2025, 144, 9075),
+             {
+                 heading("Heading1", QT_TRANSLATE_NOOP("ReportLayouts", "Tea: NO"), 432, 720),
+                 heading("Heading2", QT_TRANSLATE_NOOP("ReportLayouts", "Duradev Name"), 1872, 1875),
+                 heading("Label8", "", 4464, 1725, 435),
+                 heading("Label2", "", 6192, 1440, 435),
+                 heading("Label5", "", 8208, 1440, 435),
+                 headingRule(0, 9792, 432),
+                 field("TeaNo", "TeaNo", 0, 1152, C),
+                 field("Title", "Title", 1440, 432),
+                 field("FName", "FName", 1872, 2592), // ends where the next column begins
+                 field("Text4", "", 4464, 1728),
+                 field("Text6", "", 6192, 1725),
+                 field("Text2", "", 8208, 1440),
+             },
+         }});
 
     // The right-hand heading and field are set for every print.
-    specs.push_back({"DR191",
-                     "DR191",
-                     9735,
-                     {1515, 495, 285, 285, 1050},
-                     {
-                         listHeader({"Label10", 1296, 8208}, {"Label13", 3600, 3744}, {"Label14", 8352, 1155},
-                                    {"Label12", 1440, 8064}),
-                         pageFooter(432, 1584, 3888, 7488, 2025, 144, 9075),
-                         {
-                             heading("Heading1", "Tea: NO", 0, 720, 432),
-                             heading("Heading2", "Duradev Name", 1584, 2160, 288),
-                             heading("Label8", "", 7344, 1575),
-                             headingRule(0, 9363, 432),
-                             field("TeaNo", "TeaNo", 288, 570, C),
-                             field("Title", "Title", 864, 576),
-                             field("FName", "FName", 1440, 3300),
-                             field("Text4", "", 7344, 1575),
-                         },
-                     }});
+    specs.push_back(
+        {"DR191",
+         "DR191",
+         9735,
+         {1515, 495, 285, 285, 1050},
+         {
+             listHeader({"Label10", 1296, 8208}, {"Label13", 3600, 3744}, {"Label14", 8352, 1155},
+                        {"Label12", 1440, 8064}),
+             pageFooter(432, 1584, 3888, 7488, 2025, 144, 9075),
+             {
+                 heading("Heading1", QT_TRANSLATE_NOOP("ReportLayouts", "Tea: NO"), 0, 720, 432),
+                 heading("Heading2", QT_TRANSLATE_NOOP("ReportLayouts", "Duradev Name"), 1584, 2160, 288),
+                 heading("Label8", "", 7344, 1575),
+                 headingRule(0, 9363, 432),
+                 field("TeaNo", "TeaNo", 288, 570, C),
+                 field("Title", "Title", 864, 576),
+                 field("FName", "FName", 1440, 3300),
+                 field("Text4", "", 7344, 1575),
+             },
+         }});
 
     // A ruled sheet: a boxed line per teacher with number, name, date and
     // signature cells.
     specs.push_back(
         {"DR61",
-         "Signature Sheet",
+         QT_TRANSLATE_NOOP("ReportLayouts", "Signature Sheet"),
          9360,
          {1800, 291, 360, 285, 285},
          {
              {
                  image(S::ReportHeader, "Image3", 0, 144, 1440, 1434),
                  label(S::ReportHeader, "Label11", 1584, 0, 7500, 435, {}, C, colours::Black, SchoolFont),
-                 label(S::ReportHeader, "Label7", 3456, 576, 3750, 432, QStringLiteral("Signature Sheet"), C,
+                 label(S::ReportHeader, "Label7", 3456, 576, 3750, 432,
+                       QString::fromLatin1(QT_TRANSLATE_NOOP("ReportLayouts", "Signature Sheet")), C,
                        colours::Black, TitleFont),
                  label(S::ReportHeader, "Label5", 7632, 720, 1575, 285, {}, Align::Left, colours::Black,
                        CountFont),
@@ -428,10 +470,13 @@ std::vector<LayoutSpec> catalogue()
              },
              pageFooter(432, 1584, 3312, 6480, 2580, 0, 0),
              {
-                 heading("Label1", "Teach:  No", 0, 1008),
-                 heading("Label2", "Duradev Name", 1584, 2160),
-                 heading("Label3", "Date", 5328, 585),
-                 heading("Label4", "Signature", 7776, 1005),
+                 //: Column heading of the signature sheet: the teacher's number, abbreviated.
+                 heading("Label1", QT_TRANSLATE_NOOP("ReportLayouts", "Teach:  No"), 0, 1008),
+                 heading("Label2", QT_TRANSLATE_NOOP("ReportLayouts", "Duradev Name"), 1584, 2160),
+                 //: Column heading of the signature sheet: the date the teacher signs on.
+                 heading("Label3", QT_TRANSLATE_NOOP("ReportLayouts", "Date"), 5328, 585),
+                 //: Column heading of the signature sheet: the cell the teacher signs in.
+                 heading("Label4", QT_TRANSLATE_NOOP("ReportLayouts", "Signature"), 7776, 1005),
                  line(S::PageHeader, "Line14", 0, 0, 9345, 0),
                  line(S::PageHeader, "Line1", 0, 288, 9360, 0),
                  line(S::PageHeader, "Line6", 0, 288, 9345, 0),
@@ -460,13 +505,26 @@ std::vector<LayoutSpec> catalogue()
              {
                  // Headings one point larger than in the other lists, so that the
                  // blanks after "DOB" push "(Life Experience)" onto its own line.
-                 wide(heading("Heading1", "Tea: NO", 0, 720, 432)),
-                 wide(heading("Heading2", "Duradev Name", 1296, 1875)),
+                 wide(heading("Heading1", QT_TRANSLATE_NOOP("ReportLayouts", "Tea: NO"), 0, 720, 432)),
+                 wide(heading("Heading2", QT_TRANSLATE_NOOP("ReportLayouts", "Duradev Name"), 1296, 1875)),
                  // Ends where the next heading begins.
-                 wide(heading("Heading3", "DOB                      (Life Experience)", 3312, 1584, 435)),
-                 wide(heading("Heading4", "First Appoin: Date (Servive Experience )", 4896, 2010, 435)),
-                 wide(heading("Heading5", "Current School Appo: Date (Current School  Experience)", 7200,
-                              2580, 570)),
+                 wide(
+                     heading("Heading3",
+                             //: Column heading: date of birth, then the years since it. The blanks push the
+                             //: words in brackets onto a line of their own.
+                             QT_TRANSLATE_NOOP("ReportLayouts", "DOB                      (Life Experience)"),
+                             3312, 1584, 435)),
+                 wide(heading("Heading4",
+                              //: Column heading: the date of the first appointment, then the years of service
+                              //: since it.
+                              QT_TRANSLATE_NOOP("ReportLayouts", "First Appoin: Date (Servive Experience )"),
+                              4896, 2010, 435)),
+                 wide(heading("Heading5",
+                              //: Column heading: the date of appointment to this school, then the years
+                              //: at this school since it.
+                              QT_TRANSLATE_NOOP("ReportLayouts",
+                                                "Current School Appo: Date (Current School  Experience)"),
+                              7200, 2580, 570)),
                  headingRule(0, 9360, 576),
                  field("TeaNo", "TeaNo", 0, 1296, C, colours::DarkRed),
                  field("FName", "FName", 1296, 2304), // ends where the next column begins
@@ -477,32 +535,39 @@ std::vector<LayoutSpec> catalogue()
          }});
 
     // The history of changes: one entry per row, as tall as its texts need.
-    specs.push_back({"History",
-                     "History of changes",
-                     9720,
-                     {1680, 615, 585, 285, 390},
-                     {
-                         listHeader({"Label12", 1440, 8193}, {"Label13", 3600, 3888}, {"Label14", 8496, 1155},
-                                    {"Label8", 1440, 8208}, 285),
-                         pageFooter(576, 1728, 3888, 7632, 2025, 0, 9075),
-                         {
-                             heading("Heading1", "When", 0, 1224),
-                             heading("Heading2", "Who", 1296, 936),
-                             heading("Heading3", "Workstation", 2304, 936),
-                             heading("Heading4", "What", 3312, 1224),
-                             heading("Heading5", "Register", 4608, 792),
-                             heading("Heading6", "No", 5472, 504),
-                             heading("Heading7", "Changes and details", 6048, 3672),
-                             headingRule(0, 9720, 576),
-                             growing(lines(field("At", "At", 0, 1224), 570)),
-                             growing(lines(field("Who", "Who", 1296, 936), 570)),
-                             growing(lines(field("Workstation", "Workstation", 2304, 936), 570)),
-                             growing(lines(field("Event", "Event", 3312, 1224), 570)),
-                             growing(field("Register", "Register", 4608, 792)),
-                             growing(field("TeacherNo", "TeacherNo", 5472, 504)),
-                             growing(lines(field("Details", "Details", 6048, 3672), 570)),
-                         },
-                     }});
+    specs.push_back(
+        {"History",
+         QT_TRANSLATE_NOOP("ReportLayouts", "History of changes"),
+         9720,
+         {1680, 615, 585, 285, 390},
+         {
+             listHeader({"Label12", 1440, 8193}, {"Label13", 3600, 3888}, {"Label14", 8496, 1155},
+                        {"Label8", 1440, 8208}, 285),
+             pageFooter(576, 1728, 3888, 7632, 2025, 0, 9075),
+             {
+                 //: Column heading of the history of changes: the date and time of the change.
+                 heading("Heading1", QT_TRANSLATE_NOOP("ReportLayouts", "When"), 0, 1224),
+                 //: Column heading of the history of changes: the person who made the change.
+                 heading("Heading2", QT_TRANSLATE_NOOP("ReportLayouts", "Who"), 1296, 936),
+                 //: Column heading of the history of changes: the computer the change was made on.
+                 heading("Heading3", QT_TRANSLATE_NOOP("ReportLayouts", "Workstation"), 2304, 936),
+                 //: Column heading of the history of changes: the kind of change.
+                 heading("Heading4", QT_TRANSLATE_NOOP("ReportLayouts", "What"), 3312, 1224),
+                 //: Column heading of the history of changes: the register of serving or of left teachers.
+                 heading("Heading5", QT_TRANSLATE_NOOP("ReportLayouts", "Register"), 4608, 792),
+                 //: Column heading of the history of changes: the teacher's number (not the word "no").
+                 heading("Heading6", QT_TRANSLATE_NOOP("ReportLayouts", "No"), 5472, 504),
+                 heading("Heading7", QT_TRANSLATE_NOOP("ReportLayouts", "Changes and details"), 6048, 3672),
+                 headingRule(0, 9720, 576),
+                 growing(lines(field("At", "At", 0, 1224), 570)),
+                 growing(lines(field("Who", "Who", 1296, 936), 570)),
+                 growing(lines(field("Workstation", "Workstation", 2304, 936), 570)),
+                 growing(lines(field("Event", "Event", 3312, 1224), 570)),
+                 growing(field("Register", "Register", 4608, 792)),
+                 growing(field("TeacherNo", "TeacherNo", 5472, 504)),
+                 growing(lines(field("Details", "Details", 6048, 3672), 570)),
+             },
+         }});
 
     return specs;
 }
@@ -533,6 +598,30 @@ const std::vector<Layout>& layouts()
     return built;
 }
 
+QString translated(const QString& text)
+{
+    return QCoreApplication::translate("ReportLayouts", text.toUtf8().constData());
+}
+
+// A copy of a catalogue layout in the language shown: the preview title and
+// the layout's own label texts translated, each label keeping its English
+// text for the spreadsheet export. Print codes, the product name and the
+// codes that name the lists are not marked, so they stay as they are.
+Layout translatedCopy(Layout layout)
+{
+    layout.previewTitle = translated(layout.previewTitle);
+    for (Band& band : layout.bands) {
+        for (Control& control : band.controls) {
+            if (control.kind != ControlKind::Label || control.textSource != TextSource::Layout ||
+                control.text.isEmpty())
+                continue;
+            control.untranslated = control.text;
+            control.text = translated(control.text);
+        }
+    }
+    return layout;
+}
+
 } // namespace
 
 QStringList layoutNames()
@@ -547,7 +636,7 @@ Layout layoutByName(const QString& name)
 {
     for (const Layout& layout : layouts()) {
         if (layout.name.compare(name, Qt::CaseInsensitive) == 0)
-            return layout;
+            return translatedCopy(layout);
     }
     throw std::out_of_range("no report layout named " + name.toStdString());
 }

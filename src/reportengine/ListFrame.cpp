@@ -1,11 +1,15 @@
 #include "ListFrame.h"
 
+#include <QCoreApplication>
+
 namespace rb {
 
 void fillListFrame(report::Layout& layout, const FrameLabels& labels, const FrameTexts& texts)
 {
     if (!texts.title.isEmpty())
-        layout.spokenTitle = texts.title + QStringLiteral(" list");
+        //: What a printed list is called (a screen reader's name for it, its print job, the file name
+        //: proposed for it); %1 is the list's title ("Duradev Details").
+        layout.spokenTitle = QCoreApplication::translate("ListFrame", "%1 list").arg(texts.title);
     const QString header = report::sectionName(report::Section::ReportHeader);
     auto set = [&](const char* label, const QString& text) {
         if (label)
@@ -13,7 +17,8 @@ void fillListFrame(report::Layout& layout, const FrameLabels& labels, const Fram
     };
     set(labels.school, texts.school);
     set(labels.title, texts.title);
-    set(labels.count, QString::number(texts.count) + QStringLiteral(" Record(s)"));
+    //: The number of teachers or entries a printed list holds; %1 is the number.
+    set(labels.count, QCoreApplication::translate("ListFrame", "%1 Record(s)").arg(texts.count));
     set(labels.subtitle, texts.subtitle);
     layout.loadImage(header, QStringLiteral("Image3"), texts.logoPath);
 }

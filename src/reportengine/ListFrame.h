@@ -22,7 +22,7 @@ struct FrameTexts
 {
     QString school;
     QString title;
-    int count = 0; // printed as the number followed by " Record(s)"
+    int count = 0; // printed as "<count> Record(s)", in the language shown
     QString subtitle;
     QString logoPath; // the school logo file; empty or "N/A" for none
 };

@@ -48,7 +48,8 @@ QStringList csvHeadings(const Layout& layout)
             }
         }
         if (best >= 0 && bestOverlap > named[std::size_t(best)]) {
-            headings[best] = label.text.simplified();
+            // In English whatever the language printed, so that the file reads back.
+            headings[best] = (label.untranslated.isEmpty() ? label.text : label.untranslated).simplified();
             named[std::size_t(best)] = bestOverlap;
         }
     }

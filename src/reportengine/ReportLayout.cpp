@@ -80,10 +80,12 @@ const Control& Layout::control(const QString& bandName, const QString& controlNa
     return const_cast<Layout*>(this)->control(bandName, controlName);
 }
 
-void Layout::setText(const QString& bandName, const QString& controlName, const QString& text)
+void Layout::setText(const QString& bandName, const QString& controlName, const QString& text,
+                     const QString& untranslated)
 {
     Control& target = control(bandName, controlName);
     target.text = text;
+    target.untranslated = untranslated;
     target.textSource = TextSource::RunTime;
 }
 

@@ -73,6 +73,11 @@ struct Control
     int width = 0;
     int height = 0;
     QString text;
+    // The English text that `text` translates ("Duradev Name" under its
+    // Sinhala heading): a spreadsheet export heads its columns by it, so that
+    // the program's import reads the file back whatever the language shown.
+    // Empty when `text` is no translation.
+    QString untranslated;
     TextSource textSource = TextSource::Layout;
     QString column;
     Align align = Align::Left;
@@ -121,8 +126,10 @@ public:
     Control* findControl(const QString& bandName, const QString& controlName);
 
     // The fill operations. A text set here is a run-time value: it carries
-    // no print codes.
-    void setText(const QString& bandName, const QString& controlName, const QString& text);
+    // no print codes. `untranslated` is the English text a translated `text`
+    // stands for (see Control::untranslated).
+    void setText(const QString& bandName, const QString& controlName, const QString& text,
+                 const QString& untranslated = {});
     void setColumn(const QString& bandName, const QString& controlName, const QString& column);
     void setVisible(const QString& bandName, const QString& controlName, bool visible);
     void setForeColor(const QString& bandName, const QString& controlName, const QColor& colour);

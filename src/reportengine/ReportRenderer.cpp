@@ -3,6 +3,7 @@
 #include "FontFamilies.h"
 #include "data/OwnerOnlyFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
@@ -740,7 +741,7 @@ PrintOutcome exportPdf(const ReportRenderer& renderer, const PageFormat& format,
     if (outcome == PrintOutcome::Done && !file.commit())
         outcome = PrintOutcome::Failed;
     if (outcome == PrintOutcome::Failed && error)
-        *error = QStringLiteral("The file %1 could not be written.").arg(path);
+        *error = QCoreApplication::translate("ReportRenderer", "The file %1 could not be written.").arg(path);
     return outcome;
 }
 

@@ -22,7 +22,8 @@ constexpr int LineHeight = 240;
 constexpr int LabelHeight = 195;
 
 // The columns of one block: Tea No, Name, Month, Date. The right block
-// stands RightShift further on with the same widths.
+// stands RightShift further on with the same widths. The headings are
+// translated where the screen is made.
 struct Column
 {
     int left;
@@ -32,10 +33,14 @@ struct Column
     const char* array; // name of the entry labels under it
 };
 const std::array<Column, 4> columns = {{
-    {120, 1095, Qt::AlignLeft, "Tea No", "Label3"},
-    {1320, 3255, Qt::AlignLeft, "Name", "LblName"},
-    {4680, 1455, Qt::AlignHCenter, "Month", "LblPhone"},
-    {6240, 855, Qt::AlignHCenter, "Date", "Label2"},
+    //: Column heading: the teacher's number, abbreviated.
+    {120, 1095, Qt::AlignLeft, QT_TRANSLATE_NOOP("rb::IncrementListScreen", "Tea No"), "Label3"},
+    //: Column heading: the teacher's name.
+    {1320, 3255, Qt::AlignLeft, QT_TRANSLATE_NOOP("rb::IncrementListScreen", "Name"), "LblName"},
+    //: Column heading: the month of the teacher's salary increment.
+    {4680, 1455, Qt::AlignHCenter, QT_TRANSLATE_NOOP("rb::IncrementListScreen", "Month"), "LblPhone"},
+    //: Column heading: the day of the month of the teacher's salary increment.
+    {6240, 855, Qt::AlignHCenter, QT_TRANSLATE_NOOP("rb::IncrementListScreen", "Date"), "Label2"},
 }};
 constexpr int RightShift = 7200;
 // Index of each heading in the Label1 array, left block then right block.
@@ -64,7 +69,7 @@ IncrementListScreen::IncrementListScreen(QWidget* parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
 
-    auto* title = new QLabel(QStringLiteral("Salary Increment Date"), this);
+    auto* title = new QLabel(tr("Salary Increment Date"), this);
     title->setObjectName(QStringLiteral("Label4"));
     title->setGeometry(twipsRect(3600, 120, 7095, 300));
     title->setAlignment(Qt::AlignCenter);
@@ -73,7 +78,7 @@ IncrementListScreen::IncrementListScreen(QWidget* parent)
     const QFont headingFont = namedFont(QStringLiteral("Book Antiqua"), 11.25, true);
     for (int i = 0; i < 8; ++i) {
         const Column& column = columns[std::size_t(i % 4)];
-        auto* heading = new QLabel(QString::fromLatin1(column.heading), this);
+        auto* heading = new QLabel(tr(column.heading), this);
         heading->setObjectName(indexed("Label1", headingIndex[std::size_t(i)]));
         heading->setGeometry(twipsRect(column.left + (i < 4 ? 0 : RightShift), 480, column.width, 255));
         heading->setAlignment(Qt::AlignCenter);
@@ -93,9 +98,9 @@ IncrementListScreen::IncrementListScreen(QWidget* parent)
     m_lines->setFrameShape(QFrame::NoFrame);
     m_lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lines->viewport()->setAutoFillBackground(false);
-    m_lines->setAccessibleName(QStringLiteral("Teachers with a salary increment in the month"));
+    m_lines->setAccessibleName(tr("Teachers with a salary increment in the month"));
 
-    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_close = new QPushButton(tr("&Close"), this);
     m_close->setObjectName(QStringLiteral("Command1"));
     m_close->setGeometry(twipsRect(13440, 5880, 855, 375));
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);

@@ -70,6 +70,61 @@ void fill(QComboBox* combo, const QStringList& items)
     combo->clearEditText();
 }
 
+// Fills a list whose items are shown translated: each item's data is what
+// the screen goes by (a field's English name, a month's number).
+void fill(QComboBox* combo, const QList<std::pair<QString, QVariant>>& items)
+{
+    combo->clear();
+    for (const auto& [text, data] : items)
+        combo->addItem(text, data);
+    combo->setCurrentIndex(-1);
+    combo->clearEditText();
+}
+
+// The data of the item whose text the box shows, exactly as shown; an
+// invalid value for a text that is no item (typed).
+QVariant shownItemData(const QComboBox* combo)
+{
+    const int item = combo->findText(combo->currentText());
+    return item < 0 ? QVariant() : combo->itemData(item);
+}
+
+// The months of the increment list, translated where they are shown; an
+// item's data is its month's number.
+const std::array<const char*, 12> monthNames = {
+    QT_TRANSLATE_NOOP("rb::ReportSelectionScreen", "January"),
+    QT_TRANSLATE_NOOP("rb::ReportSelectionScreen", "February"),
+    QT_TRANSLATE_NOOP("rb::ReportSelectionScreen", "March"),
+    QT_TRANSLATE_NOOP("rb::ReportSelectionScreen", "April"),
+    //: The month.
+    QT_TRANSLATE_NOOP("rb::ReportSelectionScreen", "May"),
+    QT_TRANSLATE_NOOP("rb::ReportSelectionScreen", "June"),
+    QT_TRANSLATE_NOOP("rb::ReportSelectionScreen", "July"),
+    QT_TRANSLATE_NOOP("rb::ReportSelectionScreen", "August"),
+    QT_TRANSLATE_NOOP("rb::ReportSelectionScreen", "September"),
+    QT_TRANSLATE_NOOP("rb::ReportSelectionScreen", "October"),
+    QT_TRANSLATE_NOOP("rb::ReportSelectionScreen", "November"),
+    QT_TRANSLATE_NOOP("rb::ReportSelectionScreen", "December"),
+};
+
+// What the month list shows before a month is chosen.
+QString monthPrompt()
+{
+    //: Shown in the month list before a month is chosen.
+    return ReportSelectionScreen::tr("Month");
+}
+
+// The English name of the field a field list shows, empty for a typed text.
+QString shownFieldName(const QComboBox* combo)
+{
+    return shownItemData(combo).toString();
+}
+
+bool showsSex(const QComboBox* combo)
+{
+    return shownFieldName(combo) == QLatin1String("Sex");
+}
+
 QPushButton* graphicalButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                              int width, int height)
 {
@@ -86,10 +141,11 @@ QPushButton* graphicalButton(QWidget* parent, const char* name, const QString& c
 
 // The three frames' print buttons share a caption; `list` tells a screen
 // reader which list each prints.
-QPushButton* printButton(QWidget* parent, const char* name, int left, int top, const QString& list)
+QPushButton* printButton(QWidget* parent, const char* name, int left, int top, const QString& accessibleName)
 {
-    QPushButton* button = graphicalButton(parent, name, QStringLiteral("Print Report"), left, top, 1335, 375);
-    button->setAccessibleName(QStringLiteral("Print %1").arg(list));
+    QPushButton* button =
+        graphicalButton(parent, name, ReportSelectionScreen::tr("Print Report"), left, top, 1335, 375);
+    button->setAccessibleName(accessibleName);
     return button;
 }
 
@@ -146,16 +202,16 @@ ReportSelectionScreen::~ReportSelectionScreen() = default;
 void ReportSelectionScreen::buildDetailsFrame()
 {
     auto* frame = placed<QGroupBox>(this, "Frame2", 120, 600, 4695, 5295);
-    frame->setTitle(QStringLiteral("Details Option"));
+    frame->setTitle(tr("Details Option"));
 
     m_optAll = placedOption(frame, "optAll", detailCaption(DetailOption::All), 360, 600, 2280);
     m_optSub = placedOption(frame, "optSub", detailCaption(DetailOption::Subject), 360, 1100, 2280);
-    m_subjectHint = label(frame, "Label6", QStringLiteral("Minimum 3 Characters"), 2520, 960, 1935, 255,
-                          LabelRed, Qt::AlignHCenter);
+    m_subjectHint =
+        label(frame, "Label6", tr("Minimum 3 Characters"), 2520, 960, 1935, 255, LabelRed, Qt::AlignHCenter);
     m_txtSub = placed<QLineEdit>(frame, "txtSub", 2640, 1200, 1455, 285);
-    m_txtSub->setAccessibleName(QStringLiteral("Subject name"));
+    m_txtSub->setAccessibleName(tr("Subject name"));
     m_subjectCaption =
-        label(frame, "Label2", QStringLiteral("(Subject Name)"), 2520, 1485, 1695, 255, {}, Qt::AlignHCenter);
+        label(frame, "Label2", tr("(Subject Name)"), 2520, 1485, 1695, 255, {}, Qt::AlignHCenter);
     m_optReligion =
         placedOption(frame, "optReligion", detailCaption(DetailOption::Religion), 360, 1840, 2280);
     m_cmbReligion = typingList(frame, "cmbReligion", 2640, 1880);
@@ -170,7 +226,8 @@ void ReportSelectionScreen::buildDetailsFrame()
     // "No details option chosen yet": part of the group, never seen.
     m_optNone = placedOption(frame, "Option3", {}, 3480, 4920, 255);
     m_optNone->hide();
-    auto* command2 = printButton(frame, "Command2", 3120, 4800, QStringLiteral("details list"));
+    //: What a screen reader calls the print button of the details options.
+    auto* command2 = printButton(frame, "Command2", 3120, 4800, tr("Print details list"));
 
     auto* group = new QButtonGroup(frame);
     const std::array<std::pair<QRadioButton*, DetailOption>, 7> options = {{
@@ -199,18 +256,26 @@ void ReportSelectionScreen::buildDetailsFrame()
 void ReportSelectionScreen::buildFieldFrame()
 {
     auto* frame = placed<QGroupBox>(this, "Frame4", 4920, 600, 4695, 5295);
-    frame->setTitle(QStringLiteral("Field Select"));
+    frame->setTitle(tr("Field Select"));
 
-    m_optWhole = placedOption(frame, "Option1", QStringLiteral("Whole Selection"), 240, 600, 1935);
-    m_optIndividual = placedOption(frame, "Option2", QStringLiteral("Individual Selection"), 2280, 600, 2295);
-    m_optSignatureSheet = placedOption(frame, "Option12", QStringLiteral("Signature Sheet"), 240, 960, 1935);
-    m_optTeacherList = placedOption(frame, "Option13", QStringLiteral("Duradev List"), 2280, 960, 2295);
-    label(frame, "Label3", QStringLiteral("Fields"), 360, 1560, 720, 315, LabelBlue);
+    //: An option: the list of every teacher with the three fields chosen below.
+    m_optWhole = placedOption(frame, "Option1", tr("Whole Selection"), 240, 600, 1935);
+    //: An option: the list of every teacher (or of one sex) with the one field chosen first below.
+    m_optIndividual = placedOption(frame, "Option2", tr("Individual Selection"), 2280, 600, 2295);
+    //: An option: the ruled sheet on which every teacher signs.
+    m_optSignatureSheet = placedOption(frame, "Option12", tr("Signature Sheet"), 240, 960, 1935);
+    //: An option: the ruled list of every teacher. "Duradev" is this program's word for a teacher or staff
+    //: member of the register.
+    m_optTeacherList = placedOption(frame, "Option13", tr("Duradev List"), 2280, 960, 2295);
+    label(frame, "Label3", tr("Fields"), 360, 1560, 720, 315, LabelBlue);
 
     auto* combo1 = placed<QComboBox>(frame, "Combo1", 1200, 1560, 2055, 315);
-    combo1->addItem(QStringLiteral("Duradevl Number"));
+    //: A field every field list prints: the teacher's number. "Duradev" is this program's word for a
+    //: teacher or staff member of the register.
+    combo1->addItem(tr("Duradevl Number"));
     auto* combo2 = placed<QComboBox>(frame, "Combo2", 1200, 2040, 2055, 315);
-    combo2->addItem(QStringLiteral("Duradev Name"));
+    //: A field every field list prints: the teacher's name.
+    combo2->addItem(tr("Duradev Name"));
     for (QComboBox* shown : {combo1, combo2}) {
         shown->setEnabled(false);
         setBackground(shown, ComboGrey);
@@ -226,21 +291,25 @@ void ReportSelectionScreen::buildFieldFrame()
         m_columnHolders[std::size_t(i)]->hide();
         QComboBox* combo = typingList(frame, comboNames[std::size_t(i)], 1200, top, 2055, 315);
         m_fieldCombos[std::size_t(i)] = combo;
-        hiddenCaptionFor(combo, QStringLiteral("Field %1").arg(i + 1));
+        //: What a screen reader calls the first, second and third field list; %1 is its number.
+        hiddenCaptionFor(combo, tr("Field %1").arg(i + 1));
         // Only choosing an item (mouse or arrow keys) changes the column.
         connect(combo, &QComboBox::activated, this, [this, i] { fieldComboChosen(i); });
     }
 
     m_sexFrame = placed<QGroupBox>(frame, "Frame1", 3360, 2115, 1080, 1140);
-    m_optMale = placedOption(m_sexFrame, "Option7", QStringLiteral("Male"), 60, 120, 960);
-    m_optFemale = placedOption(m_sexFrame, "Option8", QStringLiteral("Female"), 60, 480, 960);
-    m_optBothSexes = placedOption(m_sexFrame, "Option9", QStringLiteral("All"), 60, 840, 960);
+    m_optMale = placedOption(m_sexFrame, "Option7", tr("Male"), 60, 120, 960);
+    m_optFemale = placedOption(m_sexFrame, "Option8", tr("Female"), 60, 480, 960);
+    //: An option: teachers of both sexes.
+    m_optBothSexes = placedOption(m_sexFrame, "Option9", tr("All"), 60, 840, 960);
     for (QRadioButton* sex : {m_optMale, m_optFemale, m_optBothSexes})
         sex->setToolTip(sex->text());
 
-    m_printWhole = printButton(frame, "Command3", 3120, 4800, QStringLiteral("field list"));
-    m_printSheet = printButton(frame, "Command4", 3120, 4800, QStringLiteral("field list"));
-    m_printIndividual = printButton(frame, "Command5", 3120, 4800, QStringLiteral("field list"));
+    //: What a screen reader calls the print buttons of the field options.
+    const QString printFieldList = tr("Print field list");
+    m_printWhole = printButton(frame, "Command3", 3120, 4800, printFieldList);
+    m_printSheet = printButton(frame, "Command4", 3120, 4800, printFieldList);
+    m_printIndividual = printButton(frame, "Command5", 3120, 4800, printFieldList);
     connect(m_printWhole, &QPushButton::clicked, this, &ReportSelectionScreen::printWholeSelection);
     connect(m_printSheet, &QPushButton::clicked, this, &ReportSelectionScreen::printTeacherSheet);
     connect(m_printIndividual, &QPushButton::clicked, this, &ReportSelectionScreen::printIndividualSelection);
@@ -258,16 +327,17 @@ void ReportSelectionScreen::buildFieldFrame()
 void ReportSelectionScreen::buildExperienceFrame()
 {
     auto* frame = placed<QGroupBox>(this, "Frame6", 9720, 600, 4695, 5295);
-    frame->setTitle(QStringLiteral("Experience "));
+    //: The title of the frame of experience lists and salary increments.
+    frame->setTitle(tr("Experience "));
 
     auto* frame3 = placed<QGroupBox>(frame, "Frame3", 240, 480, 4215, 1215);
-    frame3->setTitle(QStringLiteral("Salary Increment"));
-    m_optThisMonth = placedOption(frame3, "Option10", QStringLiteral("This Month"), 240, 240, 1290);
-    m_optSelectMonth = placedOption(frame3, "Option11", QStringLiteral("Select Month"), 240, 600, 1410);
+    frame3->setTitle(tr("Salary Increment"));
+    m_optThisMonth = placedOption(frame3, "Option10", tr("This Month"), 240, 240, 1290);
+    m_optSelectMonth = placedOption(frame3, "Option11", tr("Select Month"), 240, 600, 1410);
     m_monthName = label(frame3, "Label9", {}, 1560, 300, 1695, 255, LabelDarkRed);
     m_cmbSalID = typingList(frame3, "cmbSalID", 1680, 600, 1335, 315);
-    auto* command9 =
-        graphicalButton(frame, "Command9", QStringLiteral("&Increment Date "), 3000, 1720, 1455, 375);
+    //: A button: shows the teachers whose salary increment falls in the month chosen.
+    auto* command9 = graphicalButton(frame, "Command9", tr("&Increment Date "), 3000, 1720, 1455, 375);
     connect(command9, &QPushButton::clicked, this, &ReportSelectionScreen::showIncrements);
 
     m_experienceCaption = label(frame, "Label8", {}, 960, 2400, 3135, 255, LabelBlue, Qt::AlignHCenter);
@@ -277,15 +347,16 @@ void ReportSelectionScreen::buildExperienceFrame()
     m_optCurrentSchool =
         placedOption(frame, "Option6", experienceCaption(ExperienceKind::CurrentSchool), 360, 3600, 3000);
     m_cmbExp = typingList(frame, "cmbExp", 360, 4080, 855, 315);
-    hiddenCaptionFor(m_cmbExp, QStringLiteral("Experience from (years, at least)"));
+    hiddenCaptionFor(m_cmbExp, tr("Experience from (years, at least)"));
     label(frame, "Label5", QStringLiteral(">="), 1230, 4080, 330, 315);
     m_experienceShortName = label(frame, "Label1", {}, 1560, 4080, 1455, 255, LabelBlue, Qt::AlignHCenter);
     label(frame, "Label19", QStringLiteral(" <"), 3030, 4080, 450, 315);
     m_cmbExp1 = typingList(frame, "cmbExp1", 3480, 4080, 855, 315);
-    hiddenCaptionFor(m_cmbExp1, QStringLiteral("Experience to (years, less than)"));
-    auto* command7 = printButton(frame, "Command7", 1920, 4800, QStringLiteral("experience list"));
+    hiddenCaptionFor(m_cmbExp1, tr("Experience to (years, less than)"));
+    //: What a screen reader calls the print button of the experience lists.
+    auto* command7 = printButton(frame, "Command7", 1920, 4800, tr("Print experience list"));
     connect(command7, &QPushButton::clicked, this, &ReportSelectionScreen::printExperience);
-    auto* exit = graphicalButton(frame, "Command1", QStringLiteral("E&xit"), 3480, 4800, 1095, 375);
+    auto* exit = graphicalButton(frame, "Command1", tr("E&xit"), 3480, 4800, 1095, 375);
     connect(exit, &QPushButton::clicked, this, &ReportSelectionScreen::exitScreen);
     pressOnEscape(this, exit);
 
@@ -328,10 +399,19 @@ void ReportSelectionScreen::load()
                                          m_cmbEduQua, m_cmbGrade, m_cmbProQua})
         hidden->hide();
 
-    for (int i = 0; i < 3; ++i)
-        fill(m_fieldCombos[std::size_t(i)], fieldNames(i));
-    fill(m_cmbSalID, englishMonthNames() + QStringList{QStringLiteral("None")});
-    m_cmbSalID->setEditText(QStringLiteral("Month"));
+    for (int i = 0; i < 3; ++i) {
+        QList<std::pair<QString, QVariant>> fields;
+        for (const QString& name : fieldNames(i))
+            fields.append({fieldCaption(name), name});
+        fill(m_fieldCombos[std::size_t(i)], fields);
+    }
+    QList<std::pair<QString, QVariant>> months;
+    for (int month = 1; month <= 12; ++month)
+        months.append({tr(monthNames[std::size_t(month - 1)]), month});
+    //: The last item of the month list: no month, so the increment list shows nobody.
+    months.append({tr("None"), 0});
+    fill(m_cmbSalID, months);
+    m_cmbSalID->setEditText(monthPrompt());
     m_cmbSalID->hide();
 
     m_txtSub->clear();
@@ -452,8 +532,8 @@ void ReportSelectionScreen::previewList(const QString& title,
         m_lastPreview = ReportPreview::open(make(connection()), window(), &connection());
     } catch (const DbError& error) {
         // An empty list here would read as "no teachers": say what happened instead.
-        showMessage(this,
-                    QStringLiteral("The list could not be read from the database.\n") + error.description(),
+        //: %1 is the database's own description of the failure.
+        showMessage(this, tr("The list could not be read from the database.\n%1").arg(error.description()),
                     title, MsgButtons::Ok, MsgIcon::Critical);
     }
 }
@@ -486,7 +566,7 @@ void ReportSelectionScreen::fieldOptionChosen()
     setComboLocked(m_fieldCombos[1], !whole);
     setComboLocked(m_fieldCombos[2], !whole);
     if (individual) {
-        if (m_fieldCombos[0]->currentText() == QLatin1String("Sex")) {
+        if (showsSex(m_fieldCombos[0])) {
             m_sexFrame->show();
             m_optBothSexes->setChecked(true);
         }
@@ -498,12 +578,12 @@ void ReportSelectionScreen::fieldOptionChosen()
 void ReportSelectionScreen::fieldComboChosen(int index)
 {
     QComboBox* combo = m_fieldCombos[std::size_t(index)];
-    const QString column = fieldColumn(combo->currentText());
+    const QString column = fieldColumn(shownFieldName(combo));
     if (!column.isEmpty()) {
         m_fieldColumns[std::size_t(index)] = column;
         m_columnHolders[std::size_t(index)]->setText(column);
     }
-    if (index == 0 && m_optIndividual->isChecked() && combo->currentText() == QLatin1String("Sex")) {
+    if (index == 0 && m_optIndividual->isChecked() && showsSex(combo)) {
         m_sexFrame->show();
         m_optBothSexes->setChecked(true);
     } else {
@@ -513,14 +593,15 @@ void ReportSelectionScreen::fieldComboChosen(int index)
 
 ChosenField ReportSelectionScreen::chosenField(int index) const
 {
-    return {m_fieldCombos[std::size_t(index)]->currentText(), m_fieldColumns[std::size_t(index)]};
+    const QComboBox* combo = m_fieldCombos[std::size_t(index)];
+    return {combo->currentText(), m_fieldColumns[std::size_t(index)], shownFieldName(combo)};
 }
 
 void ReportSelectionScreen::printWholeSelection()
 {
     for (const QComboBox* combo : m_fieldCombos) {
         if (combo->currentText().isEmpty()) {
-            showMessage(this, QStringLiteral("Please select Field"));
+            showMessage(this, tr("Please select Field"));
             return;
         }
     }
@@ -532,12 +613,12 @@ void ReportSelectionScreen::printWholeSelection()
 void ReportSelectionScreen::printIndividualSelection()
 {
     const ChosenField field = chosenField(0);
-    QString sex; // every teacher
-    if (field.heading == QLatin1String("Sex")) {
+    QString sex; // every teacher; else the value stored in the register, in English
+    if (showsSex(m_fieldCombos[0])) {
         if (m_optMale->isChecked())
-            sex = m_optMale->text();
+            sex = QStringLiteral("Male");
         else if (m_optFemale->isChecked())
-            sex = m_optFemale->text();
+            sex = QStringLiteral("Female");
     }
     previewList(m_optIndividual->text(),
                 [&](Connection& db) { return makeIndividualSelection(db, m_records, field, sex, school()); });
@@ -569,8 +650,7 @@ void ReportSelectionScreen::printExperience()
 {
     const YearRange range{m_cmbExp->currentText(), m_cmbExp1->currentText()};
     if (!range.isValid()) {
-        showMessage(this, QStringLiteral("Invalid Range"), QStringLiteral("Error Selection"), MsgButtons::Ok,
-                    MsgIcon::Warning);
+        showMessage(this, tr("Invalid Range"), tr("Error Selection"), MsgButtons::Ok, MsgIcon::Warning);
         m_cmbExp->clearEditText();
         m_cmbExp1->clearEditText();
         return;
@@ -592,22 +672,26 @@ void ReportSelectionScreen::showIncrements()
 {
     const bool selectMonth = m_optSelectMonth->isChecked();
     const QString asked = m_cmbSalID->currentText();
-    if (selectMonth && asked == QLatin1String("Month")) {
-        showMessage(this, QStringLiteral("Please select month"), QStringLiteral("Month Error"));
+    if (selectMonth && asked == monthPrompt()) {
+        showMessage(this, tr("Please select month"), tr("Month Error"));
         return;
     }
-    // By the month's number, so that the English names of the list find the
-    // months whatever the workstation's language; "None" finds nobody.
-    const int month = selectMonth ? monthOfEnglishName(asked) : m_thisMonth;
+    // By the month's number, so that the names of the list find the months
+    // whatever the workstation's language; "None" finds nobody. A month's
+    // English name typed finds it too.
+    const QVariant listed = shownItemData(m_cmbSalID);
+    const int month = !selectMonth       ? m_thisMonth
+                      : listed.isValid() ? listed.toInt()
+                                         : monthOfEnglishName(asked);
 
     QList<IncrementEntry> entries;
     try {
         entries = readIncrements(connection(), month);
     } catch (const DbError& error) {
-        showMessage(this,
-                    QStringLiteral("The increment list could not be read from the database.\n") +
-                        error.description(),
-                    QStringLiteral("Salary Increment"), MsgButtons::Ok, MsgIcon::Critical);
+        //: %1 is the database's own description of the failure.
+        showMessage(
+            this, tr("The increment list could not be read from the database.\n%1").arg(error.description()),
+            tr("Salary Increment"), MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
     QWidget* area = m_app.screenArea();
