@@ -1,5 +1,6 @@
 #include "LoginScreen.h"
 
+#include "data/Language.h"
 #include "data/Settings.h"
 #include "registers/HistoryEvents.h"
 #include "registers/Operators.h"
@@ -47,6 +48,7 @@ LoginScreen::LoginScreen(Session& session, QWidget* area)
     setObjectName(QStringLiteral("frmLogin1"));
     setAutoFillBackground(true);
     buildControls();
+    buildLanguageBox();
     load();
 }
 
@@ -184,6 +186,52 @@ void LoginScreen::buildControls()
         if (widget && !widget->isHidden() && !aboveSchool.contains(child))
             m_schoolSection.append(widget);
     }
+}
+
+void LoginScreen::buildLanguageBox()
+{
+    // Left of More, where it moves nothing, and last in the Tab order. Each
+    // language is named in itself, so that whoever reads one finds it.
+    QLabel* caption = placedText(this, "lblLanguage", tr("Language"), 240, 3270, 840, 285);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("cmbLanguage"));
+    m_language->setGeometry(twipsRect(1140, 3240, 1260, 315));
+    labelFor(caption, m_language);
+    for (Language language : {Language::English, Language::Sinhala, Language::Tamil})
+        m_language->addItem(languageNativeName(language), languageCode(language));
+    m_language->setCurrentIndex(m_language->findData(languageCode(currentLanguage())));
+    m_language->setToolTip(tr("Language"));
+    connect(m_language, &QComboBox::activated, this, &LoginScreen::chooseLanguage);
+}
+
+void LoginScreen::chooseLanguage(int index)
+{
+    const auto language = languageOfLocaleName(m_language->itemData(index).toString());
+    if (!language || *language == currentLanguage())
+        return;
+    // Remembered for this workstation account; every open window is told.
+    rememberLanguage(*language);
+    applyLanguage(*language);
+}
+
+LoginScreen::Typed LoginScreen::typed() const
+{
+    return {m_role->currentIndex(), m_role->currentText(), m_userName->text()};
+}
+
+void LoginScreen::restore(const Typed& typed)
+{
+    if (m_role->isEnabled()) {
+        if (typed.role >= 0) {
+            m_role->setCurrentIndex(typed.role);
+            m_userName->setEnabled(m_role->itemData(typed.role).toString() != Administrator);
+        } else {
+            m_role->setEditText(typed.roleText);
+        }
+    }
+    m_userName->setText(typed.userName);
+    m_language->setFocus();
 }
 
 void LoginScreen::load()

@@ -25,11 +25,25 @@ public:
 
     bool isExpanded() const;
 
+    // What was chosen and typed, for a login screen made again in another
+    // language (the password is typed again).
+    struct Typed
+    {
+        int role = -1;
+        QString roleText;
+        QString userName;
+    };
+    Typed typed() const;
+    // Puts it back, with the focus on the language box that was used.
+    void restore(const Typed& typed);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
+    void buildLanguageBox();
+    void chooseLanguage(int index);
     void load();
     void activate();
     void chooseRole(int index);
@@ -59,6 +73,7 @@ private:
     RoundedOutline* m_schoolOutline = nullptr;
     QList<QWidget*> m_schoolSection; // every control shown only when expanded
     QComboBox* m_role = nullptr;
+    QComboBox* m_language = nullptr; // cmbLanguage
     QLineEdit* m_userName = nullptr;
     QLineEdit* m_password = nullptr;
     QToolButton* m_ok = nullptr;

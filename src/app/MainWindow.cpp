@@ -5,6 +5,7 @@
 #include "app/ScreenArea.h"
 #include "app/WelcomeCard.h"
 #include "data/Clock.h"
+#include "data/Language.h"
 #include "registers/HistoryEvents.h"
 #include "ui/DataError.h"
 #include "ui/DataWindows.h"
@@ -12,6 +13,7 @@
 #include "ui/ImageBox.h"
 #include "ui/MessageBox.h"
 #include "ui/Resources.h"
+#include "ui/TextFit.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QLoggingCategory>
 #include <QScrollArea>
 #include <QTextCharFormat>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -109,6 +112,7 @@ MainWindow::MainWindow(ProgramFolder folder, ProgramDatabase database, QWidget* 
 
     m_monthView->setSelectedDate(Clock::today());
     stopAnimation();
+    retranslate();
 }
 
 MainWindow::~MainWindow()
@@ -142,7 +146,6 @@ QWidget* MainWindow::buildBanner()
     m_monthView->setGeometry(twipsRect(CalendarLeft, 0, CalendarWidth, 2370));
     m_monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_monthView->setFont(sansSerif(7));
-    m_monthView->setAccessibleName(tr("Calendar"));
     // Weekend numbers in a darker red than the calendar's own, which reads at
     // only 4:1 on white; small text needs 4.5:1.
     QTextCharFormat weekend = m_monthView->weekdayTextFormat(Qt::Saturday);
@@ -165,10 +168,8 @@ QWidget* MainWindow::buildBanner()
     m_schoolNameLabel->setAlignment(Qt::AlignCenter);
     m_schoolNameLabel->setFont(namedFont(QStringLiteral("Palatino Linotype"), 18, true));
     m_schoolNameLabel->setStyleSheet(QStringLiteral("color: rgb(192, 64, 0);"));
-    m_schoolNameLabel->setToolTip(tr("See More details for Login window"));
 
     m_logo = makeImageBox(banner, QStringLiteral("Image3"), twipsRect(LogoLeft, 240, 1935, 1935));
-    m_logo->setToolTip(tr("See More details for Login window"));
 
     auto* image1 = makeImageBox(banner, QStringLiteral("Image1"), twipsRect(700, 700, 1800, 1230));
     image1->setPixmap(QPixmap(QStringLiteral(":/images/anim1.png")));
@@ -194,7 +195,6 @@ QWidget* MainWindow::buildToolbar()
     for (const ToolbarEntry& entry : toolbarEntries()) {
         auto* button = new QToolButton(toolbar);
         button->setObjectName(entry.name);
-        button->setText(QCoreApplication::translate("Toolbar", entry.caption));
         button->setIcon(QIcon(entry.icon));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(sansSerif(8.25, true));
@@ -454,9 +454,9 @@ void MainWindow::showAbout(const ToolbarEntry& entry)
 
 void MainWindow::showClock()
 {
-    // The month's short name is the workstation's own.
+    // The month's short name in the language shown.
     const QDateTime now = Clock::now();
-    m_lblDate->setText(QLocale::system().toString(now.date(), QStringLiteral("dd MMM yyyy  ")) +
+    m_lblDate->setText(localDateText(now.date(), QStringLiteral("dd MMM yyyy  ")) +
                        twelveHourTime(now.time()));
 }
 
@@ -465,6 +465,44 @@ void MainWindow::stepAnimation()
     m_bannerPictureOut = !m_bannerPictureOut;
     m_bannerPicture->move(twips(m_bannerPictureOut ? 740 : -4200), m_bannerPicture->y());
     m_animationStepBox->setText(m_bannerPictureOut ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void MainWindow::retranslate()
+{
+    unfitTexts(this);
+    for (const ToolbarEntry& entry : toolbarEntries())
+        m_buttons.at(entry.command)->setText(QCoreApplication::translate("Toolbar", entry.caption));
+    m_monthView->setAccessibleName(tr("Calendar"));
+    m_monthView->setLocale(namesLocale());
+    m_schoolNameLabel->setToolTip(tr("See More details for Login window"));
+    m_logo->setToolTip(tr("See More details for Login window"));
+    m_lblLog->setText(shownLoginStatus(m_loginStatus));
+    if (!m_lblDate->text().isEmpty()) // else empty until the clock's first tick
+        showClock();
+    if (currentLanguage() != Language::English)
+        fitTexts(this);
+    // The login screen is made again in the new language, once for the two
+    // changes a switch of translations sends, after the choice that caused it
+    // has returned. The role chosen and the name typed stay.
+    if (m_login && !m_reloginPending) {
+        m_reloginPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_reloginPending = false;
+            if (!m_login)
+                return;
+            const LoginScreen::Typed typed = m_login->typed();
+            m_login->close();
+            loadLoginScreen();
+            m_login->restore(typed);
+        });
+    }
 }
 
 void MainWindow::loadLoginScreen()

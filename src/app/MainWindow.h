@@ -72,8 +72,11 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The texts of the window, and a new login screen, in the language just applied.
+    void retranslate();
     QWidget* buildBanner();
     QWidget* buildToolbar();
     // Banner and toolbar are laid out for a window 1,300 pixels wide; on a
@@ -122,6 +125,7 @@ private:
     std::map<ToolbarCommand, QPointer<QWidget>> m_openScreens;
     std::optional<ToolbarCommand> m_lastOpened; // the command of the screen opened last
     QPointer<LoginScreen> m_login;
+    bool m_reloginPending = false;
 };
 
 } // namespace rb

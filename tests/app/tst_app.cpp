@@ -764,7 +764,7 @@ void TestApp::loginWorksByKeyboard()
     QStringList names;
     QCOMPARE(test::faultyTabStops(&login, program.find<QComboBox>(QStringLiteral("cmb_as")), &names),
              QStringList());
-    QCOMPARE(names, QStringList({"Enter as", "User Name", "Password", "OK", "Cancel", "More"}));
+    QCOMPARE(names, QStringList({"Enter as", "User Name", "Password", "OK", "Cancel", "More", "English"}));
 
     program.find<QAbstractButton>(QStringLiteral("Command1"))->setFocus(); // More
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
