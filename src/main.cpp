@@ -22,9 +22,9 @@ struct CommandLine
     QCommandLineOption version;
     QCommandLineOption checkStart{
         QStringLiteral("check-start"),
-        QStringLiteral(
-            "Start until the login screen shows, say which folders are used, then end: exit status 0 "
-            "when the login screen was reached and the media module loaded.")};
+        QCoreApplication::translate(
+            "Main", "Start until the login screen shows, say which folders are used, then end: exit status 0 "
+                    "when the login screen was reached and the media module loaded.")};
 
     CommandLine()
         : help(parser.addHelpOption())
@@ -84,6 +84,8 @@ int main(int argc, char* argv[])
     const bool check = line.parser.isSet(line.checkStart);
     rb::applyScreenDefaults();
 
+    // The lines --check-start writes are read back by the package check and
+    // are not translated; only how the data folder was chosen comes so.
     QTextStream err(stderr);
     std::unique_ptr<rb::MainWindow> mainWindow;
     try {

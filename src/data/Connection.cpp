@@ -29,11 +29,10 @@ Connection::~Connection() = default;
 Connection Connection::open(const QString& path, const QString& key)
 {
     if (!QFileInfo(path).isFile())
-        throw DbError(SQLITE_CANTOPEN, QStringLiteral("The database file \"%1\" does not exist.").arg(path),
+        throw DbError(SQLITE_CANTOPEN, tr("The database file \"%1\" does not exist.").arg(path),
                       DbError::Kind::MissingFile);
     if (key.isEmpty())
-        throw DbError(SQLITE_AUTH,
-                      QStringLiteral("No key is configured for the database file \"%1\".").arg(path),
+        throw DbError(SQLITE_AUTH, tr("No key is configured for the database file \"%1\".").arg(path),
                       DbError::Kind::MissingKey);
     return openFile(path, key, false);
 }
@@ -41,18 +40,16 @@ Connection Connection::open(const QString& path, const QString& key)
 Connection Connection::create(const QString& path, const QString& key)
 {
     if (key.isEmpty())
-        throw DbError(SQLITE_AUTH, QStringLiteral("A new database needs a key."), DbError::Kind::MissingKey);
+        throw DbError(SQLITE_AUTH, tr("A new database needs a key."), DbError::Kind::MissingKey);
     // Created owner-only before SQLite writes to it; its journals take the
     // same permissions from it.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                    QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         if (file.exists())
-            throw DbError(SQLITE_CANTOPEN,
-                          QStringLiteral("The database file \"%1\" already exists.").arg(path));
-        throw DbError(
-            SQLITE_CANTOPEN,
-            QStringLiteral("The database file \"%1\" cannot be created: %2").arg(path, file.errorString()));
+            throw DbError(SQLITE_CANTOPEN, tr("The database file \"%1\" already exists.").arg(path));
+        throw DbError(SQLITE_CANTOPEN,
+                      tr("The database file \"%1\" cannot be created: %2").arg(path, file.errorString()));
     }
     file.close();
     return openFile(path, key, true);
@@ -61,10 +58,10 @@ Connection Connection::create(const QString& path, const QString& key)
 Connection Connection::createInEmptyFile(const QString& path, const QString& key)
 {
     if (key.isEmpty())
-        throw DbError(SQLITE_AUTH, QStringLiteral("A new database needs a key."), DbError::Kind::MissingKey);
+        throw DbError(SQLITE_AUTH, tr("A new database needs a key."), DbError::Kind::MissingKey);
     const QFileInfo file(path);
     if (!file.isFile() || file.size() != 0)
-        throw DbError(SQLITE_CANTOPEN, QStringLiteral("\"%1\" is not an empty file.").arg(path));
+        throw DbError(SQLITE_CANTOPEN, tr("\"%1\" is not an empty file.").arg(path));
     return openFile(path, key, true);
 }
 
@@ -85,7 +82,7 @@ Connection Connection::openServer(const QString& conninfo)
 engine::ConnectionEngine& Connection::engine() const
 {
     if (!m_engine)
-        throw DbError(SQLITE_MISUSE, QStringLiteral("The database connection is closed."));
+        throw DbError(SQLITE_MISUSE, tr("The database connection is closed."));
     return *m_engine;
 }
 
@@ -98,7 +95,7 @@ void Connection::raise() const
 {
     if (m_file)
         m_file->raise();
-    throw DbError(SQLITE_ERROR, QStringLiteral("The database server reported a failure."));
+    throw DbError(SQLITE_ERROR, tr("The database server reported a failure."));
 }
 
 bool Connection::canWrite() const

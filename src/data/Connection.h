@@ -3,6 +3,7 @@
 #include "DbError.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,8 @@ private:
 // server is spoken to). Closing happens in the destructor.
 class Connection
 {
+    Q_DECLARE_TR_FUNCTIONS(Connection)
+
 public:
     // Opens an existing file; nothing is created. `key` is the passphrase.
     // Raises DbError with kind MissingFile, MissingKey, WrongKey or NotADatabase.

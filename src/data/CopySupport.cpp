@@ -4,6 +4,7 @@
 #include "PartFile.h"
 #include "Transaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,8 +42,9 @@ Connection createKeyed(const PartFile& part, const QString& key)
     try {
         return Connection::createInEmptyFile(part.path(), key);
     } catch (const DbError& error) {
-        throw DbError(error.number(), QStringLiteral("The folder \"%1\" cannot be written.")
-                                          .arg(native(QFileInfo(part.path()).absolutePath())));
+        throw DbError(error.number(),
+                      QCoreApplication::translate("CopySupport", "The folder \"%1\" cannot be written.")
+                          .arg(native(QFileInfo(part.path()).absolutePath())));
     }
 }
 
@@ -87,8 +89,10 @@ void copyTableRows(Connection& from, Connection& to, const ProgramTable& table)
             if (primary != SQLITE_CONSTRAINT && primary != SQLITE_MISMATCH)
                 throw;
             throw DbError(error.number(),
-                          QStringLiteral("The database \"%1\" holds a row in its table %2 that this program "
-                                         "cannot keep: %3")
+                          QCoreApplication::translate(
+                              "CopySupport",
+                              "The database \"%1\" holds a row in its table %2 that this program "
+                              "cannot keep: %3")
                               .arg(native(from.path()), name, error.description()),
                           DbError::Kind::NotADatabase);
         }

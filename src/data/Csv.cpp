@@ -5,6 +5,7 @@
 #include "Utf8Bytes.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <QVarLengthArray>
@@ -61,13 +62,15 @@ constexpr qint64 Chunk = 64 * 1024;
 
 Error notUtf8()
 {
-    return Error(QStringLiteral("The file is not UTF-8 text. Save it from the spreadsheet as \"CSV UTF-8\" "
-                                "and choose it again."));
+    return Error(QCoreApplication::translate(
+        "Csv", "The file is not UTF-8 text. Save it from the spreadsheet as \"CSV UTF-8\" "
+               "and choose it again."));
 }
 
 Error unreadable(const QIODevice& device)
 {
-    return Error(QStringLiteral("The file could not be read: %1").arg(device.errorString()));
+    return Error(
+        QCoreApplication::translate("Csv", "The file could not be read: %1").arg(device.errorString()));
 }
 
 } // namespace
@@ -201,7 +204,7 @@ bool saveFile(const QString& path, const QByteArray& bytes, QString* error)
     if (writeOwnerOnly(path, bytes, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("The file %1 could not be written: %2").arg(path, reason);
+        *error = QCoreApplication::translate("Csv", "The file %1 could not be written: %2").arg(path, reason);
     return false;
 }
 
@@ -220,7 +223,7 @@ Reader::Reader(QIODevice& device, qint64 end, Digest digest, qsizetype mostHeadi
         m_at = ByteOrderMark.size();
     m_mostFields = mostHeadings;
     if (!next(m_headings))
-        throw Error(QStringLiteral("The file is empty."));
+        throw Error(tr("The file is empty."));
     m_headingCount = m_headings.size() + m_fieldsPassedOver;
     m_mostFields = -1;
 }
@@ -373,8 +376,7 @@ bool Reader::readLine(bool& empty)
             for (;;) {
                 if (!fill()) {
                     checkText(); // of the fields before it, which were read first
-                    throw Error(QStringLiteral("A quote opened on line %1 of the file is never closed.")
-                                    .arg(quoteLine));
+                    throw Error(tr("A quote opened on line %1 of the file is never closed.").arg(quoteLine));
                 }
                 const char* begin = m_buffer.constData() + m_at;
                 const qsizetype left = m_buffer.size() - m_at;
@@ -504,14 +506,15 @@ void openFile(const QString& path, qint64 largest, QFile& file, FileStamp* stamp
     QString reason;
     FileStamp opened;
     if (!openRegularFile(path, file, &opened, &reason))
-        throw Error(QStringLiteral("The file %1 could not be opened: %2").arg(path, reason));
+        throw Error(
+            QCoreApplication::translate("Csv", "The file %1 could not be opened: %2").arg(path, reason));
     if (opened.size > largest) {
         file.close();
-        throw Error(
-            QStringLiteral("The file %1 is larger than %2 MB, the most that is read as a spreadsheet. "
-                           "Split it into smaller files and import them one by one.")
-                .arg(path)
-                .arg(largest / (1024 * 1024)));
+        throw Error(QCoreApplication::translate(
+                        "Csv", "The file %1 is larger than %2 MB, the most that is read as a spreadsheet. "
+                               "Split it into smaller files and import them one by one.")
+                        .arg(path)
+                        .arg(largest / (1024 * 1024)));
     }
     if (stamp)
         *stamp = opened;

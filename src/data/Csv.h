@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QList>
@@ -99,6 +100,9 @@ private:
 // not UTF-8, or a quote left open at the end.
 class Reader
 {
+    // Its texts are in the context of the file's functions.
+    Q_DECLARE_TR_FUNCTIONS(Csv)
+
 public:
     // The bytes kept of one field: the rest of a longer field is passed over
     // (unread as text). A field cut here is still longer than any text the

@@ -3,6 +3,7 @@
 #include "KeyDerivation.h"
 #include "SchemaUpgrade.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -24,8 +25,10 @@ QString readDatabaseKey(const ProgramFolder& folder)
     const QString config = folder.configFile();
     if (!QFileInfo(config).isReadable())
         throw DbError(SQLITE_CANTOPEN,
-                      QStringLiteral("The configuration file \"%1\" with the key of the database file \"%2\" "
-                                     "is missing or cannot be read.")
+                      QCoreApplication::translate(
+                          "Database",
+                          "The configuration file \"%1\" with the key of the database file \"%2\" "
+                          "is missing or cannot be read.")
                           .arg(config, folder.databaseFile()),
                       DbError::Kind::MissingConfig);
     const QSettings settings(config, QSettings::IniFormat);
@@ -35,7 +38,8 @@ QString readDatabaseKey(const ProgramFolder& folder)
     if (key.isEmpty())
         throw DbError(
             SQLITE_AUTH,
-            QStringLiteral("No key for the database file \"%1\" is set in \"%2\" ([Database] Password=).")
+            QCoreApplication::translate(
+                "Database", "No key for the database file \"%1\" is set in \"%2\" ([Database] Password=).")
                 .arg(folder.databaseFile(), config),
             DbError::Kind::MissingKey);
     return key;
@@ -46,7 +50,8 @@ void writeDatabaseConfig(const QString& path, const QString& key, const QString&
     QFile file(path);
     // Created owner-only from the start, so the key is never readable by others.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly))
-        throw DbError(SQLITE_CANTOPEN, QStringLiteral("The configuration file \"%1\" cannot be created: %2")
+        throw DbError(SQLITE_CANTOPEN, QCoreApplication::translate(
+                                           "Database", "The configuration file \"%1\" cannot be created: %2")
                                            .arg(path, file.errorString()));
     file.close();
     {
@@ -58,8 +63,9 @@ void writeDatabaseConfig(const QString& path, const QString& key, const QString&
         }
         settings.sync();
         if (settings.status() != QSettings::NoError)
-            throw DbError(SQLITE_IOERR,
-                          QStringLiteral("The configuration file \"%1\" cannot be written.").arg(path));
+            throw DbError(SQLITE_IOERR, QCoreApplication::translate(
+                                            "Database", "The configuration file \"%1\" cannot be written.")
+                                            .arg(path));
     }
     QFile::setPermissions(path, OwnerOnly);
 }
@@ -90,15 +96,17 @@ std::optional<QString> serverConnection(const ProgramFolder& folder)
         return std::nullopt;
     if (engine.compare(ServerEngineName, Qt::CaseInsensitive) != 0)
         throw DbError(SQLITE_MISUSE,
-                      QStringLiteral("The configuration file \"%1\" names the database engine \"%2\"; this "
-                                     "program knows only \"postgresql\" (or no Engine= for the file).")
+                      QCoreApplication::translate(
+                          "Database", "The configuration file \"%1\" names the database engine \"%2\"; this "
+                                      "program knows only \"postgresql\" (or no Engine= for the file).")
                           .arg(config, engine),
                       DbError::Kind::MissingConfig);
     const QString conninfo = settings.value(ConnectionSetting).toString();
     if (conninfo.trimmed().isEmpty())
         throw DbError(SQLITE_MISUSE,
-                      QStringLiteral("The configuration file \"%1\" names a database server but no "
-                                     "connection to it ([Database] Connection=).")
+                      QCoreApplication::translate(
+                          "Database", "The configuration file \"%1\" names a database server but no "
+                                      "connection to it ([Database] Connection=).")
                           .arg(config),
                       DbError::Kind::MissingConfig);
     return conninfo;
@@ -118,9 +126,10 @@ void writeServerConfig(const QString& path, const QString& conninfo)
     if (!QFileInfo::exists(path)) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly))
-            throw DbError(SQLITE_CANTOPEN,
-                          QStringLiteral("The configuration file \"%1\" cannot be created: %2")
-                              .arg(path, file.errorString()));
+            throw DbError(
+                SQLITE_CANTOPEN,
+                QCoreApplication::translate("Database", "The configuration file \"%1\" cannot be created: %2")
+                    .arg(path, file.errorString()));
     }
     QFile::setPermissions(path, OwnerOnly);
     QSettings settings(path, QSettings::IniFormat);
@@ -131,8 +140,9 @@ void writeServerConfig(const QString& path, const QString& conninfo)
     settings.remove(KeyCheckSetting);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        throw DbError(SQLITE_IOERR,
-                      QStringLiteral("The configuration file \"%1\" cannot be written.").arg(path));
+        throw DbError(SQLITE_IOERR, QCoreApplication::translate(
+                                        "Database", "The configuration file \"%1\" cannot be written.")
+                                        .arg(path));
     QFile::setPermissions(path, OwnerOnly);
 }
 
@@ -146,9 +156,10 @@ Connection openDatabase(const ProgramFolder& folder)
     }
     const QString database = folder.databaseFile();
     if (!QFileInfo(database).isFile())
-        throw DbError(SQLITE_CANTOPEN,
-                      QStringLiteral("The database file \"%1\" does not exist.").arg(database),
-                      DbError::Kind::MissingFile);
+        throw DbError(
+            SQLITE_CANTOPEN,
+            QCoreApplication::translate("Database", "The database file \"%1\" does not exist.").arg(database),
+            DbError::Kind::MissingFile);
     Connection connection = Connection::open(database, readDatabaseKey(folder));
     requireKnownVersion(connection);
     // A file that cannot be written is shown as it is; nothing can be saved

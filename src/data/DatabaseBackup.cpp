@@ -7,6 +7,7 @@
 #include "PartFile.h"
 #include "Transaction.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -60,8 +61,9 @@ bool copyDatabase(Connection& source, Connection& destination, const BackupProgr
         return false;
     if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
         const int code = stepped != SQLITE_DONE ? stepped : finished;
-        throw DbError(code, QStringLiteral("The copy could not be written in full: %1")
-                                .arg(QString::fromUtf8(sqlite3_errstr(code))));
+        throw DbError(
+            code, QCoreApplication::translate("DatabaseBackup", "The copy could not be written in full: %1")
+                      .arg(QString::fromUtf8(sqlite3_errstr(code))));
     }
     return true;
 }
@@ -102,11 +104,13 @@ bool backupDatabase(const ProgramFolder& folder, const QString& target, const QS
     const QString targetFolder = info.absolutePath();
     if (!QFileInfo(targetFolder).isDir())
         throw DbError(SQLITE_CANTOPEN,
-                      QStringLiteral("The folder \"%1\" does not exist.").arg(native(targetFolder)));
+                      QCoreApplication::translate("DatabaseBackup", "The folder \"%1\" does not exist.")
+                          .arg(native(targetFolder)));
     if (info.isDir())
-        throw DbError(
-            SQLITE_CANTOPEN,
-            QStringLiteral("\"%1\" is a folder; the backup needs another name.").arg(native(target)));
+        throw DbError(SQLITE_CANTOPEN,
+                      QCoreApplication::translate("DatabaseBackup",
+                                                  "\"%1\" is a folder; the backup needs another name.")
+                          .arg(native(target)));
 
     // Renamed over the database in use, the copy would part the program's
     // open connections from the file every later screen opens. The file
@@ -115,7 +119,8 @@ bool backupDatabase(const ProgramFolder& folder, const QString& target, const QS
     if (isSameFile(target, folder.databaseFile()))
         throw DbError(
             SQLITE_CANTOPEN,
-            QStringLiteral("\"%1\" is the database in use; the backup needs another name or folder.")
+            QCoreApplication::translate(
+                "DatabaseBackup", "\"%1\" is the database in use; the backup needs another name or folder.")
                 .arg(native(target)));
 
     removeStalePartFiles(targetFolder);
@@ -152,12 +157,14 @@ bool backupDatabase(const ProgramFolder& folder, const QString& target, const QS
         checkProgramDatabase(check);
     }
     if (!syncPath(part.path(), false))
-        throw DbError(SQLITE_IOERR_FSYNC,
-                      QStringLiteral("The copy could not be written to the disk: %1").arg(systemError()));
-    if (std::rename(QFile::encodeName(part.path()).constData(), QFile::encodeName(target).constData()) != 0)
         throw DbError(
-            SQLITE_CANTOPEN,
-            QStringLiteral("The copy could not be named \"%1\": %2").arg(native(target), systemError()));
+            SQLITE_IOERR_FSYNC,
+            QCoreApplication::translate("DatabaseBackup", "The copy could not be written to the disk: %1")
+                .arg(systemError()));
+    if (std::rename(QFile::encodeName(part.path()).constData(), QFile::encodeName(target).constData()) != 0)
+        throw DbError(SQLITE_CANTOPEN,
+                      QCoreApplication::translate("DatabaseBackup", "The copy could not be named \"%1\": %2")
+                          .arg(native(target), systemError()));
     part.renamed();
     syncPath(targetFolder, true);
 

@@ -90,15 +90,15 @@ PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& bac
         } catch (const DbError& error) {
             if (error.kind() != DbError::Kind::Statement)
                 throw;
-            throw DbError(error.number(), QStringLiteral("The file \"%1\" is damaged: %2")
-                                              .arg(native(backupFile), error.description()));
+            throw DbError(error.number(),
+                          tr("The file \"%1\" is damaged: %2").arg(native(backupFile), error.description()));
         }
     }();
     checkProgramDatabase(backup);
     if (schema::storedVersion(backup) >= 2) {
         const ChainCheck chain = history_chain::verify(backup, {});
         if (!chain.whole)
-            m_historyProblem = QStringLiteral("entry %1: %2").arg(chain.brokenAt).arg(chain.problem);
+            m_historyProblem = tr("entry %1: %2").arg(chain.brokenAt).arg(chain.problem);
     }
     if (serverConnection(folder)) {
         // On a server the rows are replaced in place, in commit().
@@ -123,9 +123,8 @@ PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& bac
         } catch (const DbError& error) {
             if (error.kind() != DbError::Kind::Statement)
                 throw;
-            throw DbError(
-                error.number(),
-                QStringLiteral("The copy could not be written in full: %1").arg(error.description()));
+            throw DbError(error.number(),
+                          tr("The copy could not be written in full: %1").arg(error.description()));
         }
     }
     {
@@ -134,9 +133,8 @@ PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& bac
         m_summary = summarise(check);
     }
     if (!syncPath(part->path(), false))
-        throw DbError(
-            SQLITE_IOERR_FSYNC,
-            QStringLiteral("The restored copy could not be written to the disk: %1").arg(systemError()));
+        throw DbError(SQLITE_IOERR_FSYNC,
+                      tr("The restored copy could not be written to the disk: %1").arg(systemError()));
     m_part = std::move(part);
 }
 
@@ -146,9 +144,8 @@ QString PreparedRestore::commitToServer(const QString& who)
 {
     // The safety copy of a server database is a backup of it, made first.
     if (!makeOwnerOnlyFolders(m_folder.databaseDir()))
-        throw DbError(SQLITE_CANTOPEN,
-                      QStringLiteral("The folder \"%1\" cannot be made, so nothing was restored.")
-                          .arg(native(m_folder.databaseDir())));
+        throw DbError(SQLITE_CANTOPEN, tr("The folder \"%1\" cannot be made, so nothing was restored.")
+                                           .arg(native(m_folder.databaseDir())));
     const QString safety = freeSafetyCopyPath(m_folder, QStringLiteral("restore"));
     backupDatabase(m_folder, safety, who);
 
@@ -176,7 +173,7 @@ QString PreparedRestore::commitToServer(const QString& who)
 QString PreparedRestore::commit(const QString& who)
 {
     if (m_committed)
-        throw DbError(SQLITE_MISUSE, QStringLiteral("The backup has been restored already."));
+        throw DbError(SQLITE_MISUSE, tr("The backup has been restored already."));
     if (!m_part)
         return commitToServer(who);
     const QString database = m_folder.databaseFile();
@@ -192,19 +189,17 @@ QString PreparedRestore::commit(const QString& who)
         }
     }
     if (QFileInfo::exists(journal))
-        throw DbError(SQLITE_BUSY,
-                      QStringLiteral("The database file \"%1\" has an unfinished change (\"%2\") "
-                                     "that could not be completed; nothing was restored.")
-                          .arg(native(database), native(journal)));
+        throw DbError(SQLITE_BUSY, tr("The database file \"%1\" has an unfinished change (\"%2\") "
+                                      "that could not be completed; nothing was restored.")
+                                       .arg(native(database), native(journal)));
 
     QString safety;
     try {
         safety = keepSafetyCopy(m_folder, QStringLiteral("restore"));
     } catch (const DbError& error) {
-        throw DbError(error.number(),
-                      QStringLiteral("The safety copy of the database could not be made, so nothing was "
-                                     "restored. %1")
-                          .arg(error.description()));
+        throw DbError(error.number(), tr("The safety copy of the database could not be made, so nothing was "
+                                         "restored. %1")
+                                          .arg(error.description()));
     }
     try {
         Connection restored = Connection::open(m_part->path(), readDatabaseKey(m_folder));
@@ -217,8 +212,8 @@ QString PreparedRestore::commit(const QString& who)
     } catch (const DbError& error) {
         QFile::remove(safety);
         throw DbError(error.number(),
-                      QStringLiteral("The history of changes could not be carried into the restored copy, so "
-                                     "nothing was restored. %1")
+                      tr("The history of changes could not be carried into the restored copy, so "
+                         "nothing was restored. %1")
                           .arg(error.description()));
     }
     if (std::rename(QFile::encodeName(m_part->path()).constData(), QFile::encodeName(database).constData()) !=
@@ -226,8 +221,8 @@ QString PreparedRestore::commit(const QString& who)
         const QString reason = systemError();
         QFile::remove(safety);
         throw DbError(SQLITE_CANTOPEN,
-                      QStringLiteral("The restored copy could not take the place of \"%1\": %2; nothing was "
-                                     "restored.")
+                      tr("The restored copy could not take the place of \"%1\": %2; nothing was "
+                         "restored.")
                           .arg(native(database), reason));
     }
     m_part->renamed();

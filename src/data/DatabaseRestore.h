@@ -3,6 +3,7 @@
 #include "DatabaseCheck.h"
 #include "ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -18,6 +19,8 @@ class PartFile;
 // stays as it was.
 class PreparedRestore
 {
+    Q_DECLARE_TR_FUNCTIONS(PreparedRestore)
+
 public:
     // Opens `backupFile` with `backupKey` (the program's key or the one the
     // backup was made with) and copies it. Raises DbError: kind WrongKey when

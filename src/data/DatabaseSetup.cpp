@@ -11,6 +11,7 @@
 #include "ServerSchema.h"
 #include "Settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,10 +65,12 @@ void refuseExisting(const QStringList& paths)
 {
     for (const QString& existing : paths)
         if (QFileInfo::exists(existing))
-            throw DbError(SQLITE_CANTOPEN,
-                          QStringLiteral("\"%1\" already exists; setup never replaces a database or its "
-                                         "configuration.")
-                              .arg(existing));
+            throw DbError(
+                SQLITE_CANTOPEN,
+                QCoreApplication::translate("DatabaseSetup",
+                                            "\"%1\" already exists; setup never replaces a database or its "
+                                            "configuration.")
+                    .arg(existing));
 }
 
 } // namespace
@@ -77,8 +80,9 @@ Connection openEmptyServerDatabase(const QString& conninfo)
     Connection connection = Connection::openServer(conninfo);
     if (server_schema::holdsTables(connection))
         throw DbError(SQLITE_CANTOPEN,
-                      QStringLiteral("The database %1 already holds tables; setup uses only an empty "
-                                     "database, and never changes one in use.")
+                      QCoreApplication::translate(
+                          "DatabaseSetup", "The database %1 already holds tables; setup uses only an empty "
+                                           "database, and never changes one in use.")
                           .arg(connection.path()));
     return connection;
 }
@@ -116,7 +120,8 @@ SetupResult createProgramDatabase(const ProgramFolder& folder, std::optional<QSt
 
     if (!makeOwnerOnlyFolders(folder.databaseDir()))
         throw DbError(SQLITE_CANTOPEN,
-                      QStringLiteral("The folder \"%1\" cannot be created.").arg(folder.databaseDir()));
+                      QCoreApplication::translate("DatabaseSetup", "The folder \"%1\" cannot be created.")
+                          .arg(folder.databaseDir()));
 
     try {
         {

@@ -22,10 +22,10 @@ DbError DbError::fromEngine(int code, const QString& message)
     // The engine says only "attempt to write a readonly database".
     if (code == SQLITE_READONLY_DBMOVED)
         return DbError(code,
-                       QStringLiteral("The database was replaced by a restore of a backup after this program "
-                                      "opened it, so nothing could be saved. What you typed is still on the "
-                                      "screen. Close the program and start it again to work with the "
-                                      "restored database."),
+                       tr("The database was replaced by a restore of a backup after this program "
+                          "opened it, so nothing could be saved. What you typed is still on the "
+                          "screen. Close the program and start it again to work with the "
+                          "restored database."),
                        Kind::DatabaseReplaced);
     return DbError(code, message);
 }
@@ -43,23 +43,22 @@ DbError DbError::notFound(QString description)
 DbError DbError::noCurrentRecord()
 {
     return DbError(NoCurrentRecordNumber,
-                   QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
-                                  "Requested operation requires a current record."),
+                   tr("Either BOF or EOF is True, or the current record has been deleted. "
+                      "Requested operation requires a current record."),
                    Kind::NoCurrentRow);
 }
 
 DbError DbError::rowChanged()
 {
     return DbError(RowChangedNumber,
-                   QStringLiteral("The row was changed through another connection after it was read; "
-                                  "nothing was written."),
+                   tr("The row was changed through another connection after it was read; "
+                      "nothing was written."),
                    Kind::RowChanged);
 }
 
 DbError DbError::rowGone()
 {
-    return DbError(RowGoneNumber,
-                   QStringLiteral("The row is no longer stored under its key; nothing was written."),
+    return DbError(RowGoneNumber, tr("The row is no longer stored under its key; nothing was written."),
                    Kind::RowGone);
 }
 

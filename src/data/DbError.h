@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
@@ -11,6 +12,8 @@ namespace rb {
 // by the description, or the description alone.
 class DbError : public std::runtime_error
 {
+    Q_DECLARE_TR_FUNCTIONS(DbError)
+
 public:
     enum class Kind {
         Statement,     // a statement failed (constraint, syntax, I/O ...)

@@ -145,7 +145,7 @@ std::unique_ptr<FileEngine> FileEngine::openKeyed(const QString& path, const QSt
     std::unique_ptr<FileEngine> engine(new FileEngine(db, path));
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-        throw DbError(rc, QStringLiteral("The database file \"%1\" cannot be opened: %2").arg(path, message));
+        throw DbError(rc, tr("The database file \"%1\" cannot be opened: %2").arg(path, message));
     }
     sqlite3_extended_result_codes(db, 1);
     // Screens keep connections of their own; a write that meets another
@@ -172,10 +172,9 @@ std::unique_ptr<FileEngine> FileEngine::openKeyed(const QString& path, const QSt
     }
     if (probe == SQLITE_NOTADB) {
         if (looksLikeEncryptedDatabase(path))
-            throw DbError(
-                probe, QStringLiteral("The configured key does not open the database file \"%1\".").arg(path),
-                DbError::Kind::WrongKey);
-        throw DbError(probe, QStringLiteral("The file \"%1\" is not a Rollbook database.").arg(path),
+            throw DbError(probe, tr("The configured key does not open the database file \"%1\".").arg(path),
+                          DbError::Kind::WrongKey);
+        throw DbError(probe, tr("The file \"%1\" is not a Rollbook database.").arg(path),
                       DbError::Kind::NotADatabase);
     }
     if (probe != SQLITE_OK)

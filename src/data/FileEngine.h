@@ -2,6 +2,8 @@
 
 #include "Engine.h"
 
+#include <QCoreApplication>
+
 struct sqlite3;
 
 namespace rb::engine {
@@ -9,6 +11,8 @@ namespace rb::engine {
 // The encrypted database file: SQLCipher through its C API.
 class FileEngine final : public ConnectionEngine
 {
+    Q_DECLARE_TR_FUNCTIONS(FileEngine)
+
 public:
     // Opens (or, with `create`, makes in the empty file already there) the
     // file keyed with `key`. Raises DbError: WrongKey, NotADatabase, or the

@@ -2,6 +2,7 @@
 
 #include "OwnerOnlyFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,8 +52,9 @@ std::optional<FileCopyFailure> copyFiles(const QString& source, const QString& d
     const QDir from(source);
     done();
     if (!from.exists())
-        return FileCopyFailure{
-            {}, QStringLiteral("The folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(source))};
+        return FileCopyFailure{{},
+                               QCoreApplication::translate("FolderCopy", "The folder \"%1\" does not exist.")
+                                   .arg(QDir::toNativeSeparators(source))};
     const QDir to(destination);
     const QFileInfoList files = from.entryInfoList(QDir::Files, QDir::Name);
     const int total = int(files.size());
@@ -60,9 +62,9 @@ std::optional<FileCopyFailure> copyFiles(const QString& source, const QString& d
     bool stopped = false;
     for (const QFileInfo& file : files) {
         if (!to.exists() && !QDir().mkdir(to.path()))
-            return FileCopyFailure{
-                file.fileName(),
-                QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(to.path()))};
+            return FileCopyFailure{file.fileName(), QCoreApplication::translate(
+                                                        "FolderCopy", "The folder \"%1\" cannot be made.")
+                                                        .arg(QDir::toNativeSeparators(to.path()))};
         if (const std::optional<QString> failure =
                 copyOne(file.filePath(), to.filePath(file.fileName()), goOn, stopped))
             return FileCopyFailure{file.fileName(), *failure};

@@ -149,9 +149,11 @@ namespace {
         connection.tableColumns(QStringLiteral("History")).size() > 0)
         throw error;
     throw DbError(error.number(),
-                  QStringLiteral("The history of changes is missing from the database \"%1\": its table was "
-                                 "removed outside the program, so nothing can be recorded or changed. The "
-                                 "administrator can still log in and restore a backup on the Backup screen.")
+                  QCoreApplication::translate(
+                      "HistoryChain",
+                      "The history of changes is missing from the database \"%1\": its table was "
+                      "removed outside the program, so nothing can be recorded or changed. The "
+                      "administrator can still log in and restore a backup on the Backup screen.")
                       .arg(connection.path()),
                   DbError::Kind::HistoryMissing);
 }
@@ -367,16 +369,21 @@ ChainCheck verify(Connection& connection, const QList<ChainHead>& remembered)
         if (entry.position != expected)
             breakAt(entry.position,
                     entry.position > expected
-                        ? QStringLiteral("Entries before entry %1 are missing.").arg(entry.position)
-                        : QStringLiteral("Entry %1 is out of order.").arg(entry.position));
+                        ? QCoreApplication::translate("HistoryChain", "Entries before entry %1 are missing.")
+                              .arg(entry.position)
+                        : QCoreApplication::translate("HistoryChain", "Entry %1 is out of order.")
+                              .arg(entry.position));
         else if (entry.previous != previous)
             breakAt(entry.position,
-                    QStringLiteral("Entry %1 does not follow the entry before it: an entry was removed or "
-                                   "inserted there.")
+                    QCoreApplication::translate(
+                        "HistoryChain",
+                        "Entry %1 does not follow the entry before it: an entry was removed or "
+                        "inserted there.")
                         .arg(entry.position));
         else if (hashOf(entry) != entry.hash)
             breakAt(entry.position,
-                    QStringLiteral("Entry %1 was changed after it was written.").arg(entry.position));
+                    QCoreApplication::translate("HistoryChain", "Entry %1 was changed after it was written.")
+                        .arg(entry.position));
         hashes.insert(entry.position, entry.hash);
         if (entry.carriedFrom)
             carried.insert(*entry.carriedFrom);
@@ -399,8 +406,9 @@ ChainCheck verify(Connection& connection, const QList<ChainHead>& remembered)
         });
         if (firstGone || std::none_of(remembered.begin(), remembered.end(), held))
             breakAt(newest->position,
-                    QStringLiteral("The history was replaced or emptied: entry %1, the newest this "
-                                   "workstation saw, and the entries before it are no longer in it.")
+                    QCoreApplication::translate(
+                        "HistoryChain", "The history was replaced or emptied: entry %1, the newest this "
+                                        "workstation saw, and the entries before it are no longer in it.")
                         .arg(newest->position));
     }
 
@@ -411,13 +419,15 @@ ChainCheck verify(Connection& connection, const QList<ChainHead>& remembered)
     for (const ChainHead& head : std::as_const(heads)) {
         if (held(head))
             continue;
-        breakAt(
-            head.position,
-            head.position > check.head.position
-                ? QStringLiteral("The newest entries, up to entry %1 that was seen before, "
-                                 "are missing.")
-                      .arg(head.position)
-                : QStringLiteral("Entry %1, seen before, is no longer in the history.").arg(head.position));
+        breakAt(head.position,
+                head.position > check.head.position
+                    ? QCoreApplication::translate("HistoryChain",
+                                                  "The newest entries, up to entry %1 that was seen before, "
+                                                  "are missing.")
+                          .arg(head.position)
+                    : QCoreApplication::translate("HistoryChain",
+                                                  "Entry %1, seen before, is no longer in the history.")
+                          .arg(head.position));
     }
     return check;
 }

@@ -27,7 +27,7 @@ bool OwnerOnlyFile::open()
 bool OwnerOnlyFile::commit()
 {
     if (!m_temporary.isOpen()) {
-        m_error = QStringLiteral("The file was not written.");
+        m_error = tr("The file was not written.");
         return false;
     }
     if (!m_temporary.flush()) {

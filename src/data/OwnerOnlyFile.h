@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QTemporaryFile>
 
@@ -15,6 +16,8 @@ namespace rb {
 // NIC number, address and phones.
 class OwnerOnlyFile
 {
+    Q_DECLARE_TR_FUNCTIONS(OwnerOnlyFile)
+
 public:
     explicit OwnerOnlyFile(const QString& path);
     // Removes the temporary file when commit() was not reached.

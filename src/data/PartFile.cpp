@@ -61,7 +61,7 @@ PartFile::PartFile(const QString& target)
             if (errno == EEXIST)
                 continue;
             throw DbError(SQLITE_CANTOPEN,
-                          QStringLiteral("The folder \"%1\" cannot be written.")
+                          tr("The folder \"%1\" cannot be written.")
                               .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
         }
         // Where the file system cannot lock at all, the file is written
@@ -76,8 +76,9 @@ PartFile::PartFile(const QString& target)
         }
     }
     if (m_lock < 0)
-        throw DbError(SQLITE_CANTOPEN, QStringLiteral("No temporary file could be made beside \"%1\".")
-                                           .arg(QDir::toNativeSeparators(target)));
+        throw DbError(
+            SQLITE_CANTOPEN,
+            tr("No temporary file could be made beside \"%1\".").arg(QDir::toNativeSeparators(target)));
 }
 
 PartFile::~PartFile()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace rb {
@@ -12,6 +13,8 @@ namespace rb {
 // renamed(), the file and its journal are removed.
 class PartFile
 {
+    Q_DECLARE_TR_FUNCTIONS(PartFile)
+
 public:
     // Raises DbError when the target's folder cannot be written.
     explicit PartFile(const QString& target);

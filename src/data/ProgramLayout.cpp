@@ -14,10 +14,9 @@ namespace {
 
 const QString DataFolderSetting = QStringLiteral("Data/Folder");
 
-[[noreturn]] void refuse(const QString& folder, const QString& from, const QString& why)
+[[noreturn]] void refuse(const QString& why)
 {
-    throw DbError(0, QStringLiteral("The data folder \"%1\" (%2) %3").arg(folder, from, why),
-                  DbError::Kind::MissingConfig);
+    throw DbError(0, why, DbError::Kind::MissingConfig);
 }
 
 } // namespace
@@ -48,30 +47,36 @@ ProgramLayout resolveLayout(const QString& programDir, const QString& systemConf
     const QString share = QDir::cleanPath(dir.filePath(QStringLiteral("../share/rollbook")));
     if (dir.dirName() != QLatin1String("bin") || !QFileInfo(share).isDir())
         return {ProgramLayout::Kind::Portable, ProgramFolder(programDir),
-                QStringLiteral("the program's own folder")};
+                //: How the data folder was chosen, said in brackets after it.
+                QCoreApplication::translate("ProgramLayout", "the program's own folder")};
 
     QString data;
     QString from;
     if (QFileInfo(systemConfig).isFile()) {
         const QSettings config(systemConfig, QSettings::IniFormat);
         data = config.value(DataFolderSetting).toString().trimmed();
-        from = QStringLiteral("named in %1").arg(systemConfig);
+        //: How the data folder was chosen, said in brackets after it: named in a configuration file.
+        from = QCoreApplication::translate("ProgramLayout", "named in %1").arg(systemConfig);
         if (!data.isEmpty() && QDir::isRelativePath(data))
-            refuse(data, from, QStringLiteral("is not an absolute path."));
+            refuse(QCoreApplication::translate("ProgramLayout",
+                                               "The data folder \"%1\" (%2) is not an absolute path.")
+                       .arg(data, from));
     }
     if (data.isEmpty()) {
         data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                QStringLiteral("/Rollbook");
-        from = QStringLiteral("the user's data folder");
+        //: How the data folder was chosen, said in brackets after it.
+        from = QCoreApplication::translate("ProgramLayout", "the user's data folder");
     }
     const QString type = networkFileSystem(data);
     if (!type.isEmpty())
         refuse(
-            data, from,
-            QStringLiteral("is on a network share (%1). The database must be on a disk of this workstation: "
-                           "a database file shared over the network is damaged when two workstations write "
-                           "to it.")
-                .arg(type));
+            QCoreApplication::translate(
+                "ProgramLayout",
+                "The data folder \"%1\" (%2) is on a network share (%3). The database must be on a disk of "
+                "this workstation: a database file shared over the network is damaged when two "
+                "workstations write to it.")
+                .arg(data, from, type));
     return {ProgramLayout::Kind::Installed, ProgramFolder(data, share), from};
 }
 

@@ -41,7 +41,7 @@ void RecordSet::close()
 void RecordSet::requery()
 {
     if (!m_connection)
-        throw DbError(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the object is closed."));
+        throw DbError(SQLITE_MISUSE, tr("Operation is not allowed when the object is closed."));
     // A whole table that nothing was written to since it was read (or only
     // the own writes it took in) is as stored: only the filter ends.
     if (m_target && m_target->wholeTable && !m_columns.isEmpty() && m_written.empty() &&
@@ -245,9 +245,9 @@ const FoldedColumn& RecordSet::folded(int column, TextForm form) const
 std::vector<int> RecordSet::rowsLike(int column, TextForm form, const QString& pattern) const
 {
     if (!m_connection)
-        throw DbError(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the object is closed."));
+        throw DbError(SQLITE_MISUSE, tr("Operation is not allowed when the object is closed."));
     if (column < 0 || column >= fieldCount())
-        throw DbError(SQLITE_RANGE, QStringLiteral("No column %1 in this record set.").arg(column));
+        throw DbError(SQLITE_RANGE, tr("No column %1 in this record set.").arg(column));
     std::string foldedPattern;
     appendFolded(pattern.toUtf8(), foldedPattern);
     // The database refuses a long pattern at the first row it compares; a
@@ -392,8 +392,8 @@ int RecordSet::requireIndex(const QString& name) const
     const int index = fieldIndex(name);
     if (index < 0)
         throw DbError(SQLITE_ERROR,
-                      QStringLiteral("Item cannot be found in the collection corresponding to the requested "
-                                     "name or ordinal (%1).")
+                      tr("Item cannot be found in the collection corresponding to the requested "
+                         "name or ordinal (%1).")
                           .arg(name));
     return index;
 }
@@ -408,8 +408,8 @@ QVariant RecordSet::field(int column) const
 {
     requireCurrent();
     if (column < 0 || column >= fieldCount())
-        throw DbError(SQLITE_RANGE, QStringLiteral("Item cannot be found in the collection corresponding to "
-                                                   "the requested name or ordinal (%1).")
+        throw DbError(SQLITE_RANGE, tr("Item cannot be found in the collection corresponding to "
+                                       "the requested name or ordinal (%1).")
                                         .arg(column));
     if (const auto it = m_pending.find(column); it != m_pending.end())
         return it->second;
@@ -425,7 +425,7 @@ void RecordSet::setField(int column, const QVariant& value)
 {
     requireCurrent();
     if (column < 0 || column >= fieldCount())
-        throw DbError(SQLITE_RANGE, QStringLiteral("No column %1 in this record set.").arg(column));
+        throw DbError(SQLITE_RANGE, tr("No column %1 in this record set.").arg(column));
     m_pending[column] = value;
 }
 
@@ -437,9 +437,9 @@ void RecordSet::setField(const QString& name, const QVariant& value)
 const UpdateTarget& RecordSet::requireTarget() const
 {
     if (!m_connection)
-        throw DbError(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the object is closed."));
+        throw DbError(SQLITE_MISUSE, tr("Operation is not allowed when the object is closed."));
     if (!m_target)
-        throw DbError(SQLITE_READONLY, QStringLiteral("This record set cannot be updated."));
+        throw DbError(SQLITE_READONLY, tr("This record set cannot be updated."));
     return *m_target;
 }
 

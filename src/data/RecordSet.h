@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "FoldedColumn.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 #include <QVariant>
@@ -42,6 +43,8 @@ struct UpdateTarget
 // written and DbError of kind RowChanged or RowGone is raised.
 class RecordSet
 {
+    Q_DECLARE_TR_FUNCTIONS(RecordSet)
+
 public:
     RecordSet() = default;
 

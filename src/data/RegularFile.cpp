@@ -1,5 +1,6 @@
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -21,7 +22,7 @@ bool openRegularFile(const QString& path, QFile& file, FileStamp* stamp, QString
 {
     if (path.isEmpty()) {
         if (reason)
-            *reason = QStringLiteral("no file was named");
+            *reason = QCoreApplication::translate("RegularFile", "no file was named");
         return false;
     }
     // Opened without waiting (a pipe would wait for a writer) and checked on
@@ -35,7 +36,8 @@ bool openRegularFile(const QString& path, QFile& file, FileStamp* stamp, QString
     struct stat status = {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         if (reason)
-            *reason = QStringLiteral("it is not an ordinary file (it is a folder, a named pipe or a device)");
+            *reason = QCoreApplication::translate(
+                "RegularFile", "it is not an ordinary file (it is a folder, a named pipe or a device)");
         ::close(fd);
         return false;
     }

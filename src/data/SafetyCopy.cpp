@@ -5,6 +5,7 @@
 #include "DbError.h"
 #include "PartFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -29,11 +30,12 @@ void copyFileSynced(const QString& from, const QString& to)
     PartFile part(to);
     QFile copy(part.path());
     if (!source.open(QIODevice::ReadOnly))
-        throw DbError(SQLITE_CANTOPEN,
-                      QStringLiteral("\"%1\" cannot be read: %2").arg(native(from), source.errorString()));
+        throw DbError(SQLITE_CANTOPEN, QCoreApplication::translate("SafetyCopy", "\"%1\" cannot be read: %2")
+                                           .arg(native(from), source.errorString()));
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate, OwnerOnly))
         throw DbError(SQLITE_CANTOPEN,
-                      QStringLiteral("\"%1\" cannot be written: %2").arg(native(to), copy.errorString()));
+                      QCoreApplication::translate("SafetyCopy", "\"%1\" cannot be written: %2")
+                          .arg(native(to), copy.errorString()));
     bool written = true;
     while (written && !source.atEnd()) {
         const QByteArray block = source.read(1 << 16);
@@ -44,10 +46,12 @@ void copyFileSynced(const QString& from, const QString& to)
     copy.close();
     if (!written)
         throw DbError(SQLITE_IOERR,
-                      QStringLiteral("\"%1\" could not be written: %2").arg(native(to), reason));
+                      QCoreApplication::translate("SafetyCopy", "\"%1\" could not be written: %2")
+                          .arg(native(to), reason));
     if (std::rename(QFile::encodeName(part.path()).constData(), QFile::encodeName(to).constData()) != 0)
         throw DbError(SQLITE_CANTOPEN,
-                      QStringLiteral("\"%1\" could not be named so: %2").arg(native(to), systemError()));
+                      QCoreApplication::translate("SafetyCopy", "\"%1\" could not be named so: %2")
+                          .arg(native(to), systemError()));
     part.renamed();
     copy_support::syncPath(QFileInfo(to).absolutePath(), true);
 }

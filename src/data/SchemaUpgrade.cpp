@@ -7,6 +7,7 @@
 #include "ServerSchema.h"
 #include "Transaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <sqlcipher/sqlite3.h>
 
@@ -19,13 +20,17 @@ void requireKnownVersion(Connection& connection)
         return;
     const QString message =
         connection.isServer()
-            ? QStringLiteral("The database %1 on the server was made by a newer version of Rollbook (its "
-                             "schema version is %2; this program knows versions up to %3). Use the newer "
-                             "program: this one does not use the database, so nothing in it is changed.")
+            ? QCoreApplication::translate(
+                  "SchemaUpgrade",
+                  "The database %1 on the server was made by a newer version of Rollbook (its "
+                  "schema version is %2; this program knows versions up to %3). Use the newer "
+                  "program: this one does not use the database, so nothing in it is changed.")
                   .arg(connection.path())
-            : QStringLiteral("The database file \"%1\" was made by a newer version of Rollbook (its "
-                             "schema version is %2; this program knows versions up to %3). Use the newer "
-                             "program: this one does not open the file, so nothing in it is changed.")
+            : QCoreApplication::translate(
+                  "SchemaUpgrade",
+                  "The database file \"%1\" was made by a newer version of Rollbook (its "
+                  "schema version is %2; this program knows versions up to %3). Use the newer "
+                  "program: this one does not open the file, so nothing in it is changed.")
                   .arg(QDir::toNativeSeparators(connection.path()));
     throw DbError(SQLITE_CANTOPEN, message.arg(version).arg(schema::CurrentVersion),
                   DbError::Kind::NewerVersion);
@@ -35,17 +40,18 @@ void requireCurrentServerVersion(Connection& connection, const ProgramFolder& fo
 {
     const int version = schema::storedVersion(connection);
     if (version < schema::CurrentVersion)
-        throw DbError(
-            SQLITE_CANTOPEN,
-            QStringLiteral("The database %1 has the schema of an older version of Rollbook (version "
-                           "%2; this program needs version %3). The owner of the database upgrades "
-                           "it with:\n    rollbook-setup --folder \"%4\" --upgrade\nNothing was "
-                           "changed.")
-                .arg(connection.path())
-                .arg(version)
-                .arg(schema::CurrentVersion)
-                .arg(QDir::toNativeSeparators(folder.root())),
-            DbError::Kind::OlderVersion);
+        throw DbError(SQLITE_CANTOPEN,
+                      QCoreApplication::translate(
+                          "SchemaUpgrade",
+                          "The database %1 has the schema of an older version of Rollbook (version "
+                          "%2; this program needs version %3). The owner of the database upgrades "
+                          "it with:\n    rollbook-setup --folder \"%4\" --upgrade\nNothing was "
+                          "changed.")
+                          .arg(connection.path())
+                          .arg(version)
+                          .arg(schema::CurrentVersion)
+                          .arg(QDir::toNativeSeparators(folder.root())),
+                      DbError::Kind::OlderVersion);
 }
 
 void upgradeSchema(Connection& connection)

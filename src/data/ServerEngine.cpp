@@ -3,6 +3,7 @@
 #include "DbError.h"
 #include "Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -62,27 +63,34 @@ DbError connectFailure(PGconn* conn)
 {
     if (!conn)
         return DbError(SQLITE_CANTOPEN,
-                       QStringLiteral("The database server cannot be reached: out of memory"),
+                       QCoreApplication::translate("ServerEngine",
+                                                   "The database server cannot be reached: out of memory"),
                        DbError::Kind::ServerUnreachable);
     if (!PQconnectionNeedsPassword(conn))
-        return DbError(SQLITE_CANTOPEN,
-                       QStringLiteral("The database server %1 cannot be reached: %2")
-                           .arg(describeServer(conn), serverMessage(conn)),
-                       DbError::Kind::ServerUnreachable);
+        return DbError(
+            SQLITE_CANTOPEN,
+            QCoreApplication::translate("ServerEngine", "The database server %1 cannot be reached: %2")
+                .arg(describeServer(conn), serverMessage(conn)),
+            DbError::Kind::ServerUnreachable);
     const QString file = passwordFileOf(conn);
     const QFileInfo info(file);
+    // A sentence more, after a blank, when the file is not read at all.
     QString why;
     if (!info.exists())
-        why = QStringLiteral(" That file does not exist.");
+        why = QLatin1Char(' ') + QCoreApplication::translate("ServerEngine", "That file does not exist.");
     else if (info.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
                                    QFileDevice::WriteOther))
-        why = QStringLiteral(" That file is not read while others than its owner may read it "
-                             "(chmod 0600).");
+        why = QLatin1Char(' ') + QCoreApplication::translate("ServerEngine",
+                                                             "That file is not read while others than its "
+                                                             "owner may read it (chmod 0600).");
     const char* user = PQuser(conn);
     return DbError(SQLITE_CANTOPEN,
-                   QStringLiteral("The database server %1 asks for the password of the role \"%2\", but "
-                                  "the password file \"%3\" has no line for that user, server and database "
-                                  "(host:port:database:user:password).%4")
+                   //: %4 is empty, or one more sentence about the password file after a blank.
+                   QCoreApplication::translate("ServerEngine",
+                                               "The database server %1 asks for the password of the role "
+                                               "\"%2\", but the password file \"%3\" has no line for that "
+                                               "user, server and database "
+                                               "(host:port:database:user:password).%4")
                        .arg(describeServer(conn), QString::fromUtf8(user ? user : ""),
                             QDir::toNativeSeparators(file), why),
                    DbError::Kind::ServerPasswordMissing);
@@ -235,7 +243,9 @@ private:
     void require(int index) const
     {
         if (index < 1 || index > m_sql.parameters)
-            throw DbError(SQLITE_RANGE, QStringLiteral("No parameter %1 in this statement.").arg(index));
+            throw DbError(
+                SQLITE_RANGE,
+                QCoreApplication::translate("ServerEngine", "No parameter %1 in this statement.").arg(index));
     }
     // `type` 0 lets the statement give the value its type (a text or a
     // whole number is written as the place it goes to needs).
@@ -313,8 +323,7 @@ std::unique_ptr<ServerEngine> ServerEngine::connect(const QString& conninfo)
         const QString reason =
             parseError ? QString::fromUtf8(parseError).trimmed() : QStringLiteral("out of memory");
         PQfreemem(parseError);
-        throw DbError(SQLITE_MISUSE,
-                      QStringLiteral("The database connection setting cannot be read: %1").arg(reason),
+        throw DbError(SQLITE_MISUSE, tr("The database connection setting cannot be read: %1").arg(reason),
                       DbError::Kind::MissingConfig);
     }
     bool namesPassword = false;
@@ -323,9 +332,9 @@ std::unique_ptr<ServerEngine> ServerEngine::connect(const QString& conninfo)
     PQconninfoFree(options);
     if (namesPassword)
         throw DbError(SQLITE_MISUSE,
-                      QStringLiteral("The database connection setting names a password. Passwords belong "
-                                     "in the password file (~/.pgpass or PGPASSFILE), readable by its "
-                                     "owner only; remove it from the setting."),
+                      tr("The database connection setting names a password. Passwords belong "
+                         "in the password file (~/.pgpass or PGPASSFILE), readable by its "
+                         "owner only; remove it from the setting."),
                       DbError::Kind::MissingConfig);
 
     // Settings of the connection string win over these defaults: a server
@@ -353,7 +362,7 @@ QString ServerEngine::withUser(const QString& conninfo, const QString& user)
     if (!options) {
         const QString reason = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("out of memory");
         PQfreemem(error);
-        throw DbError(SQLITE_MISUSE, QStringLiteral("The connection string cannot be read: %1").arg(reason),
+        throw DbError(SQLITE_MISUSE, tr("The connection string cannot be read: %1").arg(reason),
                       DbError::Kind::MissingConfig);
     }
     // Values in single quotes, their quotes and backslashes escaped.
@@ -429,9 +438,9 @@ void ServerEngine::raise(PGresult* result)
     PQclear(result);
     if (PQstatus(m_conn) != CONNECTION_OK || state.startsWith("08"))
         throw DbError(SQLITE_IOERR,
-                      QStringLiteral("The connection to the database server %1 was lost, so this was not "
-                                     "done. What you typed is still on the screen; the next action "
-                                     "connects again.")
+                      tr("The connection to the database server %1 was lost, so this was not "
+                         "done. What you typed is still on the screen; the next action "
+                         "connects again.")
                           .arg(describeServer(m_conn)),
                       DbError::Kind::ConnectionLost);
     throw DbError(codeOf(state, constraint), primary.isEmpty() ? serverMessage(m_conn) : primary);

@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "ServerSql.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 struct pg_conn;
@@ -20,6 +21,8 @@ namespace rb::engine {
 // statement connects again.
 class ServerEngine final : public ConnectionEngine
 {
+    Q_DECLARE_TR_FUNCTIONS(ServerEngine)
+
 public:
     // Raises DbError kind ServerUnreachable naming host and port, or kind
     // MissingConfig when `conninfo` cannot be read or names a password.

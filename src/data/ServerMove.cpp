@@ -9,6 +9,7 @@
 #include "ServerEngine.h"
 #include "ServerSchema.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHash>
 #include <algorithm>
@@ -60,9 +61,11 @@ QList<TableCopyCheck> moveToServer(const ProgramFolder& folder, const QString& c
                                    const QString& programRole)
 {
     if (serverConnection(folder))
-        throw DbError(SQLITE_MISUSE,
-                      QStringLiteral("\"%1\" already names a database server; only the database file moves.")
-                          .arg(native(folder.configFile())));
+        throw DbError(
+            SQLITE_MISUSE,
+            QCoreApplication::translate(
+                "ServerMove", "\"%1\" already names a database server; only the database file moves.")
+                .arg(native(folder.configFile())));
     Connection file = openDatabase(folder);
     // The server keeps operator IDs unique whatever their letter case, in
     // every script; the file kept them apart only in ASCII letters.
@@ -78,12 +81,13 @@ QList<TableCopyCheck> moveToServer(const ProgramFolder& folder, const QString& c
         if (same.size() > 1)
             collisions.append(same.join(QStringLiteral(" / ")));
     if (!collisions.isEmpty())
-        throw DbError(
-            SQLITE_CONSTRAINT_UNIQUE,
-            QStringLiteral("These operator IDs differ only in letter case, which the server does not "
-                           "keep apart: %1. Change or delete all but one of each on the Operators "
-                           "screen first; nothing was moved.")
-                .arg(collisions.join(QStringLiteral("; "))));
+        throw DbError(SQLITE_CONSTRAINT_UNIQUE,
+                      QCoreApplication::translate(
+                          "ServerMove",
+                          "These operator IDs differ only in letter case, which the server does not "
+                          "keep apart: %1. Change or delete all but one of each on the Operators "
+                          "screen first; nothing was moved.")
+                          .arg(collisions.join(QStringLiteral("; "))));
 
     Connection server = openEmptyServerDatabase(conninfo);
     schema::create(server);
@@ -96,14 +100,15 @@ QList<TableCopyCheck> moveToServer(const ProgramFolder& folder, const QString& c
         check.checksum = tableChecksum(file, table, check.rows);
         const QString serverSum = tableChecksum(server, table, serverRows);
         if (serverRows != check.rows || serverSum != check.checksum)
-            throw DbError(
-                SQLITE_CORRUPT,
-                QStringLiteral("The table %1 did not arrive whole on the server (%2 rows in the file, "
-                               "%3 on the server); rollbook.conf still names the file. Empty the "
-                               "server's database before trying again.")
-                    .arg(check.table)
-                    .arg(check.rows)
-                    .arg(serverRows));
+            throw DbError(SQLITE_CORRUPT,
+                          QCoreApplication::translate(
+                              "ServerMove",
+                              "The table %1 did not arrive whole on the server (%2 rows in the file, "
+                              "%3 on the server); rollbook.conf still names the file. Empty the "
+                              "server's database before trying again.")
+                              .arg(check.table)
+                              .arg(check.rows)
+                              .arg(serverRows));
         checks.append(check);
     }
     if (!programRole.isEmpty())

@@ -3,6 +3,7 @@
 #include "CaseFolding.h"
 #include "Connection.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <map>
 #include <sqlcipher/sqlite3.h>
@@ -271,10 +272,11 @@ void grantProgramRole(Connection& connection, const QString& role)
 {
     static const QRegularExpression plainName(QStringLiteral("^[a-z_][a-z0-9_]{0,62}$"));
     if (!plainName.match(role).hasMatch())
-        throw DbError(SQLITE_MISUSE,
-                      QStringLiteral("\"%1\" is not a role name the setup takes: use lower-case letters, "
-                                     "digits and _ only, beginning with a letter.")
-                          .arg(role));
+        throw DbError(SQLITE_MISUSE, QCoreApplication::translate(
+                                         "ServerSchema",
+                                         "\"%1\" is not a role name the setup takes: use lower-case letters, "
+                                         "digits and _ only, beginning with a letter.")
+                                         .arg(role));
     connection.executeScript(
         QStringLiteral("GRANT USAGE ON SCHEMA %2 TO %1;\n"
                        "GRANT SELECT, INSERT, UPDATE, DELETE ON tebio, tebiotrans, emptab, custom TO %1;\n"

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "RecordSet.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <sqlcipher/sqlite3.h>
 
@@ -18,11 +19,14 @@ StartupSettings readStartupSettings(Connection& connection)
     RecordSet row;
     row.open(connection, QStringLiteral("SELECT Splashtime, Welcometime, Welcome") + FromSettingsRow);
     if (row.eof())
-        throw DbError(SQLITE_NOTFOUND,
-                      (connection.isServer()
-                           ? QStringLiteral("The settings row is missing from the database %1 on the server.")
-                           : QStringLiteral("The settings row is missing from the database file \"%1\"."))
-                          .arg(connection.path()));
+        throw DbError(
+            SQLITE_NOTFOUND,
+            (connection.isServer()
+                 ? QCoreApplication::translate(
+                       "Settings", "The settings row is missing from the database %1 on the server.")
+                 : QCoreApplication::translate("Settings",
+                                               "The settings row is missing from the database file \"%1\"."))
+                .arg(connection.path()));
     StartupSettings settings;
     settings.splashTime = clampStayTime(row.field(0).toLongLong());
     settings.welcomeTime = clampStayTime(row.field(1).toLongLong());

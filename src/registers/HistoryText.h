@@ -14,15 +14,17 @@ struct HistoryKindName
     QString name;     // for people: "Teacher edited"
 };
 
-// Every kind of entry, in the order a filter offers them.
-const QList<HistoryKindName>& historyKindNames();
+// Every kind of entry, in the order a filter offers them, named in the
+// language shown now.
+QList<HistoryKindName> historyKindNames();
 // The name of a kind for people; an unknown code as it stands.
 QString historyKindName(const QString& kind);
 // "Serving", "Transferred" or empty.
 QString historyRegisterName(const std::optional<RegisterKind>& kind);
 // What an entry records, on one line: changes as "column: old → new",
-// values as "column: value", any other detail as "name: value", separated by
-// `separator` ("; " unless given). Empty values are shown as "(empty)".
+// values as "column: value", any other detail as "name: value" (the names
+// the program writes translated), separated by `separator` ("; " unless
+// given). Empty values are shown as "(empty)".
 QString historyDetailsText(const QJsonObject& details, const QString& separator = QStringLiteral("; "));
 // When, in the workstation's short date form and the time to the second, on
 // the clock of the workstation that wrote the entry: followed by that

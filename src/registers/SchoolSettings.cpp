@@ -6,6 +6,7 @@
 #include "data/Transaction.h"
 #include "registers/History.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace rb {
@@ -38,9 +39,9 @@ const QString SelectSettings =
 void requireRowOne(int changedRows)
 {
     if (changedRows == 0)
-        throw DbError::notFound(
-            QStringLiteral("The settings row (Key 1) is missing from the database; nothing was "
-                           "written."));
+        throw DbError::notFound(QCoreApplication::translate(
+            "SchoolSettings", "The settings row (Key 1) is missing from the database; nothing was "
+                              "written."));
 }
 
 // The columns a settings entry of the history names, with the value each

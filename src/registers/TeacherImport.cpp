@@ -7,6 +7,7 @@
 #include "data/Utf8Bytes.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -25,51 +26,66 @@ constexpr RegisterKind Target = RegisterKind::Serving;
 struct ColumnNames
 {
     const char* column;
-    const char* caption;
+    const char* caption;                // in English; shown translated (caption())
     QList<const char*> otherNames = {}; // further headings that name the column
 };
 
 // Captions as the record screen labels the boxes, in the schema's column order.
+// A heading names a column in English (or by its column name) whatever the
+// language the program is shown in: files keep their headings.
 const ColumnNames columnNames[] = {
-    {"TeaNo", "Duradev No", {"Admission No", "Teacher No", "Teach: No"}},
-    {"FName", "Name with Initials", {"Duradev Name"}},
-    {"IName", "Denoted by Initials", {"Names Denoted by Initials"}},
-    {"Title", "Title"},
-    {"Add1", "Address", {"Address 1", "Address Line 1"}},
-    {"Add2", "Address line 2", {"Address 2"}},
-    {"Add3", "Address line 3", {"Address 3"}},
-    {"Sex", "Sex", {"Gender"}},
-    {"Religion", "Religion"},
-    {"Civil", "Civil Status"},
-    {"Ethnic", "Ethnic", {"Ethnic Group"}},
-    {"DOB", "Date of Birth", {"Birth Date", "Birthday"}},
-    {"TGrade", "Grade", {"Teacher Grade", "Duradev Grade"}},
-    {"Phone", "Phone", {"Home Phone"}},
-    {"Mobile", "Mobile", {"Mobile Phone"}},
-    {"NIC", "NIC", {"NIC No"}},
-    {"NName", "Common Name"},
-    {"EdQ", "Ed Qua", {"Educational Qualification", "Edu Quali"}},
-    {"ProQ", "Pro Qua", {"Professional Qualification", "Prof Qualifi"}},
-    {"Email", "Email", {"E-mail"}},
-    {"ApoSub", "Appointed Sub", {"Appointed Subject"}},
-    {"PresSub", "Present Sub", {"Present Subject"}},
-    {"WHName", "Wife/Husband Name", {"Spouse Name"}},
-    {"WHOcc", "Occupation", {"Spouse Occupation"}},
-    {"Chi1", "Child 1 Name"},
-    {"Chi2", "Child 2 Name"},
-    {"Chi3", "Child 3 Name"},
-    {"Chi4", "Child 4 Name"},
-    {"ChiPo1", "Child 1 Grade/Occupation"},
-    {"ChiPo2", "Child 2 Grade/Occupation"},
-    {"ChiPo3", "Child 3 Grade/Occupation"},
-    {"ChiPo4", "Child 4 Grade/Occupation"},
-    {"FApoDate", "First Appo Date", {"First Appointment Date"}},
-    {"ADTSchool", "This School Appo Date", {"Appointment Date to This School"}},
-    {"SalInc", "Salary Incre Date", {"Salary Increment Date"}},
-    {"PreSchool", "Previous School"},
-    {"House", "House"},
-    {"Picture", "Picture", {"Photograph", "Photo"}},
-    {"SalNo", "Salary Sheet No", {"Salary No"}},
+    //: "Duradev" is this program's word for the register of teachers (staff): the teacher's number in it.
+    {"TeaNo", QT_TRANSLATE_NOOP("TeacherImport", "Duradev No"), {"Admission No", "Teacher No", "Teach: No"}},
+    {"FName", QT_TRANSLATE_NOOP("TeacherImport", "Name with Initials"), {"Duradev Name"}},
+    //: The full names that a teacher's initials stand for.
+    {"IName", QT_TRANSLATE_NOOP("TeacherImport", "Denoted by Initials"), {"Names Denoted by Initials"}},
+    {"Title", QT_TRANSLATE_NOOP("TeacherImport", "Title")},
+    {"Add1", QT_TRANSLATE_NOOP("TeacherImport", "Address"), {"Address 1", "Address Line 1"}},
+    {"Add2", QT_TRANSLATE_NOOP("TeacherImport", "Address line 2"), {"Address 2"}},
+    {"Add3", QT_TRANSLATE_NOOP("TeacherImport", "Address line 3"), {"Address 3"}},
+    {"Sex", QT_TRANSLATE_NOOP("TeacherImport", "Sex"), {"Gender"}},
+    {"Religion", QT_TRANSLATE_NOOP("TeacherImport", "Religion")},
+    {"Civil", QT_TRANSLATE_NOOP("TeacherImport", "Civil Status")},
+    {"Ethnic", QT_TRANSLATE_NOOP("TeacherImport", "Ethnic"), {"Ethnic Group"}},
+    {"DOB", QT_TRANSLATE_NOOP("TeacherImport", "Date of Birth"), {"Birth Date", "Birthday"}},
+    {"TGrade", QT_TRANSLATE_NOOP("TeacherImport", "Grade"), {"Teacher Grade", "Duradev Grade"}},
+    {"Phone", QT_TRANSLATE_NOOP("TeacherImport", "Phone"), {"Home Phone"}},
+    {"Mobile", QT_TRANSLATE_NOOP("TeacherImport", "Mobile"), {"Mobile Phone"}},
+    {"NIC", QT_TRANSLATE_NOOP("TeacherImport", "NIC"), {"NIC No"}},
+    {"NName", QT_TRANSLATE_NOOP("TeacherImport", "Common Name")},
+    //: Short for educational qualification.
+    {"EdQ", QT_TRANSLATE_NOOP("TeacherImport", "Ed Qua"), {"Educational Qualification", "Edu Quali"}},
+    //: Short for professional qualification.
+    {"ProQ", QT_TRANSLATE_NOOP("TeacherImport", "Pro Qua"), {"Professional Qualification", "Prof Qualifi"}},
+    {"Email", QT_TRANSLATE_NOOP("TeacherImport", "Email"), {"E-mail"}},
+    //: The subject the teacher was appointed to teach.
+    {"ApoSub", QT_TRANSLATE_NOOP("TeacherImport", "Appointed Sub"), {"Appointed Subject"}},
+    //: The subject the teacher teaches now.
+    {"PresSub", QT_TRANSLATE_NOOP("TeacherImport", "Present Sub"), {"Present Subject"}},
+    {"WHName", QT_TRANSLATE_NOOP("TeacherImport", "Wife/Husband Name"), {"Spouse Name"}},
+    //: The occupation of the teacher's wife or husband.
+    {"WHOcc", QT_TRANSLATE_NOOP("TeacherImport", "Occupation"), {"Spouse Occupation"}},
+    {"Chi1", QT_TRANSLATE_NOOP("TeacherImport", "Child 1 Name")},
+    {"Chi2", QT_TRANSLATE_NOOP("TeacherImport", "Child 2 Name")},
+    {"Chi3", QT_TRANSLATE_NOOP("TeacherImport", "Child 3 Name")},
+    {"Chi4", QT_TRANSLATE_NOOP("TeacherImport", "Child 4 Name")},
+    {"ChiPo1", QT_TRANSLATE_NOOP("TeacherImport", "Child 1 Grade/Occupation")},
+    {"ChiPo2", QT_TRANSLATE_NOOP("TeacherImport", "Child 2 Grade/Occupation")},
+    {"ChiPo3", QT_TRANSLATE_NOOP("TeacherImport", "Child 3 Grade/Occupation")},
+    {"ChiPo4", QT_TRANSLATE_NOOP("TeacherImport", "Child 4 Grade/Occupation")},
+    //: The date of the teacher's first appointment.
+    {"FApoDate", QT_TRANSLATE_NOOP("TeacherImport", "First Appo Date"), {"First Appointment Date"}},
+    //: The date the teacher was appointed to this school.
+    {"ADTSchool",
+     QT_TRANSLATE_NOOP("TeacherImport", "This School Appo Date"),
+     {"Appointment Date to This School"}},
+    //: The date of the teacher's yearly salary increment.
+    {"SalInc", QT_TRANSLATE_NOOP("TeacherImport", "Salary Incre Date"), {"Salary Increment Date"}},
+    {"PreSchool", QT_TRANSLATE_NOOP("TeacherImport", "Previous School")},
+    //: The school house (team) the teacher belongs to.
+    {"House", QT_TRANSLATE_NOOP("TeacherImport", "House")},
+    {"Picture", QT_TRANSLATE_NOOP("TeacherImport", "Picture"), {"Photograph", "Photo"}},
+    {"SalNo", QT_TRANSLATE_NOOP("TeacherImport", "Salary Sheet No"), {"Salary No"}},
 };
 
 // A heading as compared: letters and digits only, case folded.
@@ -95,6 +111,14 @@ const QHash<QString, int>& columnsByHeading()
         return map;
     }();
     return byHeading;
+}
+
+constexpr qsizetype ColumnCount = qsizetype(std::size(columnNames));
+
+// A column's caption as the user reads it.
+QString caption(qsizetype column)
+{
+    return QCoreApplication::translate("TeacherImport", columnNames[column].caption);
 }
 
 int indexOfColumn(const char* name)
@@ -245,13 +269,16 @@ enum class Change { Stamp, Contents };
 csv::Error changedFile(const QString& path, Change change = Change::Stamp)
 {
     if (change == Change::Contents)
-        return csv::Error(
-            QStringLiteral("The file %1 has changed since it was previewed (what it holds is not "
-                           "the same, though its size and the time it was last written are).")
-                .arg(path));
-    return csv::Error(QStringLiteral("The file %1 has changed since it was previewed (its size or the time "
-                                     "it was last written is not the same).")
-                          .arg(path));
+        return csv::Error(QCoreApplication::translate(
+                              "TeacherImport",
+                              "The file %1 has changed since it was previewed (what it holds is not "
+                              "the same, though its size and the time it was last written are).")
+                              .arg(path));
+    return csv::Error(
+        QCoreApplication::translate("TeacherImport",
+                                    "The file %1 has changed since it was previewed (its size or the time "
+                                    "it was last written is not the same).")
+            .arg(path));
 }
 
 bool isPictureSuffix(const QString& suffix)
@@ -262,19 +289,17 @@ bool isPictureSuffix(const QString& suffix)
 
 } // namespace
 
-const QList<TeacherImport::Column>& TeacherImport::columns()
+QList<TeacherImport::Column> TeacherImport::columns()
 {
-    static const QList<Column> list = [] {
-        const QList<schema::Column>& schemaColumns = TeacherRegister::columnsOf(Target);
-        if (schemaColumns.size() != qsizetype(std::size(columnNames)))
-            qFatal("the teacher columns and their captions differ in number");
-        QList<Column> result;
-        for (qsizetype i = 0; i < schemaColumns.size(); ++i)
-            result.append(
-                {QString::fromLatin1(schemaColumns[i].name), QString::fromLatin1(columnNames[i].caption)});
-        return result;
-    }();
-    return list;
+    // Made at each call, so that the captions are in the language shown now.
+    const QList<schema::Column>& schemaColumns = TeacherRegister::columnsOf(Target);
+    if (schemaColumns.size() != ColumnCount)
+        qFatal("the teacher columns and their captions differ in number");
+    QList<Column> result;
+    result.reserve(ColumnCount);
+    for (qsizetype i = 0; i < ColumnCount; ++i)
+        result.append({QString::fromLatin1(schemaColumns[i].name), caption(i)});
+    return result;
 }
 
 int TeacherImport::columnForHeading(const QString& heading)
@@ -293,7 +318,7 @@ public:
     {
         // Headings after one more than a teacher has columns are only
         // counted (readHeadings refuses such a file).
-        const qsizetype mostHeadings = columns().size() + 1;
+        const qsizetype mostHeadings = ColumnCount + 1;
         if (import.m_path.isEmpty()) {
             m_buffer.setData(import.m_bytes);
             m_buffer.open(QIODevice::ReadOnly);
@@ -382,9 +407,9 @@ void TeacherImport::readHeadings()
     // columns than a teacher has is no register of teachers, and would only
     // lay out a mapping box for each of them.
     if (const qsizetype most = columns().size(); reader.headingCount() > most)
-        throw csv::Error(QStringLiteral("The file has %1 columns, more than the %2 that can be imported (one "
-                                        "for each teacher column). Remove the columns that are not to be "
-                                        "imported and choose the file again.")
+        throw csv::Error(tr("The file has %1 columns, more than the %2 that can be imported (one "
+                            "for each teacher column). Remove the columns that are not to be "
+                            "imported and choose the file again.")
                              .arg(reader.headingCount())
                              .arg(most));
     m_headings = reader.headings();
@@ -407,7 +432,7 @@ void TeacherImport::readHeadings()
 void TeacherImport::setMapping(int fileColumn, int teacherColumn)
 {
     if (fileColumn < 0 || fileColumn >= m_mapping.size() || teacherColumn < -1 ||
-        teacherColumn >= columns().size())
+        teacherColumn >= ColumnCount)
         return;
     if (teacherColumn >= 0)
         for (int& mapped : m_mapping)
@@ -422,16 +447,15 @@ QStringList TeacherImport::unmappedMandatory() const
     for (const teacher_rules::MandatoryStep& step : teacher_rules::mandatorySteps(Target)) {
         const int column = indexOfColumn(step.column);
         if (!step.fill && !m_mapping.contains(column))
-            missing.append(columns()[column].caption);
+            missing.append(caption(column));
     }
     return missing;
 }
 
 void TeacherImport::checkRow(const csv::Reader& reader, int fileRow, Checked& row) const
 {
-    const QList<Column>& names = columns();
     const RowRules& rules = rowRules();
-    const qsizetype columnCount = names.size();
+    const qsizetype columnCount = ColumnCount;
     row.fileRow = fileRow;
     row.number.reset();
     row.problems.clear();
@@ -458,7 +482,7 @@ void TeacherImport::checkRow(const csv::Reader& reader, int fileRow, Checked& ro
         if (step.fill)
             text = step.text;
         else
-            row.problems.append(QStringLiteral("%1 is missing").arg(names[step.column].caption));
+            row.problems.append(tr("%1 is missing").arg(caption(step.column)));
     }
     for (int column : rules.notGiven) {
         QByteArrayView& text = row.values[column];
@@ -473,8 +497,8 @@ void TeacherImport::checkRow(const csv::Reader& reader, int fileRow, Checked& ro
         if (column == 0) {
             row.number = teacherNumber(text);
             if (!text.isEmpty() && !row.number)
-                row.problems.append(QStringLiteral("%1 \"%2\" is not a whole number from %3 to %4")
-                                        .arg(names[column].caption, shown(text))
+                row.problems.append(tr("%1 \"%2\" is not a whole number from %3 to %4")
+                                        .arg(caption(column), shown(text))
                                         .arg(LowestTeacherNumber)
                                         .arg(HighestTeacherNumber));
             continue;
@@ -485,14 +509,13 @@ void TeacherImport::checkRow(const csv::Reader& reader, int fileRow, Checked& ro
             } else if (const std::optional<int> year = readDate(text, row.dates[column])) {
                 text = QByteArrayView(row.dates[column].data(), row.dates[column].size());
                 if (*year < FirstYear || *year > LastYear)
-                    row.problems.append(QStringLiteral("%1 %2 is not within the years %3 to %4")
-                                            .arg(names[column].caption, QString::fromLatin1(text))
+                    row.problems.append(tr("%1 %2 is not within the years %3 to %4")
+                                            .arg(caption(column), QString::fromLatin1(text))
                                             .arg(FirstYear)
                                             .arg(LastYear));
             } else {
-                row.problems.append(
-                    QStringLiteral("%1 \"%2\" cannot be read as a date (write it as YYYY-MM-DD)")
-                        .arg(names[column].caption, shown(text)));
+                row.problems.append(tr("%1 \"%2\" cannot be read as a date (write it as YYYY-MM-DD)")
+                                        .arg(caption(column), shown(text)));
                 text = {};
             }
             continue;
@@ -500,15 +523,14 @@ void TeacherImport::checkRow(const csv::Reader& reader, int fileRow, Checked& ro
         if (const int control =
                 printable ? -1 : utf8::controlCharacterIn(text, rules.takesLineBreaks[column]);
             control >= 0)
-            row.problems.append(QStringLiteral("%1 holds a control character (U+%2)")
-                                    .arg(names[column].caption)
+            row.problems.append(tr("%1 holds a control character (U+%2)")
+                                    .arg(caption(column))
                                     .arg(QString::number(control, 16).toUpper().rightJustified(4, u'0')));
         // A character takes at least one byte: only a text of more bytes
         // than the limit can be longer.
         if (const int limit = rules.limits[column];
             limit > 0 && text.size() > limit && utf8::stringLength(text) > limit)
-            row.problems.append(
-                QStringLiteral("%1 is longer than %2 characters").arg(names[column].caption).arg(limit));
+            row.problems.append(tr("%1 is longer than %2 characters").arg(caption(column)).arg(limit));
     }
 }
 
@@ -606,15 +628,15 @@ void TeacherImport::addFileProblems(Row& row) const
     if (row.values.constFirst().isNull())
         return;
     const qint64 number = row.values.constFirst().toLongLong();
-    const QString& numberCaption = columns().constFirst().caption;
+    const QString numberCaption = caption(0);
     if (m_stored.contains(number))
-        row.problems.append(QStringLiteral("%1 %2 is already used").arg(numberCaption).arg(number));
+        row.problems.append(tr("%1 %2 is already used").arg(numberCaption).arg(number));
     if (const auto sameNumber = m_fileRowsOf.constFind(number); sameNumber != m_fileRowsOf.cend()) {
         QStringList others;
         for (int other : *sameNumber)
             if (other != row.fileRow)
                 others.append(QString::number(other));
-        row.problems.append(QStringLiteral("%1 %2 is also in row %3 of the file")
+        row.problems.append(tr("%1 %2 is also in row %3 of the file")
                                 .arg(numberCaption)
                                 .arg(number)
                                 .arg(others.join(QStringLiteral(", "))));
@@ -664,12 +686,12 @@ void TeacherImport::matchPhotographs(const QString& folder)
         static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
         const QString base = file.completeBaseName();
         if (!inFolder) {
-            m_photographs.unmatched.append(QStringLiteral("%1: not inside the folder").arg(file.fileName()));
+            m_photographs.unmatched.append(tr("%1: not inside the folder").arg(file.fileName()));
             continue;
         }
         if (!isPictureSuffix(file.suffix()) || !digits.match(base).hasMatch()) {
-            m_photographs.unmatched.append(QStringLiteral("%1: not a picture named after a %2")
-                                               .arg(file.fileName(), columns()[0].caption));
+            m_photographs.unmatched.append(
+                tr("%1: not a picture named after a %2").arg(file.fileName(), caption(0)));
             continue;
         }
         filesOf[base.toLongLong()].append(file);
@@ -697,12 +719,10 @@ void TeacherImport::matchPhotographs(const QString& folder)
             fileNames.append(file.fileName());
         const QString reason =
             files.size() > 1
-                ? QStringLiteral("more than one photograph for %1 %2, none taken")
-                      .arg(columns()[0].caption)
-                      .arg(number)
-                : QStringLiteral("no teacher with this %1 is imported").arg(columns()[0].caption);
-        m_photographs.unmatched.append(
-            QStringLiteral("%1: %2").arg(fileNames.join(QStringLiteral(", ")), reason));
+                ? tr("more than one photograph for %1 %2, none taken").arg(caption(0)).arg(number)
+                : tr("no teacher with this %1 is imported").arg(caption(0));
+        //: The files of one number, and why none of them was taken.
+        m_photographs.unmatched.append(tr("%1: %2").arg(fileNames.join(QStringLiteral(", ")), reason));
     }
 }
 
@@ -755,8 +775,7 @@ int TeacherImport::store(Connection& connection, const Progress& progress) const
                                       {QStringLiteral("added"), total},
                                       {QStringLiteral("refused"), refusedCount()}}});
     };
-    if (!TeacherRegister::insertEach(connection, Target, int(columns().size()), bindNext, report,
-                                     recordImport))
+    if (!TeacherRegister::insertEach(connection, Target, int(ColumnCount), bindNext, report, recordImport))
         return -1;
     return total;
 }

@@ -3,6 +3,7 @@
 #include "TeacherRegister.h"
 #include "data/Csv.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -31,6 +32,8 @@ class Connection;
 // from: csv::Error tells so.
 class TeacherImport
 {
+    Q_DECLARE_TR_FUNCTIONS(TeacherImport)
+
 public:
     // The largest file read: a zone's register of 200,000 teachers fits.
     static constexpr qint64 LargestFile = qint64(100) * 1024 * 1024;
@@ -42,10 +45,10 @@ public:
     struct Column
     {
         QString name;    // in the schema
-        QString caption; // as the record screen labels it
+        QString caption; // as the record screen labels it, translated
     };
     // The columns of a serving teacher, in stored order.
-    static const QList<Column>& columns();
+    static QList<Column> columns();
     // The teacher column a heading names (its column name or caption, in any
     // letter case, blanks and punctuation ignored), or -1.
     static int columnForHeading(const QString& heading);

@@ -1,5 +1,7 @@
 #include "TeacherRules.h"
 
+#include <QCoreApplication>
+
 namespace rb::teacher_rules {
 namespace {
 
@@ -30,33 +32,37 @@ QList<int> limitsOf(RegisterKind kind)
 
 // The registers ask for the same values in the same order; they differ in
 // the key's column, one message, the title (serving only) and what an empty
-// phone number becomes.
+// phone number becomes. The messages are translated where they are shown
+// (stepMessage); the fillers are stored as they stand.
 QList<MandatoryStep> stepsOf(RegisterKind kind)
 {
     const bool serving = kind == RegisterKind::Serving;
     const char* noPhone = serving ? "00" : "N/A";
     QList<MandatoryStep> steps = {
-        {serving ? "TeaNo" : "TeNo", "Enter Admission No"},
-        {"SalNo", serving ? "Enter Salary Sheet No" : "Enter Salary No"},
-        {"FName", "Enter Name"},
-        {"IName", "Enter Name"},
+        //: The teacher's number in the register (the Duradev No) was left empty.
+        {serving ? "TeaNo" : "TeNo", QT_TRANSLATE_NOOP("TeacherRules", "Enter Admission No")},
+        {"SalNo", serving ? QT_TRANSLATE_NOOP("TeacherRules", "Enter Salary Sheet No")
+                          : QT_TRANSLATE_NOOP("TeacherRules", "Enter Salary No")},
+        {"FName", QT_TRANSLATE_NOOP("TeacherRules", "Enter Name")},
+        {"IName", QT_TRANSLATE_NOOP("TeacherRules", "Enter Name")},
     };
     if (serving)
-        steps.append(MandatoryStep{"Title", "Enter Title"});
+        steps.append(MandatoryStep{"Title", QT_TRANSLATE_NOOP("TeacherRules", "Enter Title")});
     steps += {
-        {"Add1", "Enter Address"},
-        {"Add2", "Enter Address"},
-        {"Add3", "Enter Address"},
-        {"TGrade", "Enter Grade"},
-        {"Sex", "Enter Sex"},
+        {"Add1", QT_TRANSLATE_NOOP("TeacherRules", "Enter Address")},
+        {"Add2", QT_TRANSLATE_NOOP("TeacherRules", "Enter Address")},
+        {"Add3", QT_TRANSLATE_NOOP("TeacherRules", "Enter Address")},
+        {"TGrade", QT_TRANSLATE_NOOP("TeacherRules", "Enter Grade")},
+        {"Sex", QT_TRANSLATE_NOOP("TeacherRules", "Enter Sex")},
         {"NIC", "N/A", true},
-        {"Ethnic", "Enter Ethnic"},
+        //: The teacher's ethnic group was left empty.
+        {"Ethnic", QT_TRANSLATE_NOOP("TeacherRules", "Enter Ethnic")},
         {"Phone", noPhone, true},
         {"Mobile", noPhone, true},
-        {"EdQ", "Enter Educational Qualification"},
-        {"ProQ", "Enter Professional Qualification"},
-        {"Civil", "Enter Civil Status"},
-        {"Religion", "Enter Religion"},
+        {"EdQ", QT_TRANSLATE_NOOP("TeacherRules", "Enter Educational Qualification")},
+        {"ProQ", QT_TRANSLATE_NOOP("TeacherRules", "Enter Professional Qualification")},
+        {"Civil", QT_TRANSLATE_NOOP("TeacherRules", "Enter Civil Status")},
+        {"Religion", QT_TRANSLATE_NOOP("TeacherRules", "Enter Religion")},
     };
     return steps;
 }
@@ -91,6 +97,11 @@ const QList<int>& lengthLimits(RegisterKind kind)
     static const QList<int> serving = limitsOf(RegisterKind::Serving);
     static const QList<int> transferred = limitsOf(RegisterKind::Transferred);
     return kind == RegisterKind::Serving ? serving : transferred;
+}
+
+QString stepMessage(const MandatoryStep& step)
+{
+    return QCoreApplication::translate("TeacherRules", step.text);
 }
 
 QString pensionDate(const QDate& birth, int years)

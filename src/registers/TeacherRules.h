@@ -15,8 +15,9 @@ namespace rb {
 namespace teacher_rules {
 
 // One step of the check of mandatory values, in the order Save runs them: an
-// empty value either stops the save with `text` as the message, or is
-// replaced by `text` and the check goes on.
+// empty value either stops the save with `text` as the message (in English:
+// stepMessage() gives it translated), or is replaced by `text` (stored as it
+// stands) and the check goes on.
 struct MandatoryStep
 {
     const char* column;
@@ -25,6 +26,8 @@ struct MandatoryStep
 };
 
 const QList<MandatoryStep>& mandatorySteps(RegisterKind kind);
+// The text of a step that stops the save, as the user reads it (translated).
+QString stepMessage(const MandatoryStep& step);
 // Columns filled with "N/A" when empty, after the mandatory steps, in order.
 const QStringList& notGivenFillers(RegisterKind kind);
 // The most characters an entry box of the record screen takes where its
