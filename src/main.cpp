@@ -3,10 +3,12 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "data/Database.h"
+#include "data/Language.h"
 #include "data/ProgramLayout.h"
 #include "ui/MediaModule.h"
 #include "ui/MessageBox.h"
 #include "ui/ScreenDefaults.h"
+#include "ui/TextFit.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -57,6 +59,7 @@ void answerTerminalQuestions(int argc, char* argv[])
         return;
     QCoreApplication terminal(argc, argv);
     nameTheProgram();
+    rb::applyLanguage(rb::chosenLanguage());
     CommandLine line;
     // Qt's own options (-platform ...) are unknown here and taken up by the
     // application later; what is known is still read.
@@ -76,6 +79,10 @@ int main(int argc, char* argv[])
     answerTerminalQuestions(argc, argv);
     QApplication app(argc, argv);
     nameTheProgram();
+    // The language chosen on the login screen, else the workstation's; a
+    // caption it makes too long for its box is fitted when shown.
+    rb::applyLanguage(rb::chosenLanguage());
+    rb::fitTextsWhenShown();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.rollbook.Rollbook"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
 

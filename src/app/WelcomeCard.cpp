@@ -1,6 +1,7 @@
 #include "WelcomeCard.h"
 
 #include "data/Clock.h"
+#include "data/Language.h"
 #include "ui/Fonts.h"
 #include "ui/Session.h"
 #include "ui/Twips.h"
@@ -67,10 +68,9 @@ void WelcomeCard::run()
     m_session.mainWidget()->setEnabled(false);
 
     const QDateTime now = Clock::now();
-    const QLocale locale = QLocale::system();
     m_user->setText(m_session.currentUserName());
     m_time->setText(tr("Login at:%1").arg(twelveHourTime(now.time())));
-    m_day->setText(tr("Today:%1").arg(locale.toString(now.date(), QStringLiteral("dd-MMM-yy"))));
+    m_day->setText(tr("Today:%1").arg(localDateText(now.date(), QStringLiteral("dd-MMM-yy"))));
 
     // Rise: the bottom edge stays put while the card grows upward.
     const int fullHeight = m_height;

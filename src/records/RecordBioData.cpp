@@ -1,6 +1,7 @@
 // "Bio data": the sheet prints the boxes of the screen as they stand, saved
 // or not, so that a teacher being typed can be printed too.
 #include "RecordScreen.h"
+#include "data/Language.h"
 #include "reportengine/BioDataSheet.h"
 #include "ui/AppContext.h"
 #include "ui/EntryBoxes.h"
@@ -17,8 +18,7 @@ void RecordScreen::printBioData()
         QWidget* box = control(name);
         if (const auto* picker = qobject_cast<const DatePicker*>(box)) {
             const QDate date = QDate::fromString(picker->storedValue().toString(), Qt::ISODate);
-            texts.insert(name,
-                         date.isValid() ? QLocale::system().toString(date, shortDateFormat()) : QString());
+            texts.insert(name, date.isValid() ? localDateText(date, shortDateFormat()) : QString());
         } else {
             texts.insert(name, boxText(box));
         }

@@ -23,7 +23,7 @@ bool RecordScreen::checkMandatoryBoxes()
             setBoxText(box, QString::fromLatin1(step.text));
             continue;
         }
-        showMessage(this, QString::fromLatin1(step.text));
+        showMessage(this, teacher_rules::stepMessage(step));
         box->setFocus();
         return false;
     }

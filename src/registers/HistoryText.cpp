@@ -1,5 +1,7 @@
 #include "HistoryText.h"
 
+#include "data/Language.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QLocale>
@@ -227,7 +229,7 @@ QString historyOffsetText(const QDateTime& at)
 QString historyTimeText(const QDateTime& at)
 {
     // To the second, in the digits 0 to 9 whatever the language.
-    return QLocale::system().toString(at.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+    return localDateText(at.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
            at.time().toString(QStringLiteral("HH:mm:ss")) + historyOffsetText(at);
 }
 

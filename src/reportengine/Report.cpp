@@ -63,7 +63,7 @@ QString ReportRows::text(int row, int column, const QLocale& locale) const
     if (isDateColumn(column)) {
         const QDate date = QDate::fromString(stored, Qt::ISODate);
         if (date.isValid())
-            return locale.toString(date, QLocale::ShortFormat);
+            return locale.toString(date, QLocale::system().dateFormat(QLocale::ShortFormat));
     }
     return stored;
 }

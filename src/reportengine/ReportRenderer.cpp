@@ -1,6 +1,7 @@
 #include "ReportRenderer.h"
 
 #include "FontFamilies.h"
+#include "data/Language.h"
 #include "data/OwnerOnlyFile.h"
 
 #include <QCoreApplication>
@@ -195,12 +196,12 @@ QString expandCodes(const QString& text, const QDate& printDate, int pageNumber,
         if (text[i] == QLatin1Char('%') && i + 1 < text.size()) {
             const QChar code = text[i + 1];
             if (code == QLatin1Char('D')) {
-                result += locale.toString(printDate, QLocale::LongFormat);
+                result += locale.toString(printDate, QLocale::system().dateFormat(QLocale::LongFormat));
                 ++i;
                 continue;
             }
             if (code == QLatin1Char('d')) {
-                result += locale.toString(printDate, QLocale::ShortFormat);
+                result += locale.toString(printDate, QLocale::system().dateFormat(QLocale::ShortFormat));
                 ++i;
                 continue;
             }
@@ -397,7 +398,7 @@ struct ReportRenderer::Measure
         double lineStep; // twips, as FontEntry's on a device
     };
     std::deque<Font> fonts;
-    QLocale locale = QLocale::system();
+    QLocale locale = namesLocale();
     // Per detail control, the lines of short texts met so far.
     std::vector<QHash<QString, std::size_t>> lineCounts;
 
@@ -555,8 +556,8 @@ void ReportRenderer::paintPage(QPainter& painter, int index, const QPointF& orig
 {
     const PagePlan& page = m_pages.at(std::size_t(index));
     const double dpi = painter.device()->logicalDpiY();
-    Context context{painter,   origin, devicePerTwip,     devicePerTwip * 1440.0 / dpi,
-                    index + 1, page,   QLocale::system(), {},
+    Context context{painter,   origin, devicePerTwip, devicePerTwip * 1440.0 / dpi,
+                    index + 1, page,   namesLocale(), {},
                     nullptr,   {}};
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

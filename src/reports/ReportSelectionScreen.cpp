@@ -1,6 +1,7 @@
 #include "ReportSelectionScreen.h"
 
 #include "data/Clock.h"
+#include "data/Language.h"
 #include "data/MonthRules.h"
 #include "registers/TeacherLists.h"
 #include "reportengine/FieldColumns.h"
@@ -441,7 +442,7 @@ void ReportSelectionScreen::load()
     // "This Month" keeps meaning the month the screen was opened in.
     const QDate today = Clock::today();
     m_thisMonth = today.month();
-    m_monthName->setText(QLocale::system().toString(today, QStringLiteral("MMMM")));
+    m_monthName->setText(localDateText(today, QStringLiteral("MMMM")));
     m_optThisMonth->setChecked(true);
 }
 

@@ -2,6 +2,7 @@
 #include "data/Database.h"
 #include "data/DatabaseSetup.h"
 #include "data/DbError.h"
+#include "data/Language.h"
 #include "data/Schema.h"
 #include "data/ServerMove.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rollbook-setup"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ROLLBOOK_VERSION));
+    rb::applyLanguage(rb::chosenLanguage());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
