@@ -435,6 +435,8 @@ void MainWindow::placeScreen(QWidget* screen, int topTwips)
 {
     // Centred; a screen wider than the area starts at its left edge.
     screen->move(std::max(0, (m_screenArea->width() - screen->width()) / 2), twips(topTwips));
+    if (currentLanguage() != Language::English)
+        fitTexts(screen); // as loaded, before its first paint
 }
 
 void MainWindow::showAbout(const ToolbarEntry& entry)
@@ -481,6 +483,11 @@ void MainWindow::retranslate()
         m_buttons.at(entry.command)->setText(QCoreApplication::translate("Toolbar", entry.caption));
     m_monthView->setAccessibleName(tr("Calendar"));
     m_monthView->setLocale(namesLocale());
+    // Sinhala's and Tamil's short day names are words: the calendar's narrow
+    // columns take their single letters.
+    m_monthView->setHorizontalHeaderFormat(currentLanguage() == Language::English
+                                               ? QCalendarWidget::ShortDayNames
+                                               : QCalendarWidget::SingleLetterDayNames);
     m_schoolNameLabel->setToolTip(tr("See More details for Login window"));
     m_logo->setToolTip(tr("See More details for Login window"));
     m_lblLog->setText(shownLoginStatus(m_loginStatus));

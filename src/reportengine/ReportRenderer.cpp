@@ -162,6 +162,8 @@ void drawTextBox(QPainter& painter, const QRectF& box, const QString& text, Alig
 // The font in which a text fits `width` on one line: `font` itself when the
 // text fits, else the largest smaller size, in steps of 1/20 point, that
 // makes it fit. `advance(font)` measures the text in a font.
+constexpr double SmallestTranslatedShare = 0.7;
+
 template <typename Advance> FontSpec shrunkToFit(FontSpec font, double width, Advance advance)
 {
     const double full = advance(font);
@@ -655,12 +657,22 @@ void ReportRenderer::paintBand(Context& context, Section section, int row, int t
             context.useTextColour(control.foreColor);
             FontSpec font = control.font;
             QRectF textBox = box;
-            if (control.shrinkToFit) {
-                text = withoutTrailingBlanks(text);
+            // A translated caption one line high that is wider than its box
+            // takes a smaller size, down to SmallestTranslatedShare of its
+            // own; English captions stand as laid out.
+            const bool translatedLine =
+                control.kind == ControlKind::Label && !control.untranslated.isEmpty() &&
+                control.untranslated != control.text && box.height() < 2 * context.font(font).lineStep;
+            if (control.shrinkToFit || translatedLine) {
+                if (control.shrinkToFit)
+                    text = withoutTrailingBlanks(text);
                 const double ascent = context.font(font).metrics.ascent();
                 font = shrunkToFit(font, box.width(), [&](const FontSpec& candidate) {
                     return context.font(candidate).advance(text);
                 });
+                if (!control.shrinkToFit)
+                    font.pointSize =
+                        std::max(font.pointSize, control.font.pointSize * SmallestTranslatedShare);
                 // The smaller text stands on the baseline of the full size.
                 textBox.translate(0, ascent - context.font(font).metrics.ascent());
             }

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +13,9 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextLayout>
 #include <QToolButton>
+#include <QtMath>
 #include <optional>
 
 namespace rb {
@@ -20,11 +23,12 @@ namespace {
 
 // Fonts shrink in steps down to this share of their size, never below MinimumPointSize.
 constexpr qreal SmallestShare = 0.7;
-constexpr qreal MinimumPointSize = 6.0;
+constexpr qreal MinimumPointSize = 7.0;
 constexpr qreal Step = 0.05;
 
 const char* const OwnFont = "rbFitOwnFont";
 const char* const Wrapped = "rbFitWrapped";
+const char* const OwnAlignment = "rbFitOwnAlignment";
 
 // The text as drawn: mnemonic markers removed, "&&" shown as "&".
 QString shownText(QString text)
@@ -43,6 +47,40 @@ int widestLine(const QFontMetrics& metrics, const QString& text)
     return widest;
 }
 
+// Where a one-line text's ink stands in a box `room` pixels high, aligned as
+// a label aligns it: the line as shaped (Tamil's and Sinhala's fonts stand
+// taller than the Latin one the box was measured for) from the top, the
+// middle or the bottom; the ink inside that line.
+struct InkSpan
+{
+    double top;
+    double bottom;
+};
+
+InkSpan inkInBox(const QFont& font, const QString& text, Qt::Alignment alignment, int room)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return {0, 0};
+    double lineTop = 0;
+    if (alignment & Qt::AlignBottom)
+        lineTop = room - line.height();
+    else if (alignment & Qt::AlignVCenter)
+        lineTop = (room - line.height()) / 2;
+    // Each glyph's own outline, where the run places it (its baseline at the line's ascent).
+    QRectF ink;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            ink |= run.rawFont().boundingRect(glyphs[i]).translated(positions[i]);
+    }
+    return {lineTop + ink.top(), lineTop + ink.bottom()};
+}
+
 std::optional<TextOverflow> labelOverflow(const QLabel* label)
 {
     if (label->text().isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
@@ -57,13 +95,21 @@ std::optional<TextOverflow> labelOverflow(const QLabel* label)
                                                   int(label->alignment()) | Qt::TextWordWrap, text);
         if (needed.width() > room.width())
             return TextOverflow{label, label->text(), needed.width(), room.width()};
-        if (needed.height() > room.height())
+        // One line is drawn whatever the box's height, as a caption that does
+        // not wrap is; a pixel of a fallback font's taller line is no loss.
+        if (needed.height() > std::max(room.height(), metrics.height()) + 1)
             return TextOverflow{label, label->text(), needed.height(), room.height()};
         return std::nullopt;
     }
     const int needed = widestLine(metrics, text);
     if (needed > room.width())
         return TextOverflow{label, label->text(), needed, room.width()};
+    if (text.contains(QLatin1Char('\n')))
+        return std::nullopt;
+    // The ink may pass the box's edges by a pixel, as antialiasing does.
+    const InkSpan ink = inkInBox(label->font(), text, label->alignment(), room.height());
+    if (ink.top < -1 || ink.bottom > room.height() + 1)
+        return TextOverflow{label, label->text(), qCeil(ink.bottom - std::min(0.0, ink.top)), room.height()};
     return std::nullopt;
 }
 
@@ -152,7 +198,9 @@ std::optional<TextOverflow> overflowOf(const QWidget* widget)
 
 bool shrinkUntilItFits(QWidget* widget)
 {
-    const QFont own = widget->font();
+    // Always from the control's own size, so that fitting again never shrinks further.
+    const QVariant stored = widget->property(OwnFont);
+    const QFont own = stored.isValid() ? stored.value<QFont>() : widget->font();
     const qreal size = own.pointSizeF();
     if (size <= 0)
         return false;
@@ -175,6 +223,14 @@ void fitOne(QWidget* widget)
     if (!widget->property(OwnFont).isValid())
         widget->setProperty(OwnFont, widget->font());
     if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
+        // A line taller than its box stands in the box's middle, where its ink
+        // has the most room.
+        if (!(label->alignment() & Qt::AlignVCenter)) {
+            label->setProperty(OwnAlignment, int(label->alignment()));
+            label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+            if (!overflowOf(label))
+                return;
+        }
         // A caption with room for a second line wraps before it shrinks.
         const QFontMetrics metrics(label->font());
         if (label->contentsRect().height() >= 2 * metrics.lineSpacing() &&
@@ -196,9 +252,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType() &&
-            currentLanguage() != Language::English)
-            fitOne(static_cast<QWidget*>(watched));
+        if (!watched->isWidgetType() || currentLanguage() == Language::English)
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show) {
+            fitOne(widget);
+        } else if (event->type() == QEvent::LayoutRequest && widget->isVisible()) {
+            // A child's new text asks its parent to lay out again.
+            for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isVisible())
+                    fitOne(child);
+        }
         return false;
     }
 };
@@ -226,6 +290,8 @@ QString describe(const TextOverflow& overflow)
     for (const QObject* object = overflow.widget; object; object = object->parent())
         if (!object->objectName().isEmpty())
             path.prepend(object->objectName());
+        else if (object == overflow.widget)
+            path.prepend(QString::fromLatin1(object->metaObject()->className()));
     return QStringLiteral("%1 \"%2\": needs %3 px, has %4")
         .arg(path.join(QLatin1Char('/')), overflow.text)
         .arg(overflow.needed)
@@ -244,9 +310,13 @@ void unfitTexts(QWidget* root)
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* widget : widgets) {
-        if (auto* label = qobject_cast<QLabel*>(widget); label && label->property(Wrapped).isValid()) {
-            label->setWordWrap(false);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->property(Wrapped).isValid())
+                label->setWordWrap(false);
+            if (const QVariant alignment = label->property(OwnAlignment); alignment.isValid())
+                label->setAlignment(Qt::Alignment(alignment.toInt()));
             label->setProperty(Wrapped, QVariant());
+            label->setProperty(OwnAlignment, QVariant());
         }
         const QVariant own = widget->property(OwnFont);
         if (!own.isValid())

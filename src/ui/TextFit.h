@@ -35,7 +35,7 @@ void fitTexts(QWidget* root);
 void unfitTexts(QWidget* root);
 
 // From now on, while a translation is applied, every control is fitted when it
-// is shown.
+// is shown and when its text changes.
 void fitTextsWhenShown();
 
 } // namespace rb
