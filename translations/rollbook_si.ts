@@ -17,7 +17,7 @@
     <name>BioDataSheet</name>
     <message>
         <source>Name with Initials</source>
-        <translation>මුලකුරු සමග නම</translation>
+        <translation>මුලකුරු සමඟ නම</translation>
     </message>
     <message>
         <source>Denoted by  Initials</source>
@@ -278,11 +278,11 @@
     <name>DbError</name>
     <message>
         <source>The database was replaced by a restore of a backup after this program opened it, so nothing could be saved. What you typed is still on the screen. Close the program and start it again to work with the restored database.</source>
-        <translation>මෙම වැඩසටහන දත්ත ගබඩාව විවෘත කළ පසු උපස්ථ පිටපතක් ප්‍රතිස්ථාපනය කිරීමෙන් එය ආදේශ විය; එබැවින් කිසිවක් සුරැකිය නොහැකි විය. ඔබ ටයිප් කළ දේ තවමත් තිරයේ ඇත. ප්‍රතිස්ථාපනය කළ දත්ත ගබඩාව සමග වැඩ කිරීමට වැඩසටහන වසා නැවත ආරම්භ කරන්න.</translation>
+        <translation>මෙම වැඩසටහන දත්ත ගබඩාව විවෘත කළ පසු උපස්ථ පිටපතක් ප්‍රතිස්ථාපනය කිරීමෙන් එය ආදේශ විය; එබැවින් කිසිවක් සුරැකිය නොහැකි විය. ඔබ ටයිප් කළ දේ තවමත් තිරයේ ඇත. ප්‍රතිස්ථාපනය කළ දත්ත ගබඩාව සමඟ වැඩ කිරීමට වැඩසටහන වසා නැවත ආරම්භ කරන්න.</translation>
     </message>
     <message>
         <source>Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.</source>
-        <translation>BOF හෝ EOF සත්‍ය වේ, නැතහොත් වත්මන් වාර්තාව මකා දමා ඇත. ඉල්ලූ මෙහෙයුමට වත්මන් වාර්තාවක් අවශ්‍ය වේ.</translation>
+        <translation>BOF හෝ EOF සත්‍ය වේ, නැතහොත් වත්මන් පේළිය මකා දමා ඇත. ඉල්ලූ මෙහෙයුමට වත්මන් පේළියක් අවශ්‍ය වේ.</translation>
     </message>
     <message>
         <source>The row was changed through another connection after it was read; nothing was written.</source>
@@ -303,7 +303,7 @@
     <message>
         <source>Subject Details (Present)</source>
         <extracomment>Caption of a details option and title of its list: the teachers of the present subject typed.</extracomment>
-        <translation>විෂය විස්තර (වර්තමාන)</translation>
+        <translation>විෂය විස්තර (වත්මන්)</translation>
     </message>
     <message>
         <source>Religion</source>
@@ -455,7 +455,7 @@
     <message>
         <source>NIC No</source>
         <extracomment>A column of the field lists: national identity card number.</extracomment>
-        <translation>ජා.හැ. අංකය</translation>
+        <translation>ජා.හැ.අ.</translation>
     </message>
     <message>
         <source>Ethnic Group</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Civil Status</source>
-        <translation>විවාහක/අවිවාහක භාවය</translation>
+        <translation>සිවිල් තත්ත්වය</translation>
     </message>
     <message>
         <source>Date of Birth</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>Appointed Subject</source>
-        <translation>පත්වූ විෂය</translation>
+        <translation>පත්වීම් විෂය</translation>
     </message>
     <message>
         <source>Previous School</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>Salary Sheet No</source>
-        <translation>වැටුප් පත්‍ර අංකය</translation>
+        <translation>වැටුප් ලේඛන අංකය</translation>
     </message>
     <message>
         <source>Increment Month</source>
@@ -931,7 +931,7 @@ Happy birthday.</source>
     <message>
         <source>Export</source>
         <extracomment>A list written to a file.</extracomment>
-        <translation>අපනයනය</translation>
+        <translation>නිර්යාත කිරීම</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1012,12 +1012,12 @@ Happy birthday.</source>
     <message>
         <source>Files Images (*.jpg *.jpeg *.gif *.bmp)</source>
         <extracomment>A file dialog&apos;s filter: keep the patterns in brackets as they are</extracomment>
-        <translation>රූප ගොනු (*.jpg *.jpeg *.gif *.bmp)</translation>
+        <translation>ඡායාරූප ගොනු (*.jpg *.jpeg *.gif *.bmp)</translation>
     </message>
     <message>
         <source>Files Images (*.jpg *.jpeg *.gif)</source>
         <extracomment>A file dialog&apos;s filter: keep the patterns in brackets as they are</extracomment>
-        <translation>රූප ගොනු (*.jpg *.jpeg *.gif)</translation>
+        <translation>ඡායාරූප ගොනු (*.jpg *.jpeg *.gif)</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1037,7 @@ Happy birthday.</source>
     <message>
         <source>%1 Record(s)</source>
         <extracomment>The number of teachers or entries a printed list holds; %1 is the number.</extracomment>
-        <translation>වාර්තා %1</translation>
+        <translation>ගණන: %1</translation>
     </message>
 </context>
 <context>
@@ -1073,7 +1073,7 @@ Happy birthday.</source>
     </message>
     <message>
         <source>Add new record</source>
-        <translation>නව වාර්තාවක් එක් කරන්න</translation>
+        <translation>නව තොරතුරු එක් කරන්න</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1081,7 +1081,7 @@ Happy birthday.</source>
     </message>
     <message>
         <source>Edit record</source>
-        <translation>වාර්තාව සංස්කරණය</translation>
+        <translation>තොරතුරු සංස්කරණය</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1089,7 +1089,7 @@ Happy birthday.</source>
     </message>
     <message>
         <source>Delete record</source>
-        <translation>වාර්තාව මකන්න</translation>
+        <translation>තොරතුරු මකන්න</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1097,7 +1097,7 @@ Happy birthday.</source>
     </message>
     <message>
         <source>Save record</source>
-        <translation>වාර්තාව සුරකින්න</translation>
+        <translation>තොරතුරු සුරකින්න</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1120,7 +1120,7 @@ Happy birthday.</source>
     </message>
     <message>
         <source>entry %1: %2</source>
-        <translation>අයිතමය %1: %2</translation>
+        <translation>සටහන %1: %2</translation>
     </message>
     <message>
         <source>The copy could not be written in full: %1</source>
@@ -1182,6 +1182,91 @@ Happy birthday.</source>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>භාවිතය: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[විකල්ප]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>විකල්ප:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>තර්ක:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>විධාන පේළි විකල්ප පිළිබඳ උදවු පෙන්වයි.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt විකල්ප ද ඇතුළුව උදවු පෙන්වයි.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>අනුවාද තොරතුරු පෙන්වයි.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>නොදන්නා විකල්පය &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>හරි</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>අවලංගු කරන්න</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>වසන්න</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>සුරකින්න</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>හරි</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>අවලංගු කරන්න</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>ඔව්</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>නැත</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>වසන්න</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>සුරකින්න</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>විවෘත කරන්න</translation>
+    </message>
+</context>
+<context>
     <name>RecordSet</name>
     <message>
         <source>Operation is not allowed when the object is closed.</source>
@@ -1189,7 +1274,7 @@ Happy birthday.</source>
     </message>
     <message>
         <source>No column %1 in this record set.</source>
-        <translation>මෙම වාර්තා කට්ටලයේ %1 තීරුවක් නැත.</translation>
+        <translation>මෙම පේළි කට්ටලයේ %1 තීරුවක් නැත.</translation>
     </message>
     <message>
         <source>Item cannot be found in the collection corresponding to the requested name or ordinal (%1).</source>
@@ -1197,14 +1282,14 @@ Happy birthday.</source>
     </message>
     <message>
         <source>This record set cannot be updated.</source>
-        <translation>මෙම වාර්තා කට්ටලය යාවත්කාලීන කළ නොහැක.</translation>
+        <translation>මෙම පේළි කට්ටලය යාවත්කාලීන කළ නොහැක.</translation>
     </message>
 </context>
 <context>
     <name>RegisterConfig</name>
     <message>
         <source>Name with Initials</source>
-        <translation>මුලකුරු සමග නම</translation>
+        <translation>මුලකුරු සමඟ නම</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1313,7 +1398,7 @@ Happy birthday.</source>
     </message>
     <message>
         <source>Search By Admission No</source>
-        <translation>ඇතුළත් කිරීමේ අංකය අනුව සොයන්න</translation>
+        <translation>ගුරු අංකය අනුව සොයන්න</translation>
     </message>
 </context>
 <context>
@@ -1356,12 +1441,12 @@ Happy birthday.</source>
     </message>
     <message>
         <source>Appointed Subject</source>
-        <translation>පත්වූ විෂය</translation>
+        <translation>පත්වීම් විෂය</translation>
     </message>
     <message>
         <source>NIC No</source>
         <extracomment>Column heading: national identity card number.</extracomment>
-        <translation>ජා.හැ. අංකය</translation>
+        <translation>ජා.හැ.අ.</translation>
     </message>
     <message>
         <source>Present Subject</source>
@@ -1542,7 +1627,7 @@ Happy birthday.</source>
         <source>The database %1 has the schema of an older version of Rollbook (version %2; this program needs version %3). The owner of the database upgrades it with:
     rollbook-setup --folder &quot;%4&quot; --upgrade
 Nothing was changed.</source>
-        <translation>%1 දත්ත ගබඩාවේ ඇත්තේ Rollbook හි පැරණි අනුවාදයක ව්‍යුහයයි (අනුවාදය %2; මෙම වැඩසටහනට අනුවාදය %3 අවශ්‍යයි). දත්ත ගබඩාවේ හිමිකරු එය මෙසේ යාවත්කාලීන කරයි:
+        <translation>%1 දත්ත ගබඩාවේ ඇත්තේ Rollbook හි පැරණි අනුවාදයක ව්‍යුහයයි (අනුවාදය %2; මෙම වැඩසටහනට අනුවාදය %3 අවශ්‍යයි). දත්ත ගබඩාවේ හිමිකරු එය මෙසේ උත්ශ්‍රේණිගත කරයි:
     rollbook-setup --folder &quot;%4&quot; --upgrade
 කිසිවක් වෙනස් කර නැත.</translation>
     </message>
@@ -1720,14 +1805,14 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Every backup of the database can only be opened with this key. Write it down and keep it with the school&apos;s records.</source>
-        <translation>දත්ත ගබඩාවේ සෑම උපස්ථ පිටපතක්ම විවෘත කළ හැක්කේ මෙම යතුරෙන් පමණි. එය ලියා පාසලේ වාර්තා සමඟ තබා ගන්න.</translation>
+        <translation>දත්ත ගබඩාවේ සෑම උපස්ථ පිටපතක්ම විවෘත කළ හැක්කේ මෙම යතුරෙන් පමණි. එය ලියා පාසලේ ලිපිගොනු සමඟ තබා ගන්න.</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>The database file &quot;%1&quot; or its folder cannot be written. You can look at the records, but nothing can be saved until the file and its folder may be written again.</source>
-        <translation>&quot;%1&quot; දත්ත ගබඩා ගොනුවට හෝ එහි ෆෝල්ඩරයට ලිවිය නොහැක. ඔබට වාර්තා බැලිය හැකි නමුත් ගොනුවට සහ ෆෝල්ඩරයට නැවත ලිවිය හැකි වන තුරු කිසිවක් සුරැකිය නොහැක.</translation>
+        <translation>&quot;%1&quot; දත්ත ගබඩා ගොනුවට හෝ එහි ෆෝල්ඩරයට ලිවිය නොහැක. ඔබට තොරතුරු බැලිය හැකි නමුත් ගොනුවට සහ ෆෝල්ඩරයට නැවත ලිවිය හැකි වන තුරු කිසිවක් සුරැකිය නොහැක.</translation>
     </message>
 </context>
 <context>
@@ -1756,11 +1841,11 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Address line 2</source>
-        <translation>ලිපිනය පේළිය 2</translation>
+        <translation>ලිපිනයේ 2 වන පේළිය</translation>
     </message>
     <message>
         <source>Address line 3</source>
-        <translation>ලිපිනය පේළිය 3</translation>
+        <translation>ලිපිනයේ 3 වන පේළිය</translation>
     </message>
     <message>
         <source>Sex</source>
@@ -1772,7 +1857,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Civil Status</source>
-        <translation>විවාහක/අවිවාහක භාවය</translation>
+        <translation>සිවිල් තත්ත්වය</translation>
     </message>
     <message>
         <source>Ethnic</source>
@@ -1796,11 +1881,11 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>NIC</source>
-        <translation>ජා.හැ. අංකය</translation>
+        <translation>ජා.හැ.අ.</translation>
     </message>
     <message>
         <source>Common Name</source>
-        <translation>භාවිත නම</translation>
+        <translation>ව්‍යවහාර නාමය</translation>
     </message>
     <message>
         <source>Ed Qua</source>
@@ -1819,7 +1904,7 @@ Nothing was changed.</source>
     <message>
         <source>Appointed Sub</source>
         <extracomment>The subject the teacher was appointed to teach.</extracomment>
-        <translation>පත්වූ විෂය</translation>
+        <translation>පත්වීම් විෂය</translation>
     </message>
     <message>
         <source>Present Sub</source>
@@ -1828,7 +1913,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Wife/Husband Name</source>
-        <translation>භාර්යාවගේ/සැමියාගේ නම</translation>
+        <translation>භාර්යාවගේ/ස්වාමිපුරුෂයාගේ නම</translation>
     </message>
     <message>
         <source>Occupation</source>
@@ -1897,7 +1982,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Salary Sheet No</source>
-        <translation>වැටුප් පත්‍ර අංකය</translation>
+        <translation>වැටුප් ලේඛන අංකය</translation>
     </message>
     <message>
         <source>The file %1 has changed since it was previewed (what it holds is not the same, though its size and the time it was last written are).</source>
@@ -1974,11 +2059,11 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Enter Salary Sheet No</source>
-        <translation>වැටුප් පත්‍ර අංකය ඇතුළත් කරන්න</translation>
+        <translation>වැටුප් ලේඛන අංකය ඇතුළත් කරන්න</translation>
     </message>
     <message>
         <source>Enter Salary No</source>
-        <translation>වැටුප් අංකය ඇතුළත් කරන්න</translation>
+        <translation>වැටුප් ලේඛන අංකය ඇතුළත් කරන්න</translation>
     </message>
     <message>
         <source>Enter Name</source>
@@ -2113,7 +2198,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>&amp;Restore a Backup...</source>
-        <translation>උපස්ථ පිටපතක් ප්‍රතිස්ථාපනය කරන්න...</translation>
+        <translation>ප්‍රතිස්ථාපනය කරන්න...</translation>
     </message>
     <message>
         <source>Bring back a database backup in place of the database</source>
@@ -2133,7 +2218,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Data&amp;base Backup</source>
-        <translation>දත්ත ගබඩා උපස්ථ පිටපත</translation>
+        <translation>උපස්ථ කරන්න</translation>
     </message>
     <message>
         <source>Copy the database</source>
@@ -2141,7 +2226,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>&amp;Picture Backup</source>
-        <translation>ඡායාරූප උපස්ථ පිටපත</translation>
+        <translation>උපස්ථ කරන්න</translation>
     </message>
     <message>
         <source>Copy the pictures</source>
@@ -2197,7 +2282,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>අවලංගු කරන්න</translation>
+        <translation>අවලංගු</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2547,7 +2632,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>&amp;Who</source>
-        <translation>කවුද</translation>
+        <translation>කවුරුන්</translation>
     </message>
     <message>
         <source>&amp;Kind of event</source>
@@ -2591,7 +2676,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Export to &amp;spreadsheet (CSV)...</source>
-        <translation>පැතුරුම්පතට අපනයනය (CSV)...</translation>
+        <translation>පැතුරුම්පතට නිර්යාත කරන්න (CSV)...</translation>
     </message>
     <message>
         <source>Write the list as shown to a spreadsheet file</source>
@@ -2652,7 +2737,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Export to spreadsheet</source>
-        <translation>පැතුරුම්පතට අපනයනය</translation>
+        <translation>පැතුරුම්පතට නිර්යාත කරන්න</translation>
     </message>
     <message>
         <source>%1 written to %2.</source>
@@ -2927,7 +3012,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Enter as</source>
-        <translation>ලෙස ඇතුළු වන්න</translation>
+        <translation>ඇතුළු වන්නේ</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -2965,7 +3050,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Cancel to Abort</source>
-        <translation>අත්හිටුවීමට අවලංගු කරන්න</translation>
+        <translation>අවලංගු කිරීමට ක්ලික් කරන්න</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2989,11 +3074,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>&amp;Select School Logo</source>
-        <translation>පාසල් ලාංඡනය තෝරන්න</translation>
+        <translation>ලාංඡනය තෝරන්න</translation>
     </message>
     <message>
         <source>C&amp;lear School Logo</source>
-        <translation>පාසල් ලාංඡනය ඉවත් කරන්න</translation>
+        <translation>ලාංඡනය මකන්න</translation>
     </message>
     <message>
         <source>Click to modify</source>
@@ -3001,7 +3086,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Change</source>
-        <translation>වෙනස් කරන්න</translation>
+        <translation>සංස්කරණය</translation>
     </message>
     <message>
         <source>Apply settings</source>
@@ -3029,11 +3114,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>Record Added Successfusly!</source>
-        <translation>වාර්තාව සාර්ථකව එක් කරන ලදී!</translation>
+        <translation>පාසලේ තොරතුරු සාර්ථකව එක් කරන ලදී!</translation>
     </message>
     <message>
         <source>Add Record</source>
-        <translation>වාර්තාව එක් කරන්න</translation>
+        <translation>තොරතුරු එක් කිරීම</translation>
     </message>
     <message>
         <source>Please Change, Correct School Name and Address</source>
@@ -3109,7 +3194,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Do you really want to Quit this Software?</source>
-        <translation>ඔබට ඇත්තෙන්ම මෙම මෘදුකාංගයෙන් පිටවීමට අවශ්‍යද?</translation>
+        <translation>ඔබට ඇත්තෙන්ම මෙම වැඩසටහනෙන් පිටවීමට අවශ්‍යද?</translation>
     </message>
     <message>
         <source>QUIT</source>
@@ -3167,7 +3252,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Login info.</source>
-        <translation>ඇතුළුවීමේ තොරතුරු</translation>
+        <translation>ඇතුළු වීමේ තොරතුරු</translation>
     </message>
     <message>
         <source>Operator ID</source>
@@ -3215,11 +3300,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>This is first Record.</source>
-        <translation>මෙය පළමු වාර්තාවයි.</translation>
+        <translation>මෙය පළමු ක්‍රියාකරුයි.</translation>
     </message>
     <message>
         <source>First record</source>
-        <translation>පළමු වාර්තාව</translation>
+        <translation>පළමු ක්‍රියාකරු</translation>
     </message>
     <message>
         <source>Please enter Operator ID.</source>
@@ -3255,7 +3340,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>May be typing mistake,Please re-enter the password.</source>
-        <translation>ඇතුළත් කිරීමේ වරදක් විය හැක. කරුණාකර මුරපදය නැවත ඇතුළත් කරන්න.</translation>
+        <translation>ටයිප් කිරීමේ වරදක් විය හැක; කරුණාකර මුරපදය නැවත ඇතුළත් කරන්න.</translation>
     </message>
     <message>
         <source>Invalid password</source>
@@ -3267,11 +3352,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>Record saved successfully.</source>
-        <translation>වාර්තාව සාර්ථකව සුරකින ලදී.</translation>
+        <translation>ක්‍රියාකරුගේ තොරතුරු සාර්ථකව සුරකින ලදී.</translation>
     </message>
     <message>
         <source>Execution of command will delete current Datarecord,Are you sure you wan&apos;t to delete Datarecord ?</source>
-        <translation>මෙම විධානයෙන් වත්මන් වාර්තාව මකා දැමේ. වාර්තාව මකා දැමීමට ඔබට විශ්වාසද?</translation>
+        <translation>මෙම විධානයෙන් වත්මන් ක්‍රියාකරුගේ තොරතුරු මකා දැමේ. ඒවා මකා දැමීමට ඔබට විශ්වාසද?</translation>
     </message>
     <message>
         <source>Confirm Delete</source>
@@ -3279,7 +3364,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Record deleted Successfully.</source>
-        <translation>වාර්තාව සාර්ථකව මකා දමන ලදී.</translation>
+        <translation>ක්‍රියාකරුගේ තොරතුරු සාර්ථකව මකා දමන ලදී.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3287,11 +3372,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>The previous record was last record,Now no record left.</source>
-        <translation>පෙර වාර්තාව අවසාන වාර්තාව විය. දැන් වාර්තා කිසිවක් ඉතිරි නැත.</translation>
+        <translation>මකා දැමූයේ අවසාන ක්‍රියාකරුයි; දැන් ක්‍රියාකරුවන් කිසිවෙකු ඉතිරි නැත.</translation>
     </message>
     <message>
         <source>Last record</source>
-        <translation>අවසාන වාර්තාව</translation>
+        <translation>අවසාන ක්‍රියාකරු</translation>
     </message>
 </context>
 <context>
@@ -3342,11 +3427,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>The previous record was last record,Now no record left.</source>
-        <translation>පෙර වාර්තාව අවසාන වාර්තාව විය. දැන් වාර්තා කිසිවක් ඉතිරි නැත.</translation>
+        <translation>ඉවත් කළේ ලේඛනයේ අවසාන ගුරුවරයායි; දැන් ලේඛනයේ ගුරුවරුන් කිසිවෙකු ඉතිරි නැත.</translation>
     </message>
     <message>
         <source>Last record</source>
-        <translation>අවසාන වාර්තාව</translation>
+        <translation>අවසාන ගුරුවරයා</translation>
     </message>
     <message>
         <source>Enter &apos;Reason&apos;</source>
@@ -3363,11 +3448,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>Record has been suceefully saved.</source>
-        <translation>වාර්තාව සාර්ථකව සුරකින ලදී.</translation>
+        <translation>ගුරු තොරතුරු සාර්ථකව සුරකින ලදී.</translation>
     </message>
     <message>
         <source>Saving Record</source>
-        <translation>වාර්තාව සුරැකීම</translation>
+        <translation>තොරතුරු සුරැකීම</translation>
     </message>
     <message>
         <source>Are you sure you wan&apos;t to Leave Data record ?</source>
@@ -3404,7 +3489,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Record has been suceefully Transfer.</source>
-        <translation>වාර්තාව සාර්ථකව මාරු කරන ලදී.</translation>
+        <translation>ගුරු තොරතුරු සාර්ථකව මාරු කරන ලදී.</translation>
     </message>
     <message>
         <source>Nothing has been moved</source>
@@ -3412,11 +3497,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>Edit picture path</source>
-        <translation>ඡායාරූප ගොනු මාර්ගය සංස්කරණය</translation>
+        <translation>ඡායාරූප මාර්ගය සංස්කරණය</translation>
     </message>
     <message>
         <source>Path Error</source>
-        <translation>ගොනු මාර්ග දෝෂය</translation>
+        <translation>මාර්ග දෝෂය</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be shown as a picture.</source>
@@ -3491,7 +3576,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Record(s)</source>
-        <translation>වාර්තා</translation>
+        <translation>ගුරුවරු</translation>
     </message>
     <message>
         <source>The Duradev No must be a whole number from %1 to %2.</source>
@@ -3504,19 +3589,19 @@ Please log in again.</source>
     </message>
     <message>
         <source>School ID exist</source>
-        <translation>පාසල් අංකය දැනටමත් පවතී</translation>
+        <translation>ගුරු අංකය දැනටමත් පවතී</translation>
     </message>
     <message>
         <source>Are you sure you wan&apos;t to delete Datarecord ?</source>
-        <translation>වාර්තාව මකා දැමීමට ඔබට විශ්වාසද?</translation>
+        <translation>මෙම ගුරුවරයාගේ තොරතුරු මකා දැමීමට ඔබට විශ්වාසද?</translation>
     </message>
     <message>
         <source>Record deleted sucessfully.</source>
-        <translation>වාර්තාව සාර්ථකව මකා දමන ලදී.</translation>
+        <translation>ගුරු තොරතුරු සාර්ථකව මකා දමන ලදී.</translation>
     </message>
     <message>
         <source>This teacher was changed by someone else after you opened it.</source>
-        <translation>ඔබ විවෘත කළ පසු මෙම ගුරුවරයාගේ වාර්තාව වෙනත් අයෙකු විසින් වෙනස් කර ඇත.</translation>
+        <translation>ඔබ විවෘත කළ පසු මෙම ගුරුවරයාගේ තොරතුරු වෙනත් අයෙකු විසින් වෙනස් කර ඇත.</translation>
     </message>
     <message>
         <source>This teacher is no longer in the register: someone else deleted the teacher or changed the Duradev No after you opened it.</source>
@@ -3560,7 +3645,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Export to spreadsheet</source>
-        <translation>පැතුරුම්පතට නිර්යාත කිරීම</translation>
+        <translation>පැතුරුම්පතට නිර්යාත කරන්න</translation>
     </message>
     <message>
         <source>%1 teacher was written to %2.</source>
@@ -3595,11 +3680,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>&amp;Export to PDF...</source>
-        <translation>PDF ලෙස අපනයනය කරන්න...</translation>
+        <translation>PDF ලෙස නිර්යාත කරන්න...</translation>
     </message>
     <message>
         <source>Export to &amp;spreadsheet (CSV)...</source>
-        <translation>පැතුරුම්පතකට අපනයනය කරන්න (CSV)...</translation>
+        <translation>පැතුරුම්පතට නිර්යාත කරන්න (CSV)...</translation>
     </message>
     <message>
         <source>Fit width</source>
@@ -3637,11 +3722,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation>PDF ලෙස අපනයනය කරන්න</translation>
+        <translation>PDF ලෙස නිර්යාත කරන්න</translation>
     </message>
     <message>
         <source>Exporting to PDF</source>
-        <translation>PDF ලෙස අපනයනය කරමින්</translation>
+        <translation>PDF ලෙස නිර්යාත කරමින්</translation>
     </message>
     <message>
         <source>pages</source>
@@ -3650,11 +3735,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>The export was cancelled: no file has been written.</source>
-        <translation>අපනයනය අවලංගු කරන ලදී: කිසිදු ගොනුවක් ලියා නැත.</translation>
+        <translation>නිර්යාත කිරීම අවලංගු කරන ලදී: කිසිදු ගොනුවක් ලියා නැත.</translation>
     </message>
     <message>
         <source>Export to spreadsheet</source>
-        <translation>පැතුරුම්පතකට අපනයනය කරන්න</translation>
+        <translation>පැතුරුම්පතට නිර්යාත කරන්න</translation>
     </message>
     <message>
         <source>Print %1</source>
@@ -3731,7 +3816,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Print Report</source>
-        <translation>වාර්තාව මුද්‍රණය කරන්න</translation>
+        <translation>මුද්‍රණය කරන්න</translation>
     </message>
     <message>
         <source>Details Option</source>
@@ -3922,7 +4007,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>%1 Record(s) found</source>
-        <translation>වාර්තා %1ක් හමු විය</translation>
+        <translation>ගුරුවරුන් %1 දෙනෙකු හමු විය</translation>
     </message>
 </context>
 <context>
@@ -3960,7 +4045,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>in ms</source>
-        <translation>මිලි තත්පරවලින්</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Who changed what: the history of changes</source>
@@ -3972,7 +4057,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>To change Operators and  Administrators password related informations click &apos;Change&apos; and after compliting click &apos;Apply&apos; to apply settings.Click Default for default settings.</source>
-        <translation>ක්‍රියාකරුවන්ගේ සහ පරිපාලකගේ මුරපද සම්බන්ධ තොරතුරු වෙනස් කිරීමට &apos;වෙනස් කරන්න&apos; ක්ලික් කර, අවසන් වූ පසු සැකසුම් යෙදීමට &apos;යොදන්න&apos; ක්ලික් කරන්න. පෙරනිමි සැකසුම් සඳහා &apos;පෙරනිමි&apos; ක්ලික් කරන්න.</translation>
+        <translation>ක්‍රියාකරුවන්ගේ සහ පරිපාලකගේ මුරපද සම්බන්ධ තොරතුරු වෙනස් කිරීමට &apos;සංස්කරණය&apos; ක්ලික් කර, අවසන් වූ පසු සැකසුම් යෙදීමට &apos;යොදන්න&apos; ක්ලික් කරන්න. පෙරනිමි සැකසුම් සඳහා &apos;පෙරනිමි&apos; ක්ලික් කරන්න.</translation>
     </message>
     <message>
         <source>Password settings</source>
@@ -4028,7 +4113,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>C&amp;hange</source>
-        <translation>වෙනස් කරන්න</translation>
+        <translation>සංස්කරණය</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4119,7 +4204,7 @@ Please log in again.</source>
 Its administrator password and database key are shown now, and never again. Write them down and keep them with the school&apos;s records: log in as Administrator with the password, and every backup of the database can only be opened with the key.</source>
         <translation>දත්ත ගබඩාව &quot;%1&quot; හි සාදන ලදී.
 
-එහි පරිපාලක මුරපදය සහ දත්ත ගබඩා යතුර දැන් පෙන්වන අතර නැවත කිසිදා නොපෙන්වයි. ඒවා ලියාගෙන පාසලේ වාර්තා සමග තබා ගන්න: මුරපදයෙන් පරිපාලක ලෙස ඇතුළු වන්න; දත්ත ගබඩාවේ සෑම උපස්ථ පිටපතක්ම විවෘත කළ හැක්කේ යතුරෙන් පමණි.</translation>
+එහි පරිපාලක මුරපදය සහ දත්ත ගබඩා යතුර දැන් පෙන්වන අතර නැවත කිසිදා නොපෙන්වයි. ඒවා ලියාගෙන පාසලේ ලිපිගොනු සමඟ තබා ගන්න: මුරපදයෙන් පරිපාලක ලෙස ඇතුළු වන්න; දත්ත ගබඩාවේ සෑම උපස්ථ පිටපතක්ම විවෘත කළ හැක්කේ යතුරෙන් පමණි.</translation>
     </message>
     <message>
         <source>Administrator password:</source>
@@ -4172,11 +4257,11 @@ Its administrator password and database key are shown now, and never again. Writ
     </message>
     <message>
         <source>Address line 2</source>
-        <translation>ලිපිනය, 2 වන පේළිය</translation>
+        <translation>ලිපිනයේ 2 වන පේළිය</translation>
     </message>
     <message>
         <source>Address line 3</source>
-        <translation>ලිපිනය, 3 වන පේළිය</translation>
+        <translation>ලිපිනයේ 3 වන පේළිය</translation>
     </message>
     <message>
         <source>Family Members</source>
@@ -4209,7 +4294,7 @@ Its administrator password and database key are shown now, and never again. Writ
     <message>
         <source>Present Sub:</source>
         <extracomment>The subject the teacher teaches now</extracomment>
-        <translation>වර්තමාන විෂය:</translation>
+        <translation>වත්මන් විෂය:</translation>
     </message>
     <message>
         <source>Common Name</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>Religion</source>
-        <translation>மதம்</translation>
+        <translation>சமயம்</translation>
     </message>
     <message>
         <source>Phone No 1</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>The database &quot;%1&quot; holds a row in its table %2 that this program cannot keep: %3</source>
-        <translation>தரவுத்தளம் &quot;%1&quot; இன் %2 அட்டவணையில் இந்த நிரல் வைத்திருக்க முடியாத ஒரு வரிசை உள்ளது: %3</translation>
+        <translation>தரவுத்தளம் &quot;%1&quot; இன் %2 அட்டவணையில் இந்த மென்பொருள் வைத்திருக்க முடியாத ஒரு நிரை உள்ளது: %3</translation>
     </message>
 </context>
 <context>
@@ -202,11 +202,11 @@
     </message>
     <message>
         <source>The configuration file &quot;%1&quot; names the database engine &quot;%2&quot;; this program knows only &quot;postgresql&quot; (or no Engine= for the file).</source>
-        <translation>&quot;%1&quot; அமைப்புக் கோப்பு &quot;%2&quot; என்ற தரவுத்தளப் பொறியைக் குறிப்பிடுகிறது; இந்நிரல் &quot;postgresql&quot; ஐ மட்டுமே அறியும் (அல்லது கோப்புக்கு Engine= இல்லாத நிலை).</translation>
+        <translation>&quot;%1&quot; அமைப்புக் கோப்பு &quot;%2&quot; என்ற தரவுத்தளப் பொறியைக் குறிப்பிடுகிறது; இம்மென்பொருள் &quot;postgresql&quot; ஐ மட்டுமே அறியும் (அல்லது கோப்புக்கு Engine= இல்லாத நிலை).</translation>
     </message>
     <message>
         <source>The configuration file &quot;%1&quot; names a database server but no connection to it ([Database] Connection=).</source>
-        <translation>&quot;%1&quot; அமைப்புக் கோப்பு ஒரு தரவுத்தள சேவையகத்தைக் குறிப்பிடுகிறது, ஆனால் அதற்கான இணைப்பைக் குறிப்பிடவில்லை ([Database] Connection=).</translation>
+        <translation>&quot;%1&quot; அமைப்புக் கோப்பு ஒரு தரவுத்தளச் சேவையகத்தைக் குறிப்பிடுகிறது, ஆனால் அதற்கான இணைப்பைக் குறிப்பிடவில்லை ([Database] Connection=).</translation>
     </message>
     <message>
         <source>The database file &quot;%1&quot; does not exist.</source>
@@ -252,11 +252,11 @@
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a Rollbook database: the columns of its table %2 are not those of this program.</source>
-        <translation>கோப்பு &quot;%1&quot; ஒரு Rollbook தரவுத்தளம் அல்ல: அதன் %2 அட்டவணையின் நெடுவரிசைகள் இந்த நிரலுடையவை அல்ல.</translation>
+        <translation>கோப்பு &quot;%1&quot; ஒரு Rollbook தரவுத்தளம் அல்ல: அதன் %2 அட்டவணையின் நிரல்கள் இந்த மென்பொருளுடையவை அல்ல.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has no settings row; the program cannot start with it.</source>
-        <translation>கோப்பு &quot;%1&quot; இல் அமைப்புகள் வரிசை இல்லை; அதைக் கொண்டு நிரலைத் தொடங்க முடியாது.</translation>
+        <translation>கோப்பு &quot;%1&quot; இல் அமைப்புகள் நிரை இல்லை; அதைக் கொண்டு மென்பொருளைத் தொடங்க முடியாது.</translation>
     </message>
 </context>
 <context>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>The database %1 already holds tables; setup uses only an empty database, and never changes one in use.</source>
-        <translation>%1 தரவுத்தளத்தில் ஏற்கனவே அட்டவணைகள் உள்ளன; நிறுவல் வெறுமையான தரவுத்தளத்தை மட்டுமே பயன்படுத்தும், பயன்பாட்டிலுள்ள ஒன்றை ஒருபோதும் மாற்றாது.</translation>
+        <translation>%1 தரவுத்தளத்தில் ஏற்கனவே அட்டவணைகள் உள்ளன; நிறுவல் வெற்றுத் தரவுத்தளத்தை மட்டுமே பயன்படுத்தும், பயன்பாட்டிலுள்ள ஒன்றை ஒருபோதும் மாற்றாது.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be created.</source>
@@ -286,11 +286,11 @@
     </message>
     <message>
         <source>The row was changed through another connection after it was read; nothing was written.</source>
-        <translation>வரிசை வாசிக்கப்பட்ட பின்னர் வேறொரு இணைப்பின் மூலம் மாற்றப்பட்டுள்ளது; எதுவும் எழுதப்படவில்லை.</translation>
+        <translation>நிரை வாசிக்கப்பட்ட பின்னர் வேறொரு இணைப்பின் மூலம் மாற்றப்பட்டுள்ளது; எதுவும் எழுதப்படவில்லை.</translation>
     </message>
     <message>
         <source>The row is no longer stored under its key; nothing was written.</source>
-        <translation>வரிசை இனி அதன் திறவுகோலின் கீழ் சேமிக்கப்படவில்லை; எதுவும் எழுதப்படவில்லை.</translation>
+        <translation>நிரை இனி அதன் திறவுகோலின் கீழ் சேமிக்கப்படவில்லை; எதுவும் எழுதப்படவில்லை.</translation>
     </message>
 </context>
 <context>
@@ -413,32 +413,32 @@
     <message>
         <source>Life Experience </source>
         <extracomment>An option and the title of its list: the years since the teacher&apos;s birth.</extracomment>
-        <translation>வாழ்க்கை அனுபவம் </translation>
+        <translation>வயது </translation>
     </message>
     <message>
         <source>Life Exp:</source>
         <extracomment>Short for &quot;Life Experience&quot;, between the boxes of the lowest and highest years.</extracomment>
-        <translation>வாழ்க்கை அனு.:</translation>
+        <translation>வயது:</translation>
     </message>
     <message>
         <source>Service Experience </source>
         <extracomment>An option and the title of its list: the years since the teacher&apos;s first appointment.</extracomment>
-        <translation>சேவை அனுபவம் </translation>
+        <translation>சேவைக் காலம் </translation>
     </message>
     <message>
         <source>Service Exp:</source>
         <extracomment>Short for &quot;Service Experience&quot;, between the boxes of the lowest and highest years.</extracomment>
-        <translation>சேவை அனு.:</translation>
+        <translation>சேவைக் காலம்:</translation>
     </message>
     <message>
         <source>Current School  Experience </source>
         <extracomment>An option and the title of its list: the years since the teacher&apos;s appointment to this school.</extracomment>
-        <translation>தற்போதைய பாடசாலை அனுபவம் </translation>
+        <translation>இப்பாடசாலைச் சேவைக் காலம் </translation>
     </message>
     <message>
         <source>Curr: School Exp:</source>
         <extracomment>Short for &quot;Current School Experience&quot;, between the boxes of the lowest and highest years.</extracomment>
-        <translation>தற். பாடசாலை அனு.:</translation>
+        <translation>இப்பாடசாலைக் காலம்:</translation>
     </message>
     <message>
         <source>%1 &gt;= %2 &lt; %3  (%1 to %4 Year(s))</source>
@@ -747,7 +747,7 @@ Happy birthday.</source>
     <message>
         <source>carried</source>
         <comment>history detail: entries a restore carried over</comment>
-        <translation>கொண்டுசெல்லப்பட்டவை</translation>
+        <translation>கொண்டுவரப்பட்டவை</translation>
     </message>
     <message>
         <source>chain</source>
@@ -787,12 +787,12 @@ Happy birthday.</source>
     <message>
         <source>fromNumber</source>
         <comment>history detail: a teacher&apos;s number in the register left</comment>
-        <translation>முன்னைய இலக்கம்</translation>
+        <translation>முந்திய இலக்கம்</translation>
     </message>
     <message>
         <source>fromVersion</source>
         <comment>history detail: the schema version an upgrade started from</comment>
-        <translation>முன்னைய பதிப்பு</translation>
+        <translation>முந்திய பதிப்பு</translation>
     </message>
     <message>
         <source>hash</source>
@@ -852,7 +852,7 @@ Happy birthday.</source>
     <message>
         <source>rows</source>
         <comment>history detail: rows exported or printed</comment>
-        <translation>வரிசைகள்</translation>
+        <translation>நிரைகள்</translation>
     </message>
     <message>
         <source>school</source>
@@ -1182,6 +1182,91 @@ Happy birthday.</source>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>பயன்பாடு: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[விருப்பங்கள்]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>விருப்பங்கள்:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>உள்ளீடுகள்:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>கட்டளை வரி விருப்பங்கள் பற்றிய உதவியைக் காட்டும்.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt விருப்பங்கள் உட்பட உதவியைக் காட்டும்.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>பதிப்புத் தகவலைக் காட்டும்.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>அறியப்படாத விருப்பம் &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>சரி</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>ரத்துசெய்</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>மூடு</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>சேமி</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>சரி</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ரத்துசெய்</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>ஆம்</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>இல்லை</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>மூடு</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>சேமி</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>திற</translation>
+    </message>
+</context>
+<context>
     <name>RecordSet</name>
     <message>
         <source>Operation is not allowed when the object is closed.</source>
@@ -1284,11 +1369,11 @@ Happy birthday.</source>
     </message>
     <message>
         <source>Religion</source>
-        <translation>மதம்</translation>
+        <translation>சமயம்</translation>
     </message>
     <message>
         <source>Search By Religion</source>
-        <translation>மதம் மூலம் தேடு</translation>
+        <translation>சமயம் மூலம் தேடு</translation>
     </message>
     <message>
         <source>Duradev No</source>
@@ -1313,7 +1398,7 @@ Happy birthday.</source>
     </message>
     <message>
         <source>Search By Admission No</source>
-        <translation>சேர்வு இலக்கம் மூலம் தேடு</translation>
+        <translation>ஆசிரியர் இலக்கம் மூலம் தேடு</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1584,7 @@ Happy birthday.</source>
     </message>
     <message>
         <source>Changes and details</source>
-        <translation>மாற்றங்களும் விவரங்களும்</translation>
+        <translation>மாற்றங்களும் விபரங்களும்</translation>
     </message>
 </context>
 <context>
@@ -1551,7 +1636,7 @@ Nothing was changed.</source>
     <name>SchoolSettings</name>
     <message>
         <source>The settings row (Key 1) is missing from the database; nothing was written.</source>
-        <translation>தரவுத்தளத்தில் அமைப்புகள் வரிசை (Key 1) இல்லை; எதுவும் எழுதப்படவில்லை.</translation>
+        <translation>தரவுத்தளத்தில் அமைப்புகள் நிரை (Key 1) இல்லை; எதுவும் எழுதப்படவில்லை.</translation>
     </message>
 </context>
 <context>
@@ -1602,7 +1687,7 @@ Nothing was changed.</source>
     <name>ServerMove</name>
     <message>
         <source>&quot;%1&quot; already names a database server; only the database file moves.</source>
-        <translation>&quot;%1&quot; ஏற்கனவே ஒரு தரவுத்தள சேவையகத்தைக் குறிப்பிடுகிறது; தரவுத்தளக் கோப்பு மட்டுமே நகர்த்தப்படும்.</translation>
+        <translation>&quot;%1&quot; ஏற்கனவே ஒரு தரவுத்தளச் சேவையகத்தைக் குறிப்பிடுகிறது; தரவுத்தளக் கோப்பு மட்டுமே நகர்த்தப்படும்.</translation>
     </message>
     <message>
         <source>These operator IDs differ only in letter case, which the server does not keep apart: %1. Change or delete all but one of each on the Operators screen first; nothing was moved.</source>
@@ -1624,22 +1709,22 @@ Nothing was changed.</source>
     <name>Settings</name>
     <message>
         <source>The settings row is missing from the database %1 on the server.</source>
-        <translation>சேவையகத்திலுள்ள தரவுத்தளம் %1 இல் அமைப்புகள் வரிசை இல்லை.</translation>
+        <translation>சேவையகத்திலுள்ள தரவுத்தளம் %1 இல் அமைப்புகள் நிரை இல்லை.</translation>
     </message>
     <message>
         <source>The settings row is missing from the database file &quot;%1&quot;.</source>
-        <translation>தரவுத்தளக் கோப்பு &quot;%1&quot; இல் அமைப்புகள் வரிசை இல்லை.</translation>
+        <translation>தரவுத்தளக் கோப்பு &quot;%1&quot; இல் அமைப்புகள் நிரை இல்லை.</translation>
     </message>
 </context>
 <context>
     <name>SetupTool</name>
     <message>
         <source>Creates database/Duradev.db and rollbook.conf in a Rollbook program folder; or sets up a PostgreSQL database for several workstations, moves the database file into one, or upgrades its schema. The server&apos;s password comes from libpq&apos;s password file (~/.pgpass or PGPASSFILE), never from the command line.</source>
-        <translation>Rollbook நிரல் கோப்புறையொன்றில் database/Duradev.db, rollbook.conf ஆகியவற்றை உருவாக்கும்; அல்லது பல கணினிகளுக்கான PostgreSQL தரவுத்தளமொன்றை அமைக்கும், தரவுத்தளக் கோப்பை அதற்குள் நகர்த்தும், அல்லது அதன் schema ஐ மேம்படுத்தும். சேவையகத்தின் கடவுச்சொல் libpq இன் கடவுச்சொல் கோப்பிலிருந்து (~/.pgpass அல்லது PGPASSFILE) பெறப்படும், ஒருபோதும் கட்டளை வரியிலிருந்து அல்ல.</translation>
+        <translation>Rollbook மென்பொருள் கோப்புறையொன்றில் database/Duradev.db, rollbook.conf ஆகியவற்றை உருவாக்கும்; அல்லது பல கணினிகளுக்கான PostgreSQL தரவுத்தளமொன்றை அமைக்கும், தரவுத்தளக் கோப்பை அதற்குள் நகர்த்தும், அல்லது அதன் கட்டமைப்பை மேம்படுத்தும். சேவையகத்தின் கடவுச்சொல் libpq இன் கடவுச்சொல் கோப்பிலிருந்து (~/.pgpass அல்லது PGPASSFILE) பெறப்படும், ஒருபோதும் கட்டளை வரியிலிருந்து அல்ல.</translation>
     </message>
     <message>
         <source>The program folder.</source>
-        <translation>நிரல் கோப்புறை.</translation>
+        <translation>மென்பொருள் கோப்புறை.</translation>
     </message>
     <message>
         <source>The administrator password (generated when absent).</source>
@@ -1655,7 +1740,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Set up the schema in this empty PostgreSQL database (a libpq connection string, with a role that may create tables) instead of the file.</source>
-        <translation>கோப்புக்குப் பதிலாக இந்த வெற்று PostgreSQL தரவுத்தளத்தில் schema ஐ அமை (அட்டவணைகளை உருவாக்கக்கூடிய role உடனான libpq இணைப்புச் சரம்).</translation>
+        <translation>கோப்புக்குப் பதிலாக இந்த வெற்று PostgreSQL தரவுத்தளத்தில் கட்டமைப்பை அமை (அட்டவணைகளை உருவாக்கக்கூடிய role உடனான libpq இணைப்புச் சரம்).</translation>
     </message>
     <message>
         <source>Copy the folder&apos;s database file into this empty PostgreSQL database, check every table, and switch rollbook.conf to it; the file stays as it is.</source>
@@ -1663,11 +1748,11 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Upgrade the schema of the PostgreSQL database rollbook.conf names (or the one --postgresql names: use the role that owns it).</source>
-        <translation>rollbook.conf குறிப்பிடும் PostgreSQL தரவுத்தளத்தின் (அல்லது --postgresql குறிப்பிடும் தரவுத்தளத்தின்: அதன் உரிமையாளரான role ஐப் பயன்படுத்தவும்) schema ஐ மேம்படுத்து.</translation>
+        <translation>rollbook.conf குறிப்பிடும் PostgreSQL தரவுத்தளத்தின் (அல்லது --postgresql குறிப்பிடும் தரவுத்தளத்தின்: அதன் உரிமையாளரான role ஐப் பயன்படுத்தவும்) கட்டமைப்பை மேம்படுத்து.</translation>
     </message>
     <message>
         <source>The PostgreSQL role the program runs as: granted only what it needs, and written into rollbook.conf.</source>
-        <translation>நிரல் இயங்கும் PostgreSQL role: அதற்குத் தேவையானவை மட்டுமே வழங்கப்பட்டு, rollbook.conf இல் எழுதப்படும்.</translation>
+        <translation>மென்பொருள் இயங்கும் PostgreSQL role: அதற்குத் தேவையானவை மட்டுமே வழங்கப்பட்டு, rollbook.conf இல் எழுதப்படும்.</translation>
     </message>
     <message>
         <source>--folder DIR is required.</source>
@@ -1679,19 +1764,19 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>%1 names no database server; the database file is upgraded by the program itself.</source>
-        <translation>%1 எந்தத் தரவுத்தளச் சேவையகத்தையும் குறிப்பிடவில்லை; தரவுத்தளக் கோப்பு நிரலாலேயே மேம்படுத்தப்படும்.</translation>
+        <translation>%1 எந்தத் தரவுத்தளச் சேவையகத்தையும் குறிப்பிடவில்லை; தரவுத்தளக் கோப்பு மென்பொருளாலேயே மேம்படுத்தப்படும்.</translation>
     </message>
     <message>
         <source>The schema is of the current version (%1); nothing to do.</source>
-        <translation>schema தற்போதைய பதிப்பில் உள்ளது (%1); செய்வதற்கு எதுவுமில்லை.</translation>
+        <translation>கட்டமைப்பு தற்போதைய பதிப்பில் உள்ளது (%1); செய்வதற்கு எதுவுமில்லை.</translation>
     </message>
     <message>
         <source>Upgraded the schema from version %1 to %2.</source>
-        <translation>schema பதிப்பு %1 இலிருந்து %2 இற்கு மேம்படுத்தப்பட்டது.</translation>
+        <translation>கட்டமைப்பு பதிப்பு %1 இலிருந்து %2 இற்கு மேம்படுத்தப்பட்டது.</translation>
     </message>
     <message>
         <source>%1: %2 rows, checksum %3 alike in the file and on the server</source>
-        <translation>%1: %2 வரிசைகள், சரிபார்ப்புத் தொகை %3 கோப்பிலும் சேவையகத்திலும் ஒன்றே</translation>
+        <translation>%1: %2 நிரைகள், சரிபார்ப்புத் தொகை %3 கோப்பிலும் சேவையகத்திலும் ஒன்றே</translation>
     </message>
     <message>
         <source>rollbook.conf now names the server; %1 is left as it was.</source>
@@ -1699,7 +1784,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Created the schema on the server and %1.</source>
-        <translation>சேவையகத்தில் schema உம் %1 உம் உருவாக்கப்பட்டன.</translation>
+        <translation>சேவையகத்தில் கட்டமைப்பும் %1 உம் உருவாக்கப்பட்டன.</translation>
     </message>
     <message>
         <source>Created %1 and %2.</source>
@@ -1796,11 +1881,11 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>NIC</source>
-        <translation>தே.அ.அ.</translation>
+        <translation>தே.அ.அ. இலக்கம்</translation>
     </message>
     <message>
         <source>Common Name</source>
-        <translation>பொதுப் பெயர்</translation>
+        <translation>வழங்கு பெயர்</translation>
     </message>
     <message>
         <source>Ed Qua</source>
@@ -1828,7 +1913,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Wife/Husband Name</source>
-        <translation>கணவன்/மனைவி பெயர்</translation>
+        <translation>மனைவி/கணவர் பெயர்</translation>
     </message>
     <message>
         <source>Occupation</source>
@@ -1978,7 +2063,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Enter Salary No</source>
-        <translation>சம்பள இலக்கத்தை உள்ளிடவும்</translation>
+        <translation>சம்பளத் தாள் இலக்கத்தை உள்ளிடவும்</translation>
     </message>
     <message>
         <source>Enter Name</source>
@@ -1998,7 +2083,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Enter Sex</source>
-        <translation>பாலினத்தை உள்ளிடவும்</translation>
+        <translation>பாலை உள்ளிடவும்</translation>
     </message>
     <message>
         <source>Enter Ethnic</source>
@@ -2063,7 +2148,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Quit</source>
-        <translation>நிரலை மூடு</translation>
+        <translation>மூடு</translation>
     </message>
 </context>
 <context>
@@ -2109,7 +2194,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Make backup for your refrence before deleting fine informations at regular intervals and secure your informations</source>
-        <translation>தகவல்களை நீக்கும் முன்னர் உங்கள் குறிப்புக்காகக் காப்புப் பிரதி எடுக்கவும்; சீரான இடைவெளிகளில் காப்புப் பிரதி எடுத்து உங்கள் தகவல்களைப் பாதுகாக்கவும்</translation>
+        <translation>தகவல்களைப் பாதுகாக்க, நீக்கும் முன்னரும் சீரான இடைவெளிகளிலும் காப்புப் பிரதி எடுக்கவும்</translation>
     </message>
     <message>
         <source>&amp;Restore a Backup...</source>
@@ -2141,7 +2226,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>&amp;Picture Backup</source>
-        <translation>புகைப்படக் காப்புப் பிரதி</translation>
+        <translation>புகைப்படங்கள்</translation>
     </message>
     <message>
         <source>Copy the pictures</source>
@@ -2173,7 +2258,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Make a &amp;New Folder</source>
-        <translation>புதிய கோப்புறையை உருவாக்கு</translation>
+        <translation>புதிய கோப்புறை</translation>
     </message>
     <message>
         <source>Last backup</source>
@@ -2345,7 +2430,7 @@ Type the key it was made with:</source>
     </message>
     <message>
         <source>The history of changes in this backup is broken at %1</source>
-        <translation>இந்தக் காப்புப் பிரதியிலுள்ள மாற்ற வரலாறு %1 இல் உடைந்துள்ளது</translation>
+        <translation>இந்தக் காப்புப் பிரதியிலுள்ள மாற்ற வரலாறு %1 இல் முறிந்துள்ளது</translation>
     </message>
     <message>
         <source>The database now in use will be replaced; a safety copy of it is kept in the database folder. Every screen closes and you log in again.</source>
@@ -2511,7 +2596,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Changes and details</source>
-        <translation>மாற்றங்களும் விவரங்களும்</translation>
+        <translation>மாற்றங்களும் விபரங்களும்</translation>
     </message>
 </context>
 <context>
@@ -2579,7 +2664,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Check that no entry was changed, removed or inserted outside the program</source>
-        <translation>நிரலுக்கு வெளியே எந்தப் பதிவும் மாற்றப்படவோ, நீக்கப்படவோ, செருகப்படவோ இல்லை என்பதைச் சரிபார்</translation>
+        <translation>மென்பொருளுக்கு வெளியே எந்தப் பதிவும் மாற்றப்படவோ, நீக்கப்படவோ, செருகப்படவோ இல்லை என்பதைச் சரிபார்</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -2591,7 +2676,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Export to &amp;spreadsheet (CSV)...</source>
-        <translation>விரிதாளுக்கு ஏற்றுமதி (CSV)...</translation>
+        <translation>விரிதாளுக்கு ஏற்றுமதிசெய் (CSV)...</translation>
     </message>
     <message>
         <source>Write the list as shown to a spreadsheet file</source>
@@ -2644,7 +2729,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>The history is whole: no entry up to entry %1 was changed, removed or inserted outside the program, and every head remembered by this workstation is still in it.</source>
-        <translation>வரலாறு முழுமையானது: பதிவு %1 வரை எந்தப் பதிவும் நிரலுக்கு வெளியே மாற்றப்படவோ, நீக்கப்படவோ, செருகப்படவோ இல்லை; இக்கணினி நினைவில் வைத்துள்ள ஒவ்வொரு தலைப் பதிவும் இன்னும் அதில் உள்ளது.</translation>
+        <translation>வரலாறு முழுமையானது: பதிவு %1 வரை எந்தப் பதிவும் மென்பொருளுக்கு வெளியே மாற்றப்படவோ, நீக்கப்படவோ, செருகப்படவோ இல்லை; இக்கணினி நினைவில் வைத்துள்ள ஒவ்வொரு தலைப் பதிவும் இன்னும் அதில் உள்ளது.</translation>
     </message>
     <message>
         <source>The history is broken at entry %1: %2</source>
@@ -2652,7 +2737,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Export to spreadsheet</source>
-        <translation>விரிதாளுக்கு ஏற்றுமதி</translation>
+        <translation>விரிதாளுக்கு ஏற்றுமதிசெய்</translation>
     </message>
     <message>
         <source>%1 written to %2.</source>
@@ -2715,7 +2800,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Rows to import</source>
-        <translation>இறக்குமதி செய்ய வேண்டிய வரிசைகள்</translation>
+        <translation>இறக்குமதி செய்ய வேண்டிய நிரைகள்</translation>
     </message>
     <message>
         <source>Photographs not used</source>
@@ -2731,7 +2816,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>What will be stored, row by row:</source>
-        <translation>வரிசை வரிசையாகச் சேமிக்கப்படுபவை:</translation>
+        <translation>நிரை நிரையாகச் சேமிக்கப்படுபவை:</translation>
     </message>
     <message>
         <source>Spreadsheet file of teachers</source>
@@ -2740,7 +2825,7 @@ Please log in again.</source>
     <message>
         <source>%1 It is previewed again now: look over the rows before importing.</source>
         <extracomment>%1: why the file is read again (it changed since it was read)</extracomment>
-        <translation>%1 அதன் முன்னோட்டம் இப்போது மீண்டும் காட்டப்படுகிறது: இறக்குமதி செய்யும் முன் வரிசைகளைச் சரிபார்க்கவும்.</translation>
+        <translation>%1 அதன் முன்னோட்டம் இப்போது மீண்டும் காட்டப்படுகிறது: இறக்குமதி செய்யும் முன் நிரைகளைச் சரிபார்க்கவும்.</translation>
     </message>
     <message>
         <source>Folder of photographs</source>
@@ -2761,20 +2846,20 @@ Please log in again.</source>
     <message>
         <source>No column of the file fills %1, which every row needs. Choose the column that holds it above.</source>
         <extracomment>%1: the teacher column that no column of the file fills</extracomment>
-        <translation>ஒவ்வொரு வரிசைக்கும் தேவையான %1 ஐக் கோப்பின் எந்த நிரலும் நிரப்பவில்லை. அதைக் கொண்டுள்ள நிரலை மேலே தெரிவுசெய்யவும்.</translation>
+        <translation>ஒவ்வொரு நிரைக்கும் தேவையான %1 ஐக் கோப்பின் எந்த நிரலும் நிரப்பவில்லை. அதைக் கொண்டுள்ள நிரலை மேலே தெரிவுசெய்யவும்.</translation>
     </message>
     <message>
         <source>No column of the file fills %1, which every row needs. Choose the column that holds them above.</source>
         <extracomment>%1: the teacher columns that no column of the file fills, separated by commas</extracomment>
-        <translation>ஒவ்வொரு வரிசைக்கும் தேவையான %1 ஆகியவற்றைக் கோப்பின் எந்த நிரலும் நிரப்பவில்லை. அவற்றைக் கொண்டுள்ள நிரலை மேலே தெரிவுசெய்யவும்.</translation>
+        <translation>ஒவ்வொரு நிரைக்கும் தேவையான %1 ஆகியவற்றைக் கோப்பின் எந்த நிரலும் நிரப்பவில்லை. அவற்றைக் கொண்டுள்ள நிரலை மேலே தெரிவுசெய்யவும்.</translation>
     </message>
     <message>
         <source>The file holds no rows of teachers.</source>
-        <translation>கோப்பில் ஆசிரியர்களின் வரிசைகள் எதுவும் இல்லை.</translation>
+        <translation>கோப்பில் ஆசிரியர்களின் நிரைகள் எதுவும் இல்லை.</translation>
     </message>
     <message>
         <source>%1 of %2 rows will be added, %3 refused.</source>
-        <translation>%2 வரிசைகளில் %1 சேர்க்கப்படும், %3 நிராகரிக்கப்படும்.</translation>
+        <translation>%2 நிரைகளில் %1 சேர்க்கப்படும், %3 நிராகரிக்கப்படும்.</translation>
     </message>
     <message>
         <source>Every photograph of the folder belongs to a teacher imported.</source>
@@ -2799,7 +2884,7 @@ Please log in again.</source>
     <message>
         <source>Nothing has been imported: the database refused a row (%1). The rows are checked again now.</source>
         <extracomment>%1: the database&apos;s error number and description</extracomment>
-        <translation>எதுவும் இறக்குமதி செய்யப்படவில்லை: தரவுத்தளம் ஒரு வரிசையை நிராகரித்தது (%1). வரிசைகள் இப்போது மீண்டும் சரிபார்க்கப்படுகின்றன.</translation>
+        <translation>எதுவும் இறக்குமதி செய்யப்படவில்லை: தரவுத்தளம் ஒரு நிரையை நிராகரித்தது (%1). நிரைகள் இப்போது மீண்டும் சரிபார்க்கப்படுகின்றன.</translation>
     </message>
     <message>
         <source>The import was cancelled. Nothing has been imported.</source>
@@ -2815,11 +2900,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>%1 row was refused</source>
-        <translation>%1 வரிசை நிராகரிக்கப்பட்டது</translation>
+        <translation>%1 நிரை நிராகரிக்கப்பட்டது</translation>
     </message>
     <message>
         <source>%1 rows were refused</source>
-        <translation>%1 வரிசைகள் நிராகரிக்கப்பட்டன</translation>
+        <translation>%1 நிரைகள் நிராகரிக்கப்பட்டன</translation>
     </message>
     <message>
         <source>%1; %2.</source>
@@ -2923,7 +3008,7 @@ Please log in again.</source>
     <name>rb::LoginScreen</name>
     <message>
         <source>Specify option for enterring in Rollbook and enter password,Specify User name for Users.</source>
-        <translation>Rollbook இல் உள்நுழையும் வகையைத் தெரிவுசெய்து கடவுச்சொல்லை உள்ளிடவும்; பயனர்கள் பயனர் பெயரையும் உள்ளிடவும்.</translation>
+        <translation>வகையைத் தெரிவுசெய்து கடவுச்சொல்லை உள்ளிடவும்; பயனர் எனில் பெயரையும்.</translation>
     </message>
     <message>
         <source>Enter as</source>
@@ -2965,7 +3050,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Cancel to Abort</source>
-        <translation>கைவிட ரத்துசெய்யவும்</translation>
+        <translation>கைவிடச் சொடுக்கவும்</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2985,15 +3070,15 @@ Please log in again.</source>
     </message>
     <message>
         <source>School Name</source>
-        <translation>பாடசாலையின் பெயர்</translation>
+        <translation>பாடசாலை</translation>
     </message>
     <message>
         <source>&amp;Select School Logo</source>
-        <translation>பாடசாலை இலச்சினையைத் தெரிவுசெய்</translation>
+        <translation>இலச்சினை தெரிவு</translation>
     </message>
     <message>
         <source>C&amp;lear School Logo</source>
-        <translation>பாடசாலை இலச்சினையை அகற்று</translation>
+        <translation>இலச்சினை நீக்கு</translation>
     </message>
     <message>
         <source>Click to modify</source>
@@ -3005,11 +3090,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>Apply settings</source>
-        <translation>அமைப்புகளைப் பிரயோகி</translation>
+        <translation>அமைப்புகளைப் பயன்படுத்து</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>பிரயோகி</translation>
+        <translation>பயன்படுத்து</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3084,7 +3169,7 @@ Please log in again.</source>
     <name>rb::MainWindow</name>
     <message>
         <source>Select Picture path</source>
-        <translation>புகைப்படப் பாதையைத் தெரிவுசெய்</translation>
+        <translation>புகைப்படப் பாதையைத் தெரிவுசெய்யவும்</translation>
     </message>
     <message>
         <source>Path Error</source>
@@ -3109,11 +3194,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>Do you really want to Quit this Software?</source>
-        <translation>இந்த மென்பொருளிலிருந்து உண்மையில் வெளியேற விரும்புகிறீர்களா?</translation>
+        <translation>இந்த மென்பொருளை உண்மையில் மூட விரும்புகிறீர்களா?</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation>வெளியேறு</translation>
+        <translation>மென்பொருளை மூடு</translation>
     </message>
 </context>
 <context>
@@ -3163,11 +3248,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>Administrator can add new Operator or edit existence Operator profiles.</source>
-        <translation>நிர்வாகி புதிய இயக்குநரைச் சேர்க்கலாம் அல்லது உள்ள இயக்குநர்களின் விவரங்களைத் திருத்தலாம்.</translation>
+        <translation>நிர்வாகி புதிய இயக்குநரைச் சேர்க்கலாம் அல்லது உள்ள இயக்குநர்களின் விபரங்களைத் திருத்தலாம்.</translation>
     </message>
     <message>
         <source>Login info.</source>
-        <translation>உள்நுழைவு விவரம்</translation>
+        <translation>உள்நுழைவு விபரம்</translation>
     </message>
     <message>
         <source>Operator ID</source>
@@ -3179,11 +3264,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>Password confirm</source>
-        <translation>கடவுச்சொல் உறுதிப்படுத்தல்</translation>
+        <translation>மீண்டும் கடவுச்சொல்</translation>
     </message>
     <message>
         <source>Personal info</source>
-        <translation>தனிப்பட்ட விவரம்</translation>
+        <translation>தனிப்பட்ட விபரம்</translation>
     </message>
     <message>
         <source>First name</source>
@@ -3302,7 +3387,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Move Previous</source>
-        <translation>முந்தையதற்குச் செல்</translation>
+        <translation>முந்தியதற்குச் செல்</translation>
     </message>
     <message>
         <source>Move Next</source>
@@ -3310,7 +3395,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Move Last</source>
-        <translation>கடைசிக்குச் செல்</translation>
+        <translation>இறுதிக்குச் செல்</translation>
     </message>
     <message>
         <source>of</source>
@@ -3404,7 +3489,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Record has been suceefully Transfer.</source>
-        <translation>பதிவு வெற்றிகரமாக மாற்றப்பட்டது.</translation>
+        <translation>பதிவு வெற்றிகரமாகச் சேவையிலுள்ள ஆசிரியர்களின் பதிவேட்டுக்கு நகர்த்தப்பட்டது.</translation>
     </message>
     <message>
         <source>Nothing has been moved</source>
@@ -3432,7 +3517,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Members Details</source>
-        <translation>ஆசிரியர் விவரங்கள்</translation>
+        <translation>ஆசிரியர் விபரங்கள்</translation>
     </message>
     <message>
         <source>Detail view</source>
@@ -3454,7 +3539,7 @@ Please log in again.</source>
     <message>
         <source>Admission  No</source>
         <extracomment>The teacher&apos;s number in the register</extracomment>
-        <translation>பதிவு இலக்கம்</translation>
+        <translation>ஆசிரியர் இலக்கம்</translation>
     </message>
     <message>
         <source>Picture file</source>
@@ -3483,7 +3568,7 @@ Please log in again.</source>
     <message>
         <source>View results for Duradev Details</source>
         <extracomment>&quot;Duradev&quot; is this program&apos;s word for a teacher on the staff register</extracomment>
-        <translation>ஆசிரியர் விவரத் தேடல் முடிவுகள்</translation>
+        <translation>ஆசிரியர் விபரத் தேடல் முடிவுகள்</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -3564,11 +3649,11 @@ Please log in again.</source>
     </message>
     <message>
         <source>%1 teacher was written to %2.</source>
-        <translation>%1 ஆசிரியர் %2 இல் எழுதப்பட்டார்.</translation>
+        <translation>%1 ஆசிரியரின் பதிவு %2 இல் எழுதப்பட்டது.</translation>
     </message>
     <message>
         <source>%1 teachers were written to %2.</source>
-        <translation>%1 ஆசிரியர்கள் %2 இல் எழுதப்பட்டனர்.</translation>
+        <translation>%1 ஆசிரியர்களின் பதிவுகள் %2 இல் எழுதப்பட்டன.</translation>
     </message>
 </context>
 <context>
@@ -3599,7 +3684,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Export to &amp;spreadsheet (CSV)...</source>
-        <translation>விரிதாளாக (CSV) ஏற்றுமதிசெய்...</translation>
+        <translation>விரிதாளுக்கு ஏற்றுமதிசெய் (CSV)...</translation>
     </message>
     <message>
         <source>Fit width</source>
@@ -3654,7 +3739,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Export to spreadsheet</source>
-        <translation>விரிதாளாக ஏற்றுமதிசெய்</translation>
+        <translation>விரிதாளுக்கு ஏற்றுமதிசெய்</translation>
     </message>
     <message>
         <source>Print %1</source>
@@ -3830,7 +3915,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Select Month</source>
-        <translation>மாதத்தைத் தெரிவுசெய்</translation>
+        <translation>வேறு மாதம்</translation>
     </message>
     <message>
         <source>&amp;Increment Date </source>
@@ -3852,7 +3937,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>வெளியேறு</translation>
+        <translation>மூடு</translation>
     </message>
     <message>
         <source>None</source>
@@ -3972,7 +4057,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>To change Operators and  Administrators password related informations click &apos;Change&apos; and after compliting click &apos;Apply&apos; to apply settings.Click Default for default settings.</source>
-        <translation>இயக்குநர்கள் மற்றும் நிர்வாகிகளின் கடவுச்சொல் தொடர்பான தகவல்களை மாற்ற &apos;மாற்று&apos; என்பதை அழுத்தி, முடிந்ததும் அமைப்புகளைப் பயன்படுத்த &apos;பயன்படுத்து&apos; என்பதை அழுத்தவும். இயல்புநிலை அமைப்புகளுக்கு &apos;இயல்புநிலை&apos; என்பதை அழுத்தவும்.</translation>
+        <translation>இயக்குநர், நிர்வாகி கடவுச்சொற்களை மாற்ற &apos;மாற்று&apos; என்பதையும், முடிந்ததும் &apos;பயன்படுத்து&apos; என்பதையும் சொடுக்கவும். இயல்புநிலைக்கு &apos;இயல்புநிலை&apos; என்பதைச் சொடுக்கவும்.</translation>
     </message>
     <message>
         <source>Password settings</source>
@@ -3984,7 +4069,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Password confirm</source>
-        <translation>கடவுச்சொல் உறுதிப்படுத்தல்</translation>
+        <translation>மீண்டும் கடவுச்சொல்</translation>
     </message>
     <message>
         <source>Open form</source>
@@ -4012,7 +4097,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Show welcome screen at startup</source>
-        <translation>தொடங்கும்போது வரவேற்புத் திரையைக் காட்டு</translation>
+        <translation>வரவேற்புத் திரையைக் காட்டு</translation>
     </message>
     <message>
         <source>Set Default settings</source>
@@ -4024,7 +4109,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Click to modify</source>
-        <translation>மாற்ற அழுத்தவும்</translation>
+        <translation>மாற்றச் சொடுக்கவும்</translation>
     </message>
     <message>
         <source>C&amp;hange</source>
@@ -4060,7 +4145,7 @@ Please log in again.</source>
     </message>
     <message>
         <source>Please enter Passwordconfirm.</source>
-        <translation>கடவுச்சொல் உறுதிப்படுத்தலை உள்ளிடவும்.</translation>
+        <translation>கடவுச்சொல்லை மீண்டும் உள்ளிடவும்.</translation>
     </message>
     <message>
         <source>Splash screen stay time mustbe Numeric.</source>
@@ -4159,7 +4244,7 @@ Its administrator password and database key are shown now, and never again. Writ
     <message>
         <source>Title</source>
         <extracomment>Form of address (Rev., Mr., Mrs., Miss.)</extracomment>
-        <translation>விளிப்பு</translation>
+        <translation>பட்டம்</translation>
     </message>
     <message>
         <source>Denoted by  Initials</source>
@@ -4265,7 +4350,7 @@ Its administrator password and database key are shown now, and never again. Writ
     </message>
     <message>
         <source>Religion</source>
-        <translation>மதம்</translation>
+        <translation>சமயம்</translation>
     </message>
     <message>
         <source>Date of Birth</source>
@@ -4301,7 +4386,7 @@ Its administrator password and database key are shown now, and never again. Writ
     </message>
     <message>
         <source>Previous School</source>
-        <translation>முந்தைய பாடசாலை</translation>
+        <translation>முந்திய பாடசாலை</translation>
     </message>
     <message>
         <source>Salary Incre: Date</source>
@@ -4330,7 +4415,7 @@ Its administrator password and database key are shown now, and never again. Writ
     </message>
     <message>
         <source>No stored teacher is shown.</source>
-        <translation>சேமிக்கப்பட்ட எந்த ஆசிரியரும் காட்டப்படவில்லை.</translation>
+        <translation>சேமித்த ஆசிரியர் காட்டப்படவில்லை.</translation>
     </message>
     <message>
         <source>The history of Duradev No %1 could not be read: %2</source>

@@ -7,6 +7,7 @@
 #include "data/Clock.h"
 #include "data/Language.h"
 #include "registers/HistoryEvents.h"
+#include "ui/CalendarDayNames.h"
 #include "ui/DataError.h"
 #include "ui/DataWindows.h"
 #include "ui/Fonts.h"
@@ -483,11 +484,7 @@ void MainWindow::retranslate()
         m_buttons.at(entry.command)->setText(QCoreApplication::translate("Toolbar", entry.caption));
     m_monthView->setAccessibleName(tr("Calendar"));
     m_monthView->setLocale(namesLocale());
-    // Sinhala's and Tamil's short day names are words: the calendar's narrow
-    // columns take their single letters.
-    m_monthView->setHorizontalHeaderFormat(currentLanguage() == Language::English
-                                               ? QCalendarWidget::ShortDayNames
-                                               : QCalendarWidget::SingleLetterDayNames);
+    showNarrowDayNames(m_monthView, currentLanguage() != Language::English);
     m_schoolNameLabel->setToolTip(tr("See More details for Login window"));
     m_logo->setToolTip(tr("See More details for Login window"));
     m_lblLog->setText(shownLoginStatus(m_loginStatus));
