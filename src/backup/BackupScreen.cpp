@@ -504,10 +504,23 @@ void BackupScreen::restore()
         showMessage(this, QStringLiteral("This backup cannot be restored; nothing was changed.\n") + why,
                     RestoreTitle, MsgButtons::Ok, MsgIcon::Critical);
     };
+    const QString cancelled = QStringLiteral("The restore was cancelled: nothing was restored; the database "
+                                             "is as it was.");
+    // The backup's rows go into a copy of their own: stopping changes nothing.
+    const auto prepare = [&](const QString& key) {
+        WorkProgress progress(this, RestoreTitle, QStringLiteral("Reading the backup"),
+                              QStringLiteral("rows"), QStringLiteral("RestoreReadProgress"),
+                              WorkProgress::Stop::Cancellable);
+        std::unique_ptr<PreparedRestore> ready = PreparedRestore::prepare(
+            folder, file, key, [&progress](int done, int total) { return progress.step(done, total); });
+        if (!ready)
+            showMessage(this, cancelled, RestoreTitle, MsgButtons::Ok, MsgIcon::Information);
+        return ready;
+    };
 
     std::unique_ptr<PreparedRestore> prepared;
     try {
-        prepared = std::make_unique<PreparedRestore>(folder, file, readDatabaseKey(folder));
+        prepared = prepare(readDatabaseKey(folder));
     } catch (const DbError& error) {
         if (error.kind() != DbError::Kind::WrongKey)
             return refuse(error.description());
@@ -517,13 +530,15 @@ void BackupScreen::restore()
         if (!key || key->isEmpty())
             return;
         try {
-            prepared = std::make_unique<PreparedRestore>(folder, file, *key);
+            prepared = prepare(*key);
         } catch (const DbError& again) {
             return refuse(again.kind() == DbError::Kind::WrongKey
                               ? QStringLiteral("The key you typed does not open it either.")
                               : again.description());
         }
     }
+    if (!prepared)
+        return;
 
     QString teachersNow, transferredNow, operatorsNow;
     try {
@@ -558,12 +573,24 @@ void BackupScreen::restore()
     QString safetyCopy;
     const QString who = m_app.database().historyAuthor();
     try {
-        m_app.replaceDatabase(this, [&] { safetyCopy = prepared->commit(who); });
+        m_app.replaceDatabase(this, [&] {
+            // The restore commits after its last row: until then Cancel leaves all as it was.
+            WorkProgress progress(owner, RestoreTitle, QStringLiteral("Restoring the backup"),
+                                  QStringLiteral("rows"), QStringLiteral("RestoreProgress"),
+                                  WorkProgress::Stop::Cancellable);
+            safetyCopy = prepared->commit(
+                who, [&progress](int done, int total) { return progress.step(done, total); });
+        });
     } catch (const DbError& error) {
         showMessage(owner,
                     QStringLiteral("The backup was not restored; the database is as it was.\n") +
                         error.description(),
                     RestoreTitle, MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    if (safetyCopy.isEmpty()) {
+        showMessage(owner, cancelled + QStringLiteral("\nPlease log in again."), RestoreTitle, MsgButtons::Ok,
+                    MsgIcon::Information);
         return;
     }
     showMessage(owner,
