@@ -49,7 +49,9 @@ SplashScreen::SplashScreen(QWidget* parent)
     version->setObjectName(QStringLiteral("Label1"));
     version->setGeometry(twipsRect(1800, 3840, 2175, 375));
     version->setFont(sansSerif(9.75, true));
-    version->setStyleSheet(QStringLiteral("color: rgb(128, 128, 255); background: transparent;"));
+    QPalette light = version->palette();
+    light.setColor(QPalette::WindowText, QColor(128, 128, 255));
+    version->setPalette(light);
 
     // The picture's box is a pixel shorter than the window: the row below it
     // shows the picture's dark edge colour, not a light line.
@@ -68,13 +70,21 @@ void SplashScreen::keyPressEvent(QKeyEvent* event)
     close();
 }
 
+void SplashScreen::paintEvent(QPaintEvent* event)
+{
+    m_drawn = true;
+    QWidget::paintEvent(event);
+}
+
 void SplashScreen::showFor(int milliseconds)
 {
     SplashScreen splash;
     splash.show();
     splash.activateWindow();
     QApplication::processEvents();
-    splash.repaint();
+    // Drawn while it was shown, where the window system showed it at once.
+    if (!splash.m_drawn)
+        splash.repaint();
     QThread::msleep(static_cast<unsigned long>(milliseconds));
     splash.close();
     QApplication::processEvents();
