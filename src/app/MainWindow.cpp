@@ -133,7 +133,7 @@ QWidget* MainWindow::buildBanner()
     // A picture box: the picture stands at its own size from the top left, is
     // cut off where the window is narrower and the dark background shows where
     // it is wider. Not stretching it also spares a smooth rescale per resize.
-    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner.png")));
+    banner->setPixmap(resourcePicture(QStringLiteral(":/images/banner.png")));
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setAutoFillBackground(true);
     QPalette dark = banner->palette();

@@ -1,6 +1,7 @@
 #include "SplashScreen.h"
 
 #include "ui/Fonts.h"
+#include "ui/Resources.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ SplashScreen::SplashScreen(QWidget* parent)
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(twipsRect(0, 0, 8850, 4185));
-    image->setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
+    image->setPixmap(resourcePicture(QStringLiteral(":/images/splash.png")));
     image->setScaledContents(true);
 
     // The project's version, set once in the build, as two-digit parts.
