@@ -30,7 +30,8 @@ bool backupDatabase(const ProgramFolder& folder, const QString& target, const QS
 
 // The copy of backupDatabase, made and checked in the same way, not yet
 // recorded: for a restore's safety copy, recorded in the transaction of the
-// restore itself. The connection it was read through, and the head it holds.
+// restore itself. The connection it was read through, and the head it holds;
+// none when `progress` stopped it.
 struct UnrecordedBackup
 {
     Connection source;
