@@ -14,12 +14,12 @@ set -euo pipefail
 # (Liberation Sans), the screens use Liberation Sans and Serif and P052 (Palatino's
 # widths), and teachers' names are often written in Sinhala or Tamil.
 font_packages=(fonts-liberation2 fonts-urw-base35 fonts-noto-core fonts-lohit-taml fonts-dejavu-core)
-# The media module's back end does not pull the GStreamer plugins it plays with.
-runtime_packages=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+# The media module's back end does not pull the GStreamer plugins it plays with;
+# libpq5, the PostgreSQL client library, is loaded by name when a server is
+# first used, not linked (libpq-dev brings it for the build).
+runtime_packages=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav libpq5
                   "${font_packages[@]}")
-# libpq-dev brings libpq5, the PostgreSQL client library the program links
-# (so the package's Depends name it without help from this list). Qt's
-# translation tools (lupdate, lrelease) compile the Sinhala and Tamil texts.
+# Qt's translation tools (lupdate, lrelease) compile the Sinhala and Tamil texts.
 packages=(g++ cmake pkg-config qt6-base-dev qt6-multimedia-dev qt6-l10n-tools qt6-tools-dev libgl-dev
           libsqlcipher-dev sqlcipher libsodium-dev libssl-dev libpq-dev
           "${runtime_packages[@]}")

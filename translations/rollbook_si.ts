@@ -1028,6 +1028,17 @@ Happy birthday.</source>
     </message>
 </context>
 <context>
+    <name>LibPq</name>
+    <message>
+        <source>The PostgreSQL client library (%1) cannot be loaded: %2</source>
+        <translation>PostgreSQL සේවාලාභී පුස්තකාලය (%1) පූරණය කළ නොහැක: %2</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL client library (%1) has no %2.</source>
+        <translation>PostgreSQL සේවාලාභී පුස්තකාලයේ (%1) %2 නැත.</translation>
+    </message>
+</context>
+<context>
     <name>ListFrame</name>
     <message>
         <source>%1 list</source>
@@ -2446,6 +2457,28 @@ Type the key it was made with:</source>
         <source>The backup has been restored. The database as it was before is kept as &quot;%1&quot;.
 Please log in again.</source>
         <translation>උපස්ථ පිටපත ප්‍රතිස්ථාපනය කරන ලදී. පෙර තිබූ දත්ත ගබඩාව &quot;%1&quot; ලෙස තබා ඇත.
+කරුණාකර නැවත ඇතුළු වන්න.</translation>
+    </message>
+    <message>
+        <source>The restore was cancelled: nothing was restored; the database is as it was.</source>
+        <translation>ප්‍රතිස්ථාපනය අවලංගු කරන ලදී: කිසිවක් ප්‍රතිස්ථාපනය නොකෙරිණි; දත්ත ගබඩාව පෙර පරිදිම ඇත.</translation>
+    </message>
+    <message>
+        <source>Reading the backup</source>
+        <translation>උපස්ථ පිටපත කියවමින්</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>පේළි</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>උපස්ථ පිටපත ප්‍රතිස්ථාපනය කරමින්</translation>
+    </message>
+    <message>
+        <source>%1
+Please log in again.</source>
+        <translation>%1
 කරුණාකර නැවත ඇතුළු වන්න.</translation>
     </message>
 </context>

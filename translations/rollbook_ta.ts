@@ -1028,6 +1028,17 @@ Happy birthday.</source>
     </message>
 </context>
 <context>
+    <name>LibPq</name>
+    <message>
+        <source>The PostgreSQL client library (%1) cannot be loaded: %2</source>
+        <translation>PostgreSQL கிளையன் நூலகத்தை (%1) ஏற்ற முடியவில்லை: %2</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL client library (%1) has no %2.</source>
+        <translation>PostgreSQL கிளையன் நூலகத்தில் (%1) %2 இல்லை.</translation>
+    </message>
+</context>
+<context>
     <name>ListFrame</name>
     <message>
         <source>%1 list</source>
@@ -2446,6 +2457,28 @@ Type the key it was made with:</source>
         <source>The backup has been restored. The database as it was before is kept as &quot;%1&quot;.
 Please log in again.</source>
         <translation>காப்புப் பிரதி மீளமைக்கப்பட்டது. முன்பு இருந்த தரவுத்தளம் &quot;%1&quot; ஆக வைக்கப்பட்டுள்ளது.
+தயவுசெய்து மீண்டும் உள்நுழையவும்.</translation>
+    </message>
+    <message>
+        <source>The restore was cancelled: nothing was restored; the database is as it was.</source>
+        <translation>மீளமைத்தல் ரத்துசெய்யப்பட்டது: எதுவும் மீளமைக்கப்படவில்லை; தரவுத்தளம் முன்பிருந்தவாறே உள்ளது.</translation>
+    </message>
+    <message>
+        <source>Reading the backup</source>
+        <translation>காப்புப் பிரதியை வாசிக்கிறது</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>நிரைகள்</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>காப்புப் பிரதியை மீளமைக்கிறது</translation>
+    </message>
+    <message>
+        <source>%1
+Please log in again.</source>
+        <translation>%1
 தயவுசெய்து மீண்டும் உள்நுழையவும்.</translation>
     </message>
 </context>

@@ -9,10 +9,14 @@
 //   teacher again and again, once of one teacher after another;
 // - re-read: TeacherRegister::requery when nothing was written (it reads
 //   again only the rows written since), and TeacherRegister::open (every
-//   row read), each beside the same SELECT with every cell read.
+//   row read), each beside the same SELECT with every cell read;
+// - a saved edit as the record screen makes it at 100,000 teachers (the
+//   write with its history entry, then the register shown again) beside the
+//   write alone, as bench/records measures it on the file.
 //
-// ROLLBOOK_BENCH_PG is the libpq connection string of a role that may create
-// databases; each register size gets scratch databases there, dropped at the
+// ROLLBOOK_TEST_PG names the folder of a cluster started by the tests'
+// fixture (tests/pg/pg-fixture.sh), as for the tests; each register size
+// gets scratch databases there, owned by the owner role and dropped at the
 // end. Without it nothing is measured. bench/server/run.sh starts a
 // throwaway cluster, runs this, and prints the medians side by side.
 
@@ -40,7 +44,6 @@ using namespace rb;
 
 namespace {
 
-constexpr char ClusterVariable[] = "ROLLBOOK_BENCH_PG";
 // The lock every writer on the server takes first (the data layer's): the
 // bare save queues behind the same writers as the register's.
 constexpr char BeginWrite[] = "BEGIN; SELECT pg_advisory_xact_lock(7336120147)";
@@ -91,9 +94,8 @@ bool readBare(benchmark::State& state, PGconn* bare, const char* sql, const char
 // the middle of a search.
 struct World
 {
-    explicit World(const QString& cluster, int registerSize)
-        : scratch(cluster)
-        , size(registerSize)
+    explicit World(int registerSize)
+        : size(registerSize)
     {
         createServerDatabase(ProgramFolder(folder.path()), scratch.conninfo(), QStringLiteral("bench admin"),
                              QStringLiteral("BENCH-KEY0-1234-ABCD"));
@@ -166,7 +168,7 @@ World& worldOf(int size, Use use)
 {
     auto& world = worlds[{size, use}];
     if (!world)
-        world = std::make_unique<World>(qEnvironmentVariable(ClusterVariable), size);
+        world = std::make_unique<World>(size);
     return *world;
 }
 
@@ -358,6 +360,30 @@ void BM_BareSave(benchmark::State& state)
     }
 }
 
+// An edit of one teacher as Save on the record screen makes it: the write
+// with its history entry, and (argument 1) the register shown again after
+// it, as the screen does; argument 0 is the write alone. Argument 0: the
+// register's size. The teacher is one no other save benchmark writes.
+void BM_SaveEdit(benchmark::State& state)
+{
+    World& w = worldOf(int(state.range(0)), Use::Saving);
+    TeacherRegister teachers(RegisterKind::Serving);
+    teachers.open(*w.db);
+    const int number = w.size / 2 - 1;
+    const int row = teachers.rowOfKey(number);
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        teachers.view().setAbsolutePosition(row + 1);
+        QVariantList values = bench::benchTeacher(number);
+        values[ChangedColumn] = QStringLiteral("Saved %1").arg(turn++);
+        state.ResumeTiming();
+        teachers.update(values);
+        if (state.range(1) != 0)
+            teachers.requery();
+    }
+}
+
 void BM_RegisterRequery(benchmark::State& state)
 {
     World& w = worldOf(int(state.range(0)), Use::Reading);
@@ -412,6 +438,10 @@ void registerPairs()
         pair("Requery", BM_RegisterRequery, BM_BareRequery, {size}, large ? 3 : 10);
         pair("Open", BM_RegisterOpen, BM_BareRequery, {size}, large ? 3 : 10);
     }
+    benchmark::RegisterBenchmark("BM_SaveEdit", BM_SaveEdit)
+        ->ArgsProduct({{100000}, {0, 1}})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(100);
 }
 
 } // namespace
@@ -420,11 +450,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty(ClusterVariable)) {
-        std::printf("%s is not set: it names the PostgreSQL cluster to measure on (a libpq connection "
-                    "string of a role that may create databases; bench/server/run.sh starts a throwaway "
-                    "cluster and sets it). Nothing was measured.\n",
-                    ClusterVariable);
+    if (const QString missing = test::clusterMissingReason(); !missing.isEmpty()) {
+        std::printf("No PostgreSQL cluster to measure on (%s; bench/server/run.sh starts a throwaway one). "
+                    "Nothing was measured.\n",
+                    qPrintable(missing));
         return 0;
     }
     registerPairs();

@@ -22,8 +22,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 bash "$fixture" start "$work/cluster" >&2
-ROLLBOOK_BENCH_PG=$(cat "$work/cluster/conninfo")
-export ROLLBOOK_BENCH_PG
+export ROLLBOOK_TEST_PG=$work/cluster
 
 "$build/bench/bench_register_server" --benchmark_repetitions="$repetitions" \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
@@ -34,7 +33,8 @@ export ROLLBOOK_BENCH_PG
 # Arguments: the teachers in the register; for Search also 0 when every
 # teacher is found, 1 when one in a hundred is, and 1 when a write comes first;
 # for Save also 0 when one teacher is saved again and again, 1 when each save
-# is of the next teacher.
+# is of the next teacher. Then each saved edit shown again beside the write
+# alone.
 echo
 {
     printf 'benchmark\tregister\tbare\tratio\n'
@@ -50,4 +50,21 @@ echo
             "\(.ms * 1000 | round / 1000) \(.unit)", "\($by[$bare] * 1000 | round / 1000) \(.unit)",
             "\(if $ratio < 0.1 then $ratio * 1000 | round / 1000 else $ratio * 100 | round / 100 end)x"]
       | @tsv' "$work/results.json" | LC_ALL=C sort -t $'\t' -k1,1
+} | column -t -s $'\t'
+
+# A saved edit shown again (BM_SaveEdit/<size>/1) beside the write alone (/0).
+echo
+{
+    printf 'benchmark\tsaved and shown\twrite alone\tratio\n'
+    jq -r --argjson repetitions "$repetitions" '
+      [.benchmarks[] | select(if $repetitions > 1 then .aggregate_name == "median" else .run_type == "iteration" end)
+       | {name: (.run_name | sub("/iterations:[0-9]+$"; "")), ms: .real_time, unit: .time_unit}] as $medians
+      | ($medians | map({key: .name, value: .ms}) | from_entries) as $by
+      | $medians[] | select(.name | test("^BM_SaveEdit/[0-9]+/1$"))
+         | (.name | sub("/1$"; "/0")) as $alone
+         | select($by[$alone] != null)
+         | [(.name | sub("^BM_"; "") | sub("/1$"; "")),
+            "\(.ms * 1000 | round / 1000) \(.unit)", "\($by[$alone] * 1000 | round / 1000) \(.unit)",
+            "\(.ms / $by[$alone] * 100 | round / 100)x"]
+      | @tsv' "$work/results.json"
 } | column -t -s $'\t'

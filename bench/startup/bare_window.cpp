@@ -1,13 +1,15 @@
-// The yardstick: a bare Qt program that shows one empty maximised main window.
+// The yardstick: a bare Qt program that shows one empty maximised main
+// window and ends once it has been drawn.
+#include "FirstPaint.h"
+
 #include <QApplication>
 #include <QMainWindow>
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
     window.showMaximized();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    afterFirstPaint(&window, &QCoreApplication::quit);
     return QApplication::exec();
 }

@@ -74,7 +74,10 @@ void LoginScreen::buildControls()
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));
     line->setGeometry(twips(840), twips(840), twips(5280 - 840), 1);
-    line->setStyleSheet(QStringLiteral("background-color: rgb(192, 160, 64);"));
+    QPalette gold = line->palette();
+    gold.setColor(QPalette::Window, QColor(192, 160, 64));
+    line->setPalette(gold);
+    line->setAutoFillBackground(true);
 
     QLabel* roleCaption = placedText(this, "Label1", tr("Enter as"), 1080, 990, 1200, 285);
     m_role = new QComboBox(this);

@@ -53,6 +53,15 @@ constexpr int ToolbarButtonWidth = 1930;
 constexpr int ToolbarButtonHeight = 375;
 const QColor WeekendRed(0xb0, 0x00, 0x00);
 
+// Text in a colour of its own: a palette, as a style sheet would make the
+// widget's style a slower one of its own for nothing else.
+void colourText(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {})
 {
     auto* label = new QLabel(text, parent);
@@ -130,7 +139,7 @@ QWidget* MainWindow::buildBanner()
     // A picture box: the picture stands at its own size from the top left, is
     // cut off where the window is narrower and the dark background shows where
     // it is wider. Not stretching it also spares a smooth rescale per resize.
-    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner.png")));
+    banner->setPixmap(resourcePicture(QStringLiteral(":/images/banner.png")));
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setAutoFillBackground(true);
     QPalette dark = banner->palette();
@@ -162,13 +171,13 @@ QWidget* MainWindow::buildBanner()
     m_lblLog->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lblLog->setFont(sansSerif(8.25, true));
     // A light red: plain red reads at only 3.3:1 on the navy banner.
-    m_lblLog->setStyleSheet(QStringLiteral("color: #ff6f6f;"));
+    colourText(m_lblLog, QColor(0xff, 0x6f, 0x6f));
 
     m_schoolNameLabel =
         makeLabel(banner, QStringLiteral("Label1"), twipsRect(2640, 1800, SchoolNameWidth, 615));
     m_schoolNameLabel->setAlignment(Qt::AlignCenter);
     m_schoolNameLabel->setFont(namedFont(QStringLiteral("Palatino Linotype"), 18, true));
-    m_schoolNameLabel->setStyleSheet(QStringLiteral("color: rgb(192, 64, 0);"));
+    colourText(m_schoolNameLabel, QColor(192, 64, 0));
 
     m_logo = makeImageBox(banner, QStringLiteral("Image3"), twipsRect(LogoLeft, 240, 1935, 1935));
 
@@ -182,7 +191,7 @@ QWidget* MainWindow::buildBanner()
     m_lblDate->setForegroundRole(QPalette::HighlightedText);
 
     m_logoPathLabel = makeLabel(banner, QStringLiteral("Label2"), twipsRect(6720, 0, LogoPathWidth, 255));
-    m_logoPathLabel->setStyleSheet(QStringLiteral("color: #c8d0e0;"));
+    colourText(m_logoPathLabel, QColor(0xc8, 0xd0, 0xe0));
 
     m_animationStepBox->lower(); // behind the calendar
     return banner;

@@ -1,6 +1,7 @@
 #include "SplashScreen.h"
 
 #include "ui/Fonts.h"
+#include "ui/Resources.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ SplashScreen::SplashScreen(QWidget* parent)
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(twipsRect(0, 0, 8850, 4185));
-    image->setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
+    image->setPixmap(resourcePicture(QStringLiteral(":/images/splash.png")));
     image->setScaledContents(true);
 
     // The project's version, set once in the build, as two-digit parts.
@@ -49,7 +50,9 @@ SplashScreen::SplashScreen(QWidget* parent)
     version->setObjectName(QStringLiteral("Label1"));
     version->setGeometry(twipsRect(1800, 3840, 2175, 375));
     version->setFont(sansSerif(9.75, true));
-    version->setStyleSheet(QStringLiteral("color: rgb(128, 128, 255); background: transparent;"));
+    QPalette light = version->palette();
+    light.setColor(QPalette::WindowText, QColor(128, 128, 255));
+    version->setPalette(light);
 
     // The picture's box is a pixel shorter than the window: the row below it
     // shows the picture's dark edge colour, not a light line.
@@ -68,13 +71,21 @@ void SplashScreen::keyPressEvent(QKeyEvent* event)
     close();
 }
 
+void SplashScreen::paintEvent(QPaintEvent* event)
+{
+    m_drawn = true;
+    QWidget::paintEvent(event);
+}
+
 void SplashScreen::showFor(int milliseconds)
 {
     SplashScreen splash;
     splash.show();
     splash.activateWindow();
     QApplication::processEvents();
-    splash.repaint();
+    // Drawn while it was shown, where the window system showed it at once.
+    if (!splash.m_drawn)
+        splash.repaint();
     QThread::msleep(static_cast<unsigned long>(milliseconds));
     splash.close();
     QApplication::processEvents();

@@ -13,12 +13,16 @@ class SplashScreen : public QWidget
 public:
     explicit SplashScreen(QWidget* parent = nullptr);
 
-    // Shows the splash, lets it draw, blocks for `milliseconds` without
+    // Shows the splash, lets it draw once, blocks for `milliseconds` without
     // handling events, then closes it and lets pending events run.
     static void showFor(int milliseconds);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_drawn = false;
 };
 
 } // namespace rb

@@ -33,6 +33,8 @@ ProgramDatabase openProgramDatabase(const ProgramFolder& folder)
 std::unique_ptr<MainWindow> startProgram(const ProgramFolder& folder)
 {
     initScreenResources();
+    // The first pictures shown are decoded while the database opens.
+    decodeAhead({QStringLiteral(":/images/splash.png"), QStringLiteral(":/images/banner.png")});
     // What a backup or restore killed half-way left behind.
     removeStalePartFiles(folder.databaseDir());
     ProgramDatabase database = openProgramDatabase(folder);

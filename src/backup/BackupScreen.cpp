@@ -510,10 +510,22 @@ void BackupScreen::restore()
         showMessage(this, tr("This backup cannot be restored; nothing was changed.\n%1").arg(why),
                     tr(RestoreTitle), MsgButtons::Ok, MsgIcon::Critical);
     };
+    const QString cancelled =
+        tr("The restore was cancelled: nothing was restored; the database is as it was.");
+    // The backup's rows go into a copy of their own: stopping changes nothing.
+    const auto prepare = [&](const QString& key) {
+        WorkProgress progress(this, tr(RestoreTitle), tr("Reading the backup"), tr("rows"),
+                              QStringLiteral("RestoreReadProgress"), WorkProgress::Stop::Cancellable);
+        std::unique_ptr<PreparedRestore> ready = PreparedRestore::prepare(
+            folder, file, key, [&progress](int done, int total) { return progress.step(done, total); });
+        if (!ready)
+            showMessage(this, cancelled, tr(RestoreTitle), MsgButtons::Ok, MsgIcon::Information);
+        return ready;
+    };
 
     std::unique_ptr<PreparedRestore> prepared;
     try {
-        prepared = std::make_unique<PreparedRestore>(folder, file, readDatabaseKey(folder));
+        prepared = prepare(readDatabaseKey(folder));
     } catch (const DbError& error) {
         if (error.kind() != DbError::Kind::WrongKey)
             return refuse(error.description());
@@ -523,13 +535,15 @@ void BackupScreen::restore()
         if (!key || key->isEmpty())
             return;
         try {
-            prepared = std::make_unique<PreparedRestore>(folder, file, *key);
+            prepared = prepare(*key);
         } catch (const DbError& again) {
             return refuse(again.kind() == DbError::Kind::WrongKey
                               ? tr("The key you typed does not open it either.")
                               : again.description());
         }
     }
+    if (!prepared)
+        return;
 
     QString teachersNow, transferredNow, operatorsNow;
     try {
@@ -564,11 +578,22 @@ void BackupScreen::restore()
     QString safetyCopy;
     const QString who = m_app.database().historyAuthor();
     try {
-        m_app.replaceDatabase(this, [&] { safetyCopy = prepared->commit(who); });
+        m_app.replaceDatabase(this, [&] {
+            // The restore commits after its last row: until then Cancel leaves all as it was.
+            WorkProgress progress(owner, tr(RestoreTitle), tr("Restoring the backup"), tr("rows"),
+                                  QStringLiteral("RestoreProgress"), WorkProgress::Stop::Cancellable);
+            safetyCopy = prepared->commit(
+                who, [&progress](int done, int total) { return progress.step(done, total); });
+        });
     } catch (const DbError& error) {
         showMessage(
             owner, tr("The backup was not restored; the database is as it was.\n%1").arg(error.description()),
             tr(RestoreTitle), MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    if (safetyCopy.isEmpty()) {
+        showMessage(owner, tr("%1\nPlease log in again.").arg(cancelled), tr(RestoreTitle), MsgButtons::Ok,
+                    MsgIcon::Information);
         return;
     }
     showMessage(owner,

@@ -70,7 +70,7 @@ QString columnList(const ProgramTable& table)
     return columns.join(QStringLiteral(", "));
 }
 
-void copyTableRows(Connection& from, Connection& to, const ProgramTable& table)
+bool copyTableRows(Connection& from, Connection& to, const ProgramTable& table, const RowCopied& copied)
 {
     const QString list = columnList(table);
     const int count = int(table.columns.size());
@@ -97,19 +97,36 @@ void copyTableRows(Connection& from, Connection& to, const ProgramTable& table)
                           DbError::Kind::NotADatabase);
         }
         write.reset();
+        if (copied && !copied())
+            return false;
     }
+    return true;
+}
+
+int countRows(Connection& from, const QList<ProgramTable>& tables)
+{
+    qint64 rows = 0;
+    for (const ProgramTable& table : tables)
+        rows +=
+            from.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(QString::fromLatin1(table.name)))
+                .toLongLong();
+    return int(rows);
 }
 
 bool copyProgramRows(Connection& from, Connection& to,
-                     const std::function<bool(int done, int total)>& tablesDone)
+                     const std::function<bool(int done, int total)>& progress, CopySteps steps)
 {
     const int version = schema::storedVersion(from);
-    Transaction writing(to);
     const auto tables = programTables(version);
+    const bool byRows = progress && steps == CopySteps::Rows;
+    const int total = byRows ? countRows(from, tables) : int(tables.size());
+    Transaction writing(to);
     int done = 0;
+    const RowCopied rowCopied = [&] { return progress(++done, total); };
     for (const ProgramTable& table : tables) {
-        copyTableRows(from, to, table);
-        if (tablesDone && !tablesDone(++done, int(tables.size())))
+        if (!copyTableRows(from, to, table, byRows ? rowCopied : RowCopied()))
+            return false;
+        if (progress && !byRows && !progress(++done, total))
             return false;
     }
     // A database of version 1 had no history to copy.

@@ -37,19 +37,28 @@ struct ProgramTable
 QList<ProgramTable> programTables(int version);
 // The columns of a program table, quoted, in stored order.
 QString columnList(const ProgramTable& table);
+// Told after each row copied; returning false stops the copy.
+using RowCopied = std::function<bool()>;
 // Copies every row of one program table, inside the caller's transaction.
-// Raises DbError of kind NotADatabase for a row the table refuses.
-void copyTableRows(Connection& from, Connection& to, const ProgramTable& table);
+// Raises DbError of kind NotADatabase for a row the table refuses. False
+// when `copied` stopped it.
+bool copyTableRows(Connection& from, Connection& to, const ProgramTable& table, const RowCopied& copied = {});
+// The rows of these tables in `from`, for the progress of a copy.
+int countRows(Connection& from, const QList<ProgramTable>& tables);
+
+// What the progress of a copy counts.
+enum class CopySteps { Tables, Rows };
 // Copies the rows of the program's tables of the file's version, column by
 // column, into a database that has the program's schema and nothing else.
 // Table and column names come from the program's own tables, never from the
 // file, so nothing of the file's schema (a trigger, a view, an index,
 // another table) comes along. A file of an older version starts its history
-// as an upgrade does. `tablesDone`, when given, is told tables copied and
-// all tables after each; when it returns false nothing is committed and the
-// copy returns false.
+// as an upgrade does. `progress`, when given, is told tables (or rows)
+// copied and all after each; when it returns false nothing is committed and
+// the copy returns false.
 bool copyProgramRows(Connection& from, Connection& to,
-                     const std::function<bool(int done, int total)>& tablesDone = {});
+                     const std::function<bool(int done, int total)>& progress = {},
+                     CopySteps steps = CopySteps::Tables);
 
 } // namespace copy_support
 } // namespace rb

@@ -97,8 +97,8 @@ private:
 
 } // namespace
 
-bool backupDatabase(const ProgramFolder& folder, const QString& target, const QString& who,
-                    const BackupProgress& progress)
+std::optional<UnrecordedBackup> makeBackupCopy(const ProgramFolder& folder, const QString& target,
+                                               const BackupProgress& progress)
 {
     const QFileInfo info(target);
     const QString targetFolder = info.absolutePath();
@@ -135,9 +135,9 @@ bool backupDatabase(const ProgramFolder& folder, const QString& target, const QS
             schema::create(copy);
             const ConsistentRead moment(source);
             if (!copyProgramRows(source, copy, progress))
-                return false;
+                return std::nullopt;
         } else if (!copyDatabase(source, copy, progress)) {
-            return false; // the part file goes with `part`
+            return std::nullopt; // the part file goes with `part`
         }
         // The copy carries the heads known so far, so a restore of it on
         // another workstation still checks them.
@@ -167,19 +167,32 @@ bool backupDatabase(const ProgramFolder& folder, const QString& target, const QS
                           .arg(native(target), systemError()));
     part.renamed();
     syncPath(targetFolder, true);
+    return UnrecordedBackup{std::move(source), head};
+}
 
-    history_chain::rememberHead(source, head);
+ChainEvent backupEvent(const QString& target, const ChainHead& head)
+{
+    return {QStringLiteral("backup"),
+            std::nullopt,
+            std::nullopt,
+            {{QStringLiteral("file"), native(QFileInfo(target).absoluteFilePath())},
+             {QStringLiteral("size"), QFileInfo(target).size()},
+             {QStringLiteral("head"), QJsonObject{{QStringLiteral("position"), head.position},
+                                                  {QStringLiteral("hash"), head.hash}}}}};
+}
+
+bool backupDatabase(const ProgramFolder& folder, const QString& target, const QString& who,
+                    const BackupProgress& progress)
+{
+    std::optional<UnrecordedBackup> made = makeBackupCopy(folder, target, progress);
+    if (!made)
+        return false;
+    Connection& source = made->source;
+    history_chain::rememberHead(source, made->head);
     // A database that cannot be written still gives its copy.
     if (source.canWrite()) {
         source.setHistoryAuthor(who);
-        history_chain::append(
-            source, {QStringLiteral("backup"),
-                     std::nullopt,
-                     std::nullopt,
-                     {{QStringLiteral("file"), native(QFileInfo(target).absoluteFilePath())},
-                      {QStringLiteral("size"), QFileInfo(target).size()},
-                      {QStringLiteral("head"), QJsonObject{{QStringLiteral("position"), head.position},
-                                                           {QStringLiteral("hash"), head.hash}}}}});
+        history_chain::append(source, backupEvent(target, made->head));
     }
     return true;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Connection.h"
+#include "HistoryChain.h"
 #include "ProgramFolder.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace rb {
 
@@ -24,5 +27,19 @@ namespace rb {
 using BackupProgress = std::function<bool(int done, int total)>;
 bool backupDatabase(const ProgramFolder& folder, const QString& target, const QString& who = {},
                     const BackupProgress& progress = {});
+
+// The copy of backupDatabase, made and checked in the same way, not yet
+// recorded: for a restore's safety copy, recorded in the transaction of the
+// restore itself. The connection it was read through, and the head it holds;
+// none when `progress` stopped it.
+struct UnrecordedBackup
+{
+    Connection source;
+    ChainHead head;
+};
+std::optional<UnrecordedBackup> makeBackupCopy(const ProgramFolder& folder, const QString& target,
+                                               const BackupProgress& progress = {});
+// The entry that records a backup in `target` holding the chain up to `head`.
+ChainEvent backupEvent(const QString& target, const ChainHead& head);
 
 } // namespace rb

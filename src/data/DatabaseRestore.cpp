@@ -40,9 +40,11 @@ QJsonObject restoreDetails(const QString& backupFile, const DatabaseSummary& sum
 // Inside the caller's transaction on `into`: every entry of `from` whose hash
 // `into` does not hold, in order after its own, each marked with the hash it
 // had; then the restore itself, its details with how many were carried.
-// An entry `into` holds as carried over from elsewhere is held too. Returns
-// how many were carried.
-qint64 carryMissingEntries(Connection& into, QList<ChainEntry> from, QJsonObject details)
+// An entry `into` holds as carried over from elsewhere is held too.
+// `looked`, told after each entry of `from`, stops it by returning false;
+// then it returns false, and the caller's transaction must not commit.
+bool carryMissingEntries(Connection& into, QList<ChainEntry> from, QJsonObject details,
+                         const std::function<bool()>& looked = {})
 {
     QSet<QString> held;
     Statement hashes(into, QStringLiteral("SELECT Hash FROM History UNION ALL "
@@ -54,15 +56,17 @@ qint64 carryMissingEntries(Connection& into, QList<ChainEntry> from, QJsonObject
     for (ChainEntry& entry : from) {
         // A copy, carried over before, of an entry `into` holds is held too
         // (a restore undone with its safety copy).
-        if (held.contains(entry.hash) || (entry.carriedFrom && held.contains(*entry.carriedFrom)))
-            continue;
-        entry.carriedFrom = entry.hash;
-        writer.append(entry);
-        ++carried;
+        if (!held.contains(entry.hash) && !(entry.carriedFrom && held.contains(*entry.carriedFrom))) {
+            entry.carriedFrom = entry.hash;
+            writer.append(entry);
+            ++carried;
+        }
+        if (looked && !looked())
+            return false;
     }
     details.insert(QStringLiteral("carried"), carried);
     writer.append(ChainEvent{QStringLiteral("restore"), std::nullopt, std::nullopt, details});
-    return carried;
+    return true;
 }
 
 // The history of the database a restore replaces; one that cannot be read
@@ -81,6 +85,22 @@ QList<ChainEntry> replacedEntries(const ProgramFolder& folder)
 
 PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& backupFile,
                                  const QString& backupKey)
+    : PreparedRestore(folder, backupFile, backupKey, {})
+{
+}
+
+std::unique_ptr<PreparedRestore> PreparedRestore::prepare(const ProgramFolder& folder,
+                                                          const QString& backupFile, const QString& backupKey,
+                                                          const RestoreProgress& progress)
+{
+    std::unique_ptr<PreparedRestore> prepared(new PreparedRestore(folder, backupFile, backupKey, progress));
+    if (prepared->m_stopped)
+        return nullptr;
+    return prepared;
+}
+
+PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& backupFile,
+                                 const QString& backupKey, const RestoreProgress& progress)
     : m_folder(folder)
     , m_backupFile(backupFile)
 {
@@ -113,7 +133,10 @@ PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& bac
         Connection copy = createKeyed(*part, key);
         try {
             schema::create(copy);
-            copyProgramRows(backup, copy);
+            if (!copyProgramRows(backup, copy, progress, copy_support::CopySteps::Rows)) {
+                m_stopped = true;
+                return; // the copy goes with `part`
+            }
             // A head noted for an entry the backup does not hold would make
             // every later check report entries missing.
             copy.execute(QStringLiteral(
@@ -140,42 +163,77 @@ PreparedRestore::PreparedRestore(const ProgramFolder& folder, const QString& bac
 
 PreparedRestore::~PreparedRestore() = default;
 
-QString PreparedRestore::commitToServer(const QString& who)
+QString PreparedRestore::commitToServer(const QString& who, const RestoreProgress& progress)
 {
+    Connection backup = Connection::open(m_backupFile, m_backupKey);
+    const int version = schema::storedVersion(backup);
+    // The register tables, whose rows are replaced.
+    QList<ProgramTable> registers;
+    for (const ProgramTable& table : copy_support::programTables(schema::CurrentVersion))
+        if (qstrcmp(table.name, "History") != 0 && qstrcmp(table.name, "HistoryHeads") != 0)
+            registers.append(table);
+    const QList<ChainEntry> entries = version >= 2 ? history_chain::entries(backup) : QList<ChainEntry>();
+    const int total = progress ? copy_support::countRows(backup, registers) + int(entries.size()) : 0;
+    int done = 0;
+    const auto step = [&] { return !progress || progress(++done, total); };
+
     // The safety copy of a server database is a backup of it, made first.
     if (!makeOwnerOnlyFolders(m_folder.databaseDir()))
         throw DbError(SQLITE_CANTOPEN, tr("The folder \"%1\" cannot be made, so nothing was restored.")
                                            .arg(native(m_folder.databaseDir())));
     const QString safety = freeSafetyCopyPath(m_folder, QStringLiteral("restore"));
-    backupDatabase(m_folder, safety, who);
-
-    Connection backup = Connection::open(m_backupFile, m_backupKey);
-    Connection server = openDatabase(m_folder);
+    std::optional<UnrecordedBackup> safetyCopy = makeBackupCopy(
+        m_folder, safety, progress ? [&](int, int) { return progress(0, total); } : BackupProgress());
+    if (!safetyCopy)
+        return {};
+    Connection& server = safetyCopy->source;
     server.setHistoryAuthor(who);
-    Transaction writing(server);
-    for (const ProgramTable& table : copy_support::programTables(schema::CurrentVersion)) {
-        if (qstrcmp(table.name, "History") == 0 || qstrcmp(table.name, "HistoryHeads") == 0)
-            continue;
-        // Table names come from the program's fixed list.
-        server.execute(QStringLiteral("DELETE FROM \"%1\"").arg(QString::fromLatin1(table.name)));
-        copy_support::copyTableRows(backup, server, table);
+    const auto recordSafetyCopy = [&] {
+        history_chain::append(server, backupEvent(safety, safetyCopy->head));
+    };
+    bool stopped = false;
+    try {
+        Transaction writing(server);
+        // Recorded with the restore, so that a restore stopped takes it back
+        // with everything else.
+        recordSafetyCopy();
+        for (const ProgramTable& table : std::as_const(registers)) {
+            // Table names come from the program's fixed list.
+            server.execute(QStringLiteral("DELETE FROM \"%1\"").arg(QString::fromLatin1(table.name)));
+            stopped = !copy_support::copyTableRows(backup, server, table, step);
+            if (stopped)
+                break;
+        }
+        // The server's history is never removed: the backup's entries that it
+        // lacks (a backup of another database) are carried in after its own.
+        stopped =
+            stopped || !carryMissingEntries(server, entries, restoreDetails(m_backupFile, m_summary), step);
+        if (!stopped)
+            writing.commit();
+    } catch (const DbError&) {
+        // The safety copy stays, a backup like any other.
+        try {
+            history_chain::rememberHead(server, safetyCopy->head);
+            recordSafetyCopy();
+        } catch (const DbError&) {
+        }
+        throw;
     }
-    // The server's history is never removed: the backup's entries that it
-    // lacks (a backup of another database) are carried in after its own.
-    carryMissingEntries(
-        server, schema::storedVersion(backup) >= 2 ? history_chain::entries(backup) : QList<ChainEntry>(),
-        restoreDetails(m_backupFile, m_summary));
-    writing.commit();
+    if (stopped) {
+        QFile::remove(safety);
+        return {};
+    }
+    history_chain::rememberHead(server, safetyCopy->head);
     m_committed = true;
     return safety;
 }
 
-QString PreparedRestore::commit(const QString& who)
+QString PreparedRestore::commit(const QString& who, const RestoreProgress& progress)
 {
     if (m_committed)
         throw DbError(SQLITE_MISUSE, tr("The backup has been restored already."));
     if (!m_part)
-        return commitToServer(who);
+        return commitToServer(who, progress);
     const QString database = m_folder.databaseFile();
     const QString journal = database + QStringLiteral("-journal");
     // A write cut short leaves a journal that SQLite plays back at the next
@@ -201,20 +259,29 @@ QString PreparedRestore::commit(const QString& who)
                                          "restored. %1")
                                           .arg(error.description()));
     }
+    bool stopped = false;
     try {
         Connection restored = Connection::open(m_part->path(), readDatabaseKey(m_folder));
         restored.setHistoryAuthor(who);
         // The replaced database's entries that the backup lacks go after the backup's own.
         const QList<ChainEntry> replaced = replacedEntries(m_folder);
+        int done = 0;
         Transaction writing(restored);
-        carryMissingEntries(restored, replaced, restoreDetails(m_backupFile, m_summary));
-        writing.commit();
+        stopped = !carryMissingEntries(restored, replaced, restoreDetails(m_backupFile, m_summary),
+                                       [&] { return !progress || progress(++done, int(replaced.size())); });
+        if (!stopped)
+            writing.commit();
     } catch (const DbError& error) {
         QFile::remove(safety);
         throw DbError(error.number(),
                       tr("The history of changes could not be carried into the restored copy, so "
                          "nothing was restored. %1")
                           .arg(error.description()));
+    }
+    if (stopped) {
+        // The restored copy is kept as it was prepared, for another commit.
+        QFile::remove(safety);
+        return {};
     }
     if (std::rename(QFile::encodeName(m_part->path()).constData(), QFile::encodeName(database).constData()) !=
         0) {

@@ -5,11 +5,16 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace rb {
 
 class PartFile;
+
+// Told rows done and all rows after each row of a restore; returning false
+// stops it.
+using RestoreProgress = std::function<bool(int done, int total)>;
 
 // A backup made ready to take the place of the program's database: a new
 // database made with the program's own schema, holding the rows of the
@@ -28,6 +33,12 @@ public:
     // this program or holds a row its tables refuse; another kind when it is
     // damaged or cannot be copied.
     PreparedRestore(const ProgramFolder& folder, const QString& backupFile, const QString& backupKey);
+    // The same, `progress` told the backup's rows copied (on a server the
+    // rows are copied by commit(), and nothing is told); nullptr when it
+    // stopped the copy, which leaves nothing behind.
+    static std::unique_ptr<PreparedRestore> prepare(const ProgramFolder& folder, const QString& backupFile,
+                                                    const QString& backupKey,
+                                                    const RestoreProgress& progress);
     PreparedRestore(const PreparedRestore&) = delete;
     PreparedRestore& operator=(const PreparedRestore&) = delete;
     ~PreparedRestore();
@@ -47,11 +58,20 @@ public:
     // On a server: the rows of the register tables are replaced, and the
     // backup's history entries the server lacks carried in, in one
     // transaction, after a backup of the server's database is kept as the
-    // safety copy.
-    QString commit(const QString& who = {});
+    // safety copy; that backup is recorded with them, or (when the restore
+    // fails) alone.
+    // `progress` is told the rows done: on the file, the program's history
+    // entries looked for in the restored copy; on a server, the rows
+    // replaced and the backup's entries looked for (none yet while the
+    // safety copy is made). When it returns false the restore stops before
+    // anything is committed, and returns an empty path: the database, its
+    // history and the database folder are as they were.
+    QString commit(const QString& who = {}, const RestoreProgress& progress = {});
 
 private:
-    QString commitToServer(const QString& who);
+    PreparedRestore(const ProgramFolder& folder, const QString& backupFile, const QString& backupKey,
+                    const RestoreProgress& progress);
+    QString commitToServer(const QString& who, const RestoreProgress& progress);
 
     ProgramFolder m_folder;
     std::unique_ptr<PartFile> m_part;
@@ -60,6 +80,7 @@ private:
     DatabaseSummary m_summary;
     QString m_historyProblem;
     bool m_committed = false;
+    bool m_stopped = false; // the progress stopped the copy in preparing it
 };
 
 } // namespace rb

@@ -80,6 +80,18 @@ void addTeachers(Connection db, const QList<int>& numbers)
                          {{"TeaNo", number}, {"FName", QStringLiteral("Teacher %1").arg(number)}});
 }
 
+// Every entry of the history, by position, kind and hash.
+QStringList historyRows(Connection db)
+{
+    QStringList rows;
+    Statement entries(db, QStringLiteral("SELECT Position, Kind, Hash FROM History ORDER BY Position"));
+    while (entries.step())
+        rows.append(
+            QStringLiteral("%1 %2 %3")
+                .arg(entries.value(0).toString(), entries.value(1).toString(), entries.value(2).toString()));
+    return rows;
+}
+
 void clearUserSettings()
 {
     userSettings().remove(QStringLiteral("Settings"));
@@ -120,6 +132,8 @@ private Q_SLOTS:
     void restoreRoundTrip();
     void restoreBackupOfAnotherKey();
     void restoreRefusesDamagedFileOrCancel();
+    void restoreCountsRowsAndStopsOnCancel_data();
+    void restoreCountsRowsAndStopsOnCancel();
 
 private:
     template <typename T = QWidget> T* find(const char* name) const
@@ -762,6 +776,79 @@ void TestBackup::restoreRefusesDamagedFileOrCancel()
     QCOMPARE(fileDigest(paths.databaseFile()), before);
     QCOMPARE(entries(paths.databaseDir()), filesBefore);
     QVERIFY(m_screen->isVisible());
+}
+
+void TestBackup::restoreCountsRowsAndStopsOnCancel_data()
+{
+    QTest::addColumn<QString>("cancelIn"); // the progress dialog whose Cancel is pressed half-way
+    QTest::newRow("to the end") << "";
+    QTest::newRow("cancelled reading the backup") << "RestoreReadProgress";
+    QTest::newRow("cancelled restoring") << "RestoreProgress";
+}
+
+// Each stage counts its rows one by one up to all of them; Cancel half-way
+// through either leaves the rows, the history and the database folder as
+// they were, and says that nothing was restored.
+void TestBackup::restoreCountsRowsAndStopsOnCancel()
+{
+    QFETCH(QString, cancelIn);
+    if (TempProgramFolder::onServer() && cancelIn == QLatin1String("RestoreReadProgress"))
+        QSKIP("A server's rows are copied in the restore itself.");
+    const ProgramFolder paths = m_folder->folder();
+    const QString backup = m_target->filePath(QStringLiteral("friday.db"));
+    backupDatabase(paths, backup);
+    addTeachers(m_folder->open(), {3, 4, 5});
+    m_folder->openAsOwner().execute(QStringLiteral("UPDATE TeBio SET FName = 'Changed' WHERE TeaNo = 2"));
+    const QStringList namesBefore = teacherNames(m_folder->open());
+    const QStringList historyBefore = historyRows(m_folder->open());
+    const QByteArray fileBefore = fileDigest(paths.databaseFile());
+    const QStringList filesBefore = entries(paths.databaseDir());
+
+    QStringList shown; // the progress dialogs in turn
+    QMap<QString, QList<QPair<int, int>>> told;
+    ProgressHook progress([&](QProgressDialog& dialog, int done, int total) {
+        if (!shown.contains(dialog.objectName()))
+            shown.append(dialog.objectName());
+        told[dialog.objectName()].append({done, total});
+        return dialog.objectName() != cancelIn || 2 * done < total;
+    });
+    FileDialogHook chooser;
+    chooser.setNextChoice(backup);
+    MessageBoxAnswerer answerer;
+    find<QPushButton>("cmdRestore")->click();
+
+    // The server's rows are copied only in the restore, after its safety copy (nothing done yet).
+    const QStringList stages = TempProgramFolder::onServer()
+                                   ? QStringList{"RestoreProgress"}
+                                   : QStringList{"RestoreReadProgress", "RestoreProgress"};
+    const qsizetype reached = cancelIn.isEmpty() ? stages.size() : stages.indexOf(cancelIn) + 1;
+    QCOMPARE(shown, stages.mid(0, reached));
+    for (const QString& stage : shown) {
+        QList<QPair<int, int>> steps = told[stage];
+        steps.removeIf([](const QPair<int, int>& step) { return step.first == 0; });
+        QVERIFY2(steps.size() > 2, qPrintable(stage));
+        const int total = steps.first().second;
+        const int last = stage == cancelIn ? (total + 1) / 2 : total;
+        QCOMPARE(steps.size(), last);
+        for (int i = 0; i < steps.size(); ++i)
+            QCOMPARE(steps[i], qMakePair(i + 1, total));
+    }
+
+    if (cancelIn.isEmpty()) {
+        QCOMPARE(teacherNames(m_folder->open()), (QStringList{"Teacher 1", "Teacher 2"}));
+        QCOMPARE(historyRows(m_folder->open()).constLast().section(QLatin1Char(' '), 1, 1),
+                 QStringLiteral("restore"));
+        return;
+    }
+    QCOMPARE(m_app->databaseReplacements, cancelIn == QLatin1String("RestoreProgress") ? 1 : 0);
+    const SeenMessage& said = answerer.seen().constLast();
+    QVERIFY2(said.text.startsWith(QStringLiteral("The restore was cancelled: nothing was restored")),
+             qPrintable(said.text));
+    QCOMPARE(said.icon, QMessageBox::Information);
+    QCOMPARE(teacherNames(m_folder->open()), namesBefore);
+    QCOMPARE(historyRows(m_folder->open()), historyBefore);
+    QCOMPARE(fileDigest(paths.databaseFile()), fileBefore);
+    QCOMPARE(entries(paths.databaseDir()), filesBefore);
 }
 
 ROLLBOOK_TEST_MAIN(TestBackup)

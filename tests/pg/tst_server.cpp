@@ -819,6 +819,24 @@ private Q_SLOTS:
         QCOMPARE(summarise(back).teachers, qint64(2));
         QVERIFY(History::verify(back, {}).whole);
     }
+
+    // The program loads the PostgreSQL client library only when it first
+    // connects to a server (it does not link it): a copy of it in a folder
+    // whose rollbook.conf names a server starts to the login screen.
+    void theProgramStartsOnAServer()
+    {
+        const ServerFolder server;
+        const QString program = server.place.path() + QStringLiteral("/rollbook");
+        QVERIFY(QFile::copy(QStringLiteral(ROLLBOOK_PROGRAM), program));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, {QStringLiteral("--check-start")});
+        QVERIFY(process.waitForFinished(60000));
+        const QString told = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(told.contains(QStringLiteral("rollbook: login screen reached")), qPrintable(told));
+    }
 };
 
 ROLLBOOK_TEST_MAIN(ServerTest)
