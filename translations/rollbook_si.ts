@@ -4262,6 +4262,10 @@ Its administrator password and database key are shown now, and never again. Writ
         <source>Version %1.%2.%3</source>
         <translation>අනුවාදය %1.%2.%3</translation>
     </message>
+    <message>
+        <source>Staff records for schools</source>
+        <translation>පාසල් කාර්ය මණ්ඩල තොරතුරු</translation>
+    </message>
 </context>
 <context>
     <name>rb::TeacherForm</name>

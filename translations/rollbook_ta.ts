@@ -4262,6 +4262,10 @@ Its administrator password and database key are shown now, and never again. Writ
         <source>Version %1.%2.%3</source>
         <translation>பதிப்பு %1.%2.%3</translation>
     </message>
+    <message>
+        <source>Staff records for schools</source>
+        <translation>பாடசாலை ஆளணிப் பதிவுகள்</translation>
+    </message>
 </context>
 <context>
     <name>rb::TeacherForm</name>

@@ -20,7 +20,6 @@ if command -v magick >/dev/null 2>&1; then IM="magick"; else IM="convert"; fi
 # decodes about twice as fast as the adaptive choice, for a few more bytes.
 FAST_PNG="-define png:compression-filter=1 -define png:compression-level=9"
 BOLD=DejaVu-Sans-Bold
-BOOK=DejaVu-Sans
 
 NAVY='#1f2f4f'
 TEAL='#2a8c8c'
@@ -219,7 +218,9 @@ artwork() {
         -resize 120x82 -depth 8 "PNG32:$img/anim2.png"
 
     # splash (590x279, the size of the box that shows it, so that it is drawn
-    # unscaled); the lower left (x 100-280, y 250-279) stays plain for the version label
+    # unscaled); the lower left (x 100-280, y 250-279) stays plain for the version
+    # label, and the line under the name for the program's tagline, both drawn
+    # by the program in the language shown
     $IM -size 590x279 -define gradient:direction=East gradient:"$NAVY"-'#1f6a70' \
         \( -size 700x500 radial-gradient:'#ffffff26'-'#ffffff00' \) -geometry -10-130 -composite \
         \( -size 590x279 xc:none -fill none -stroke '#ffffff12' -strokewidth 2 \
@@ -230,7 +231,6 @@ artwork() {
         -font "$BOLD" -pointsize 74 -fill '#00000040' -annotate +184+147 'Rollbook' \
         -fill white -annotate +181+144 'Rollbook' \
         -fill "$ORANGE" -draw "rectangle 184,162 300,166" \
-        -font "$BOOK" -pointsize 24 -fill '#cfeeee' -annotate +184+200 'Staff records for schools' \
         -strip -depth 8 $FAST_PNG "PNG24:$img/splash.png"
 
     # welcome card background (148x173)
@@ -242,7 +242,8 @@ artwork() {
         -strip -depth 8 "PNG24:$img/welcome.png"
 
     # about (505x280): corners outside a 20 px rounded rectangle are exactly
-    # RGB(5,0,0), the key colour made transparent by the program.
+    # RGB(5,0,0), the key colour made transparent by the program. The tagline
+    # and the version below the name are drawn by the program.
     $IM -size 280x505 gradient:"$NAVY"-'#173f4c' -rotate -90 \
         \( -size 520x420 radial-gradient:'#ffffff22'-'#ffffff00' \) -geometry -60-150 -composite \
         \( -size 505x280 xc:none -fill none -stroke '#ffffff10' -strokewidth 2 \
@@ -252,8 +253,6 @@ artwork() {
         -font "$BOLD" -pointsize 60 -fill '#00000040' -annotate +163+113 'Rollbook' \
         -fill white -annotate +160+110 'Rollbook' \
         -fill "$ORANGE" -draw "rectangle 163,126 263,129" \
-        -font "$BOOK" -pointsize 20 -fill '#cfeeee' -annotate +163+160 'Staff records for schools' \
-        -pointsize 15 -fill '#ffb784' -annotate +163+190 'Version 16.06.02' \
         -fill none -stroke "$TEAL" -strokewidth 2 -draw "roundrectangle 1,1 503,278 20,20" \
         "$WORK/about-inner.png"
     $IM -size 505x280 xc:black +antialias -fill white -draw "roundrectangle 0,0 504,279 20,20" \

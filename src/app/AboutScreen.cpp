@@ -1,5 +1,6 @@
 #include "AboutScreen.h"
 
+#include "app/SplashScreen.h"
 #include "ui/AppContext.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -28,6 +29,20 @@ AboutScreen::AboutScreen(AppContext& app, QWidget* owner)
     image->setGeometry(rect());
     image->setPixmap(picture);
     setMask(QBitmap(picture.createMaskFromColor(KeyColour, Qt::MaskInColor)));
+
+    // Below the picture's name, in the picture's pixels scaled as it is shown.
+    const QSizeF scale(width() / 505.0, height() / 280.0);
+    QLabel* tagline = addTagline(image, {163, 160}, 20, scale);
+    auto* version = new QLabel(programVersionText(), image);
+    version->setObjectName(QStringLiteral("lblVersion"));
+    QFont versionFont = tagline->font();
+    versionFont.setPixelSize(qRound(15 * scale.height()));
+    version->setFont(versionFont);
+    version->setGeometry(tagline->x(), qRound(190 * scale.height()) - QFontMetrics(versionFont).ascent(),
+                         tagline->width(), QFontMetrics(versionFont).height() * 3 / 2);
+    QPalette orange = version->palette();
+    orange.setColor(QPalette::WindowText, QColor(0xff, 0xb7, 0x84));
+    version->setPalette(orange);
 
     auto* okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("Command1"));

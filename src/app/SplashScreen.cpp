@@ -29,6 +29,34 @@ QRegion roundedRegion(const QSize& size, int diameter)
 
 } // namespace
 
+QString programVersionText()
+{
+    return SplashScreen::tr("Version %1.%2.%3")
+        .arg(ROLLBOOK_VERSION_MAJOR, 2, 10, QLatin1Char('0'))
+        .arg(ROLLBOOK_VERSION_MINOR, 2, 10, QLatin1Char('0'))
+        .arg(ROLLBOOK_VERSION_PATCH, 2, 10, QLatin1Char('0'));
+}
+
+QLabel* addTagline(QWidget* picture, QPointF baseline, qreal pixelSize, QSizeF scale)
+{
+    auto* tagline = new QLabel(SplashScreen::tr("Staff records for schools"), picture);
+    tagline->setObjectName(QStringLiteral("lblTagline"));
+    QFont font = namedFont(QStringLiteral("DejaVu Sans"), 12);
+    font.setPixelSize(qRound(pixelSize * scale.height()));
+    tagline->setFont(font);
+    const QFontMetrics metrics(font);
+    // From the name's left edge to the picture's right edge; a line and a half
+    // high, so that Sinhala's and Tamil's taller lines have room.
+    const int top = qRound(baseline.y() * scale.height()) - metrics.ascent();
+    const int left = qRound(baseline.x() * scale.width());
+    tagline->setGeometry(left, top, picture->width() - left - 8, metrics.height() * 3 / 2);
+    tagline->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette pale = tagline->palette();
+    pale.setColor(QPalette::WindowText, QColor(0xcf, 0xee, 0xee));
+    tagline->setPalette(pale);
+    return tagline;
+}
+
 SplashScreen::SplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
@@ -41,12 +69,8 @@ SplashScreen::SplashScreen(QWidget* parent)
     image->setPixmap(resourcePicture(QStringLiteral(":/images/splash.png")));
     image->setScaledContents(true);
 
-    // The project's version, set once in the build, as two-digit parts.
-    auto* version = new QLabel(tr("Version %1.%2.%3")
-                                   .arg(ROLLBOOK_VERSION_MAJOR, 2, 10, QLatin1Char('0'))
-                                   .arg(ROLLBOOK_VERSION_MINOR, 2, 10, QLatin1Char('0'))
-                                   .arg(ROLLBOOK_VERSION_PATCH, 2, 10, QLatin1Char('0')),
-                               this);
+    addTagline(image, {184, 200}, 24);
+    auto* version = new QLabel(programVersionText(), this);
     version->setObjectName(QStringLiteral("Label1"));
     version->setGeometry(twipsRect(1800, 3840, 2175, 375));
     version->setFont(sansSerif(9.75, true));
