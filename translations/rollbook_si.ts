@@ -1006,6 +1006,14 @@ Happy birthday.</source>
         <extracomment>The register of the teachers transferred away from the school.</extracomment>
         <translation>ස්ථාන මාරු වූ</translation>
     </message>
+    <message>
+        <source>Administrator</source>
+        <translation>පරිපාලක</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>පරිශීලක</translation>
+    </message>
 </context>
 <context>
     <name>ImageFileDialog</name>

@@ -1006,6 +1006,14 @@ Happy birthday.</source>
         <extracomment>The register of the teachers transferred away from the school.</extracomment>
         <translation>இடமாற்றம் பெற்ற</translation>
     </message>
+    <message>
+        <source>Administrator</source>
+        <translation>நிர்வாகி</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>பயனர்</translation>
+    </message>
 </context>
 <context>
     <name>ImageFileDialog</name>

@@ -195,6 +195,19 @@ QString historyRegisterName(const std::optional<RegisterKind>& kind)
     return QCoreApplication::translate("HistoryText", "Transferred");
 }
 
+namespace {
+
+QString roleText(const QString& role)
+{
+    if (role == QLatin1String("Administrator"))
+        return QCoreApplication::translate("HistoryText", "Administrator");
+    if (role == QLatin1String("User"))
+        return QCoreApplication::translate("HistoryText", "User");
+    return role;
+}
+
+} // namespace
+
 QString historyDetailsText(const QJsonObject& details, const QString& separator)
 {
     QStringList parts;
@@ -207,6 +220,9 @@ QString historyDetailsText(const QJsonObject& details, const QString& separator)
             const QJsonObject values = it.value().toObject();
             for (auto value = values.begin(); value != values.end(); ++value)
                 parts.append(value.key() + QStringLiteral(": ") + valueText(value.value()));
+        } else if (it.key() == QLatin1String("as")) {
+            // The role logged on as, stored in English: shown as the login screen names it.
+            parts.append(detailName(it.key()) + QStringLiteral(": ") + roleText(it.value().toString()));
         } else {
             parts.append(detailName(it.key()) + QStringLiteral(": ") + valueText(it.value()));
         }
