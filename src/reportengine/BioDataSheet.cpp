@@ -139,6 +139,7 @@ Layout bioDataLayout()
     //: What a screen reader calls the bio-data sheet (a teacher's details on one page), its print job
     //: and the file name proposed for it.
     layout.spokenTitle = QCoreApplication::translate("BioDataSheet", "Bio-data sheet");
+    layout.recordedName = QStringLiteral("Bio-data sheet");
     layout.width = Width;
     layout.band(Section::ReportHeader).height = 1590;
     layout.band(Section::PageHeader).height = 11517;

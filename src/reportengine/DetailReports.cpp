@@ -168,7 +168,8 @@ report::Report makeDetailReport(Connection& db, RecordSet& records, DetailOption
     report::Layout layout = report::layoutByName(QString::fromLatin1(list.layout));
     fillListFrame(layout, list.frame,
                   {schoolName, translated(list.caption), records.recordCount(),
-                   subtitle(option, text, subjectHeading, schoolName), logoPath});
+                   subtitle(option, text, subjectHeading, schoolName), logoPath,
+                   QString::fromLatin1(list.caption)});
     return report::makeReport(std::move(layout), report::ReportRows::fromRecordSet(records));
 }
 

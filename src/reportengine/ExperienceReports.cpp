@@ -77,9 +77,9 @@ report::Report makeExperienceList(Connection& db, RecordSet& records, Experience
     openExperienceList(db, records, kind, leadingNumber(range.lower), leadingNumber(range.upper), today);
 
     report::Layout layout = report::layoutByName(QStringLiteral("DR171"));
-    fillListFrame(
-        layout, {"Label10", "Label13", "Label14", "Label12"},
-        {school.name, experienceCaption(kind), records.recordCount(), range.text(kind), school.logoPath});
+    fillListFrame(layout, {"Label10", "Label13", "Label14", "Label12"},
+                  {school.name, experienceCaption(kind), records.recordCount(), range.text(kind),
+                   school.logoPath, QString::fromLatin1(kindOf(kind).caption)});
     layout.setForeColor(report::sectionName(report::Section::Detail),
                         QString::fromLatin1(kindOf(kind).dateField), report::colours::Red);
     return report::makeReport(std::move(layout), report::ReportRows::fromRecordSet(records));

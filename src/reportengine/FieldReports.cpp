@@ -54,7 +54,8 @@ report::Report makeWholeSelection(Connection& db, RecordSet& records,
                    QCoreApplication::translate("FieldReports", "Duradevs' details"),
                    records.recordCount(),
                    {},
-                   school.logoPath});
+                   school.logoPath,
+                   QStringLiteral("Duradevs' details")});
     return finish(std::move(layout), records);
 }
 
@@ -72,7 +73,8 @@ report::Report makeIndividualSelection(Connection& db, RecordSet& records, const
                    QCoreApplication::translate("FieldReports", "Duradevs' details - %1").arg(field.heading),
                    records.recordCount(),
                    {},
-                   school.logoPath});
+                   school.logoPath,
+                   QStringLiteral("Duradevs' details - %1").arg(field.untranslated)});
     return finish(std::move(layout), records);
 }
 
@@ -92,10 +94,18 @@ report::Report makeTeacherSheet(Connection& db, RecordSet& records, SheetKind ki
         title = QCoreApplication::translate("FieldReports", "Duradevs' List");
     }
     const FrameLabels frame = {"Label11", title.isEmpty() ? nullptr : "Label7", "Label5", nullptr};
-    fillListFrame(layout, frame, {school.name, title, records.recordCount(), {}, school.logoPath});
-    if (title.isEmpty())
+    fillListFrame(layout, frame,
+                  {school.name,
+                   title,
+                   records.recordCount(),
+                   {},
+                   school.logoPath,
+                   title.isEmpty() ? QString() : QStringLiteral("Duradevs' List")});
+    if (title.isEmpty()) {
         //: What a screen reader calls the signature sheet, its print job and the file name proposed for it.
         layout.spokenTitle = QCoreApplication::translate("FieldReports", "Signature sheet");
+        layout.recordedName = QStringLiteral("Signature sheet");
+    }
     return finish(std::move(layout), records);
 }
 

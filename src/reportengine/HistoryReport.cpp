@@ -27,7 +27,7 @@ report::Report makeHistoryReport(const QList<HistoryEntry>& entries, const QStri
     report::Layout layout = report::layoutByName(QStringLiteral("History"));
     fillListFrame(layout, {"Label12", "Label13", "Label14", "Label8"},
                   {schoolName, QCoreApplication::translate("HistoryReport", "History of changes"),
-                   int(entries.size()), subtitle, logoPath});
+                   int(entries.size()), subtitle, logoPath, QStringLiteral("History of changes")});
     return report::makeReport(
         std::move(layout),
         report::ReportRows({QStringLiteral("At"), QStringLiteral("Who"), QStringLiteral("Workstation"),

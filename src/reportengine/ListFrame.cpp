@@ -10,6 +10,8 @@ void fillListFrame(report::Layout& layout, const FrameLabels& labels, const Fram
         //: What a printed list is called (a screen reader's name for it, its print job, the file name
         //: proposed for it); %1 is the list's title ("Duradev Details").
         layout.spokenTitle = QCoreApplication::translate("ListFrame", "%1 list").arg(texts.title);
+    if (!texts.englishTitle.isEmpty())
+        layout.recordedName = QStringLiteral("%1 list").arg(texts.englishTitle);
     const QString header = report::sectionName(report::Section::ReportHeader);
     auto set = [&](const char* label, const QString& text) {
         if (label)

@@ -24,7 +24,8 @@ struct FrameTexts
     QString title;
     int count = 0; // printed as "<count> Record(s)", in the language shown
     QString subtitle;
-    QString logoPath; // the school logo file; empty or "N/A" for none
+    QString logoPath;          // the school logo file; empty or "N/A" for none
+    QString englishTitle = {}; // the title untranslated, for the history's record of the list
 };
 
 // Fills the report header of `layout`: the labels named in `labels` and the

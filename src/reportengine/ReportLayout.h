@@ -111,6 +111,10 @@ public:
     // What the report is called outside its preview's title bar: the print
     // job, the proposed file names, the screen reader's name.
     QString listName() const { return spokenTitle.isEmpty() ? previewTitle : spokenTitle; }
+    // listName() in English, whatever the language shown: what the history
+    // records a print or an export of the list as. Empty: listName().
+    QString recordedName;
+    QString nameForHistory() const { return recordedName.isEmpty() ? listName() : recordedName; }
     int width = 0;   // twips
     int margin = -1; // twips on every side; -1 lets the page setup choose
     std::array<Band, SectionCount> bands;

@@ -420,7 +420,7 @@ void ReportPreview::recordOutput(
     if (!m_history)
         return;
     try {
-        record(*m_history, m_report->layout.listName(), m_report->rows.count());
+        record(*m_history, m_report->layout.nameForHistory(), m_report->rows.count());
     } catch (const DbError& error) {
         showDataError(this, error);
     }

@@ -273,6 +273,10 @@ void LanguagesTest::clerksDay()
     QVERIFY(!alone.isEmpty());
     QVERIFY2(withoutBlanks(printed).contains(alone), qPrintable(printed));
     QVERIFY2(!printed.contains(QStringLiteral("Duradevs' details")), qPrintable(printed));
+    // The history names the list as it is stored, in English, whoever reads it later.
+    const QString recorded =
+        db.scalar(QStringLiteral("SELECT Details FROM History ORDER BY Position DESC LIMIT 1")).toString();
+    QVERIFY2(recorded.contains(QStringLiteral("Duradevs' details list")), qPrintable(recorded));
 }
 
 void LanguagesTest::everyScreenFits_data()
