@@ -2,8 +2,11 @@
 // through the real screens, and every screen's texts fitting their boxes.
 #include "access/LoginScreen.h"
 #include "app/MainWindow.h"
+#include "app/SetupSecretsDialog.h"
 #include "app/Startup.h"
 #include "app/Toolbar.h"
+#include "app/WelcomeCard.h"
+#include "backup/NewFolderBox.h"
 #include "data/Language.h"
 #include "data/UserSettings.h"
 #include "reportengine/FontFamilies.h"
@@ -17,6 +20,7 @@
 #include "ui/ReportPreview.h"
 #include "ui/TextFit.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -332,6 +336,17 @@ void LanguagesTest::everyScreenFits()
         }
         screen->close();
         QCoreApplication::processEvents();
+    }
+    // The windows a screen or the first start opens of their own.
+    NewFolderBox newFolder(main, QDir::tempPath(), &main);
+    SetupSecretsDialog secrets({QStringLiteral("admin pass"), QStringLiteral("KEY0-1234-ABCD")},
+                               program.folder.path(), &main);
+    WelcomeCard welcome(main);
+    for (QWidget* window : std::initializer_list<QWidget*>{&newFolder, &secrets, &welcome}) {
+        window->show();
+        QCoreApplication::processEvents();
+        overflows += overflowsOf(window, window->objectName());
+        window->hide();
     }
     if (!overflows.isEmpty())
         QFAIL(qPrintable(overflows.join(QLatin1Char('\n'))));
