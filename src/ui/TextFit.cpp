@@ -29,6 +29,7 @@ constexpr qreal Step = 0.05;
 const char* const OwnFont = "rbFitOwnFont";
 const char* const Wrapped = "rbFitWrapped";
 const char* const OwnAlignment = "rbFitOwnAlignment";
+const char* const GaveUp = "rbFitGaveUp";
 
 // The text as drawn: mnemonic markers removed, "&&" shown as "&".
 QString shownText(QString text)
@@ -218,7 +219,10 @@ bool shrinkUntilItFits(QWidget* widget)
 
 void fitOne(QWidget* widget)
 {
-    if (!overflowOf(widget))
+    const std::optional<TextOverflow> overflow = overflowOf(widget);
+    // A text that did not fit even at the smallest size is not tried again:
+    // each try changes the font, which asks for another.
+    if (!overflow || widget->property(GaveUp).toString() == overflow->text)
         return;
     if (!widget->property(OwnFont).isValid())
         widget->setProperty(OwnFont, widget->font());
@@ -241,7 +245,8 @@ void fitOne(QWidget* widget)
                 return;
         }
     }
-    shrinkUntilItFits(widget);
+    if (!shrinkUntilItFits(widget))
+        widget->setProperty(GaveUp, overflow->text);
 }
 
 class FitWhenShown : public QObject
@@ -318,6 +323,7 @@ void unfitTexts(QWidget* root)
             label->setProperty(Wrapped, QVariant());
             label->setProperty(OwnAlignment, QVariant());
         }
+        widget->setProperty(GaveUp, QVariant());
         const QVariant own = widget->property(OwnFont);
         if (!own.isValid())
             continue;

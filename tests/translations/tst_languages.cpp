@@ -136,6 +136,7 @@ private slots:
     void clerksDay();
     void everyScreenFits_data();
     void everyScreenFits();
+    void aCaptionThatCannotFit();
 };
 
 void LanguagesTest::languageOfTheWorkstation_data()
@@ -350,6 +351,55 @@ void LanguagesTest::everyScreenFits()
     }
     if (!overflows.isEmpty())
         QFAIL(qPrintable(overflows.join(QLatin1Char('\n'))));
+}
+
+// A caption too long for its box even at the smallest size takes that size
+// and is left so: fitting it again would change its font for ever, each
+// change asking for another. In English nothing is fitted.
+void LanguagesTest::aCaptionThatCannotFit()
+{
+    struct FontChanges : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::FontChange;
+            return false;
+        }
+    };
+    const auto shownIn = [](Language language, QLabel& label, FontChanges& changes) {
+        applyLanguage(language);
+        label.installEventFilter(&changes);
+        label.window()->show();
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+    };
+    const QString tooLong = QStringLiteral("ගුරුවරුන්ගේ විස්තර ලැයිස්තුව ගුරුවරුන්ගේ විස්තර ලැයිස්තුව");
+
+    QWidget english;
+    auto* untouched = new QLabel(tooLong, &english);
+    untouched->setGeometry(0, 0, 60, 17);
+    const QFont own = untouched->font();
+    FontChanges none;
+    shownIn(Language::English, *untouched, none);
+    QCOMPARE(untouched->font(), own);
+    QCOMPARE(textOverflows(&english).size(), 1);
+
+    QWidget sinhala;
+    auto* label = new QLabel(tooLong, &sinhala);
+    label->setGeometry(0, 0, 60, 17);
+    FontChanges changes;
+    shownIn(Language::Sinhala, *label, changes);
+    QVERIFY(label->font().pointSizeF() < own.pointSizeF());
+    const int settled = changes.count;
+    label->setText(tooLong + QLatin1Char(' ')); // asks its parent to lay out again
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    QVERIFY2(changes.count <= settled + 1 + 6, qPrintable(QString::number(changes.count - settled)));
+    const int again = changes.count;
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    QCOMPARE(changes.count, again);
 }
 
 ROLLBOOK_TEST_MAIN(LanguagesTest)
