@@ -11,6 +11,7 @@
 #include "data/Schema.h"
 #include "data/ServerEngine.h"
 #include "data/ServerMove.h"
+#include "data/ServerSchema.h"
 #include "data/Settings.h"
 #include "data/Transaction.h"
 #include "registers/History.h"
@@ -166,7 +167,7 @@ private Q_SLOTS:
         Connection db = server.open();
         for (const QString& table : schema::tableNames()) {
             RecordSet rows;
-            rows.open(db, QStringLiteral("SELECT * FROM %1").arg(table));
+            rows.open(db, QStringLiteral("SELECT %1 FROM %2").arg(schema::selectList(table), table));
             QCOMPARE(rows.fieldNames(), schema::columnNames(schema::columnsOf(table)));
         }
     }
@@ -410,6 +411,148 @@ private Q_SLOTS:
         QVERIFY(!db.inTransaction());
     }
 
+    // Two schools of one zone, each connecting with its own role: whatever
+    // the one sends, it neither reads, counts, writes nor learns of the
+    // other's rows, history, settings, change count or mapping.
+    void schoolsOfAZoneAreKeptApart()
+    {
+        const ServerFolder server;
+        const QString superuser = server.place.superuserConninfo();
+        const QString roleB = programRole() + QStringLiteral("_b");
+        queryColumn(superuser, QStringLiteral("CREATE ROLE %1 LOGIN").arg(roleB));
+        struct DropRole
+        {
+            QString superuser, role;
+            ~DropRole()
+            {
+                try {
+                    queryColumn(superuser, QStringLiteral("DROP OWNED BY %1").arg(role));
+                    queryColumn(superuser, QStringLiteral("DROP ROLE %1").arg(role));
+                } catch (const std::exception& error) {
+                    qWarning("The role %s is left on the test cluster: %s", qPrintable(role), error.what());
+                }
+            }
+        } dropRole{superuser, roleB};
+        {
+            Connection other = Connection::openServer(TempProgramFolder::ownerConninfoOf(
+                server.place.ownerConninfo(), TempProgramFolder::OtherSchool));
+            server_schema::grantProgramRole(other, roleB);
+        }
+        const QString a = server.place.programConninfo();
+        const QString b = a + QStringLiteral(" user=") + roleB;
+        const QString other = TempProgramFolder::OtherSchool;
+        const auto count = [](const QString& as, const QString& sql) {
+            return queryColumn(as, sql).value(0).toLongLong();
+        };
+        const auto refused = [](const QString& as, const QString& sql) {
+            try {
+                queryColumn(as, sql);
+            } catch (const std::exception&) {
+                return true;
+            }
+            return false;
+        };
+        const QStringList tables{"tebio",
+                                 "tebiotrans",
+                                 "emptab",
+                                 "custom",
+                                 "history",
+                                 "historyheads",
+                                 "rollbook_changes",
+                                 "rollbook_declared",
+                                 "rollbook_school_roles",
+                                 "rollbook_schools"};
+        const qint64 bTeachers = count(b, QStringLiteral("SELECT count(*) FROM tebio"));
+        const qint64 bHistory = count(b, QStringLiteral("SELECT count(*) FROM history"));
+        const QString bChanges = queryColumn(b, QStringLiteral("SELECT n FROM rollbook_changes")).value(0);
+        QCOMPARE(bTeachers, 3);
+        QVERIFY(bHistory > 3);
+        QCOMPARE(count(b, QStringLiteral("SELECT count(*) FROM custom")), 1);
+
+        // Reading and counting: nothing of the other school, whatever the
+        // filter; a table without a grant is refused alike for both.
+        for (const QString& table : tables) {
+            const QString theirs =
+                QStringLiteral("SELECT count(*) FROM %1 WHERE school = '%2'").arg(table, other);
+            const QString all =
+                QStringLiteral("SELECT count(*) FROM %1 WHERE school <> '%2'").arg(table, other);
+            if (refused(a, all)) {
+                QVERIFY2(refused(a, theirs), qPrintable(table));
+                continue;
+            }
+            QVERIFY2(count(a, theirs) == 0, qPrintable(table));
+        }
+        QCOMPARE(queryColumn(a, QStringLiteral("SELECT count(*) FROM custom")).value(0), QStringLiteral("1"));
+        QVERIFY(queryColumn(a, QStringLiteral("SELECT schname FROM custom")).value(0) !=
+                QStringLiteral("Other School"));
+        // The setting is the owner's only: a workstation's does not move it.
+        QCOMPARE(count(a, QStringLiteral("SELECT count(*) FROM (SELECT set_config('rollbook.school', '%1', "
+                                         "false)) s, tebio WHERE school = '%1'")
+                              .arg(other)),
+                 0);
+        QCOMPARE(queryColumn(a, QStringLiteral("SELECT rollbook_my_school()")).value(0),
+                 TempProgramFolder::TestSchool);
+
+        // Writing: each kind of statement, aimed at the other school.
+        for (const QString& table :
+             {QStringLiteral("tebio"), QStringLiteral("emptab"), QStringLiteral("custom"),
+              QStringLiteral("history"), QStringLiteral("rollbook_changes")}) {
+            QVERIFY2(
+                refused(a, QStringLiteral("WITH u AS (UPDATE %1 SET school = school WHERE school = '%2' "
+                                          "RETURNING 1) SELECT count(*) FROM u")
+                               .arg(table, other)) ||
+                    count(a, QStringLiteral("WITH u AS (UPDATE %1 SET school = school WHERE school = '%2' "
+                                            "RETURNING 1) SELECT count(*) FROM u")
+                                 .arg(table, other)) == 0,
+                qPrintable(table));
+            QVERIFY2(refused(a, QStringLiteral("WITH d AS (DELETE FROM %1 WHERE school = '%2' RETURNING 1) "
+                                               "SELECT count(*) FROM d")
+                                    .arg(table, other)) ||
+                         count(a, QStringLiteral("WITH d AS (DELETE FROM %1 WHERE school = '%2' RETURNING 1) "
+                                                 "SELECT count(*) FROM d")
+                                      .arg(table, other)) == 0,
+                     qPrintable(table));
+            QVERIFY2(refused(a, QStringLiteral("TRUNCATE %1").arg(table)), qPrintable(table));
+        }
+        QVERIFY(
+            refused(a, QStringLiteral("WITH d AS (SELECT * FROM rollbook_declare('x', NULL, NULL, '{}', 'A', "
+                                      "'a')) INSERT INTO tebio (school, teano, fname) SELECT '%1', 99, 'x' "
+                                      "FROM d")
+                           .arg(other)));
+        QVERIFY(refused(a, QStringLiteral("INSERT INTO rollbook_school_roles VALUES ('%1', '%2')")
+                               .arg(programRole(), other)));
+        QVERIFY(refused(a, QStringLiteral("UPDATE rollbook_school_roles SET school = '%1'").arg(other)));
+        QVERIFY(refused(a, QStringLiteral("INSERT INTO rollbook_schools (code, name) VALUES ('x', 'x')")));
+
+        // The same operator ID and teacher number as the other school's,
+        // each with its entry: both taken, numbered and chained in A's school.
+        QCOMPARE(
+            queryColumn(a, QStringLiteral("WITH d AS (SELECT * FROM rollbook_declare('x', NULL, NULL, '{}', "
+                                          "'A', 'a')) INSERT INTO emptab (empid, fname) SELECT 'CLERK01', "
+                                          "'A' FROM d RETURNING empid")),
+            QStringList{QStringLiteral("CLERK01")});
+        QCOMPARE(
+            queryColumn(a, QStringLiteral("WITH d AS (SELECT * FROM rollbook_declare('x', NULL, NULL, '{}', "
+                                          "'A', 'a')) INSERT INTO tebio (fname) SELECT 'A' FROM d "
+                                          "RETURNING teano")),
+            QStringList{QStringLiteral("1")});
+        QCOMPARE(queryColumn(a, QStringLiteral("SELECT min(position) FROM history")).value(0),
+                 QStringLiteral("1"));
+        // A row of its own is not handed over to the other school either.
+        QVERIFY(
+            refused(a, QStringLiteral("WITH d AS (SELECT * FROM rollbook_declare('x', NULL, NULL, '{}', 'A', "
+                                      "'a')) UPDATE tebio SET school = '%1' FROM d")
+                           .arg(other)));
+        QCOMPARE(count(a, QStringLiteral("SELECT count(*) FROM tebio")), 1);
+
+        // The other school saw none of it: its rows, history and change count.
+        QCOMPARE(count(b, QStringLiteral("SELECT count(*) FROM tebio")), bTeachers);
+        QCOMPARE(count(b, QStringLiteral("SELECT count(*) FROM history")), bHistory);
+        QCOMPARE(queryColumn(b, QStringLiteral("SELECT n FROM rollbook_changes")).value(0), bChanges);
+        QCOMPARE(count(b, QStringLiteral("SELECT count(*) FROM emptab WHERE fold(empid) = 'clerk01'")), 1);
+        QCOMPARE(queryColumn(b, QStringLiteral("SELECT rollbook_my_school()")).value(0), other);
+    }
+
     void versionsAreCheckedAndTheOwnerUpgrades()
     {
         const ServerFolder server;
@@ -418,11 +561,37 @@ private Q_SLOTS:
                     QStringLiteral("UPDATE schemaversion SET version = %1").arg(schema::CurrentVersion + 1));
         QCOMPARE(failureOf([&] { server.open(); }), DbError::Kind::NewerVersion);
 
-        // Back to the first schema: no history, no guard.
+        // Back to the first schema: no zone, no history, no guard.
         for (const char* drop :
-             {"DROP FUNCTION rollbook_require_declared() CASCADE",
+             {"CREATE OR REPLACE FUNCTION rollbook_count_change() RETURNS trigger LANGUAGE plpgsql SECURITY "
+              "DEFINER AS $$ BEGIN UPDATE rollbook_changes SET n = n + 1; RETURN NULL; END $$",
+              "CREATE OR REPLACE FUNCTION rollbook_next_number() RETURNS trigger LANGUAGE plpgsql AS $$ "
+              "DECLARE next bigint; BEGIN EXECUTE format('SELECT coalesce(max(%1$I), 0) + 1 FROM %2$I', "
+              "TG_ARGV[0], TG_TABLE_NAME) INTO next; NEW := jsonb_populate_record(NEW, "
+              "jsonb_build_object(TG_ARGV[0], next)); RETURN NEW; END $$",
+              "DROP TABLE history, historyheads, rollbook_declared",
+              "ALTER TABLE tebio NO FORCE ROW LEVEL SECURITY, DISABLE ROW LEVEL SECURITY",
+              "ALTER TABLE tebiotrans NO FORCE ROW LEVEL SECURITY, DISABLE ROW LEVEL SECURITY",
+              "ALTER TABLE emptab NO FORCE ROW LEVEL SECURITY, DISABLE ROW LEVEL SECURITY",
+              "ALTER TABLE custom NO FORCE ROW LEVEL SECURITY, DISABLE ROW LEVEL SECURITY",
+              "ALTER TABLE rollbook_changes NO FORCE ROW LEVEL SECURITY, DISABLE ROW LEVEL SECURITY",
+              "ALTER TABLE schemaversion NO FORCE ROW LEVEL SECURITY, DISABLE ROW LEVEL SECURITY",
+              "DELETE FROM tebio WHERE school <> 'main'",
+              "DELETE FROM tebiotrans WHERE school <> 'main'",
+              "DELETE FROM emptab WHERE school <> 'main'",
+              "DELETE FROM custom WHERE school <> 'main'",
+              "DELETE FROM rollbook_changes WHERE school <> 'main'",
+              "DROP FUNCTION rollbook_lock, rollbook_my_school, rollbook_is_owner CASCADE",
+              "DROP TABLE rollbook_school_roles, rollbook_schools CASCADE",
+              "ALTER TABLE tebio DROP COLUMN school, ADD PRIMARY KEY (teano)",
+              "ALTER TABLE tebiotrans DROP COLUMN school, ADD PRIMARY KEY (teno)",
+              "ALTER TABLE emptab DROP COLUMN school, ADD PRIMARY KEY (empid)",
+              "ALTER TABLE custom DROP COLUMN school, ADD PRIMARY KEY (key)",
+              "ALTER TABLE rollbook_changes DROP COLUMN school",
+              "CREATE UNIQUE INDEX emptab_folded_id ON emptab (fold(empid))",
+              "DROP FUNCTION rollbook_require_declared() CASCADE",
               "DROP FUNCTION rollbook_declare, rollbook_carry, rollbook_append, rollbook_now, rollbook_field",
-              "DROP TABLE history, historyheads, rollbook_clock, rollbook_declared"})
+              "DROP TABLE rollbook_clock"})
             queryColumn(owner, QString::fromLatin1(drop));
         queryColumn(owner, QStringLiteral("UPDATE schemaversion SET version = 1"));
         const QString refusal = messageOf([&] { server.open(); });
