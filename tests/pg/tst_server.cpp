@@ -274,6 +274,47 @@ private Q_SLOTS:
                 }) == DbError::Kind::Statement);
     }
 
+    // A school's file comes into a zone as a school more: every row and
+    // the whole history, counted and checked, beside the schools there.
+    void moveIntoAZoneAddsASchool()
+    {
+        const ServerFolder zone;
+        TempProgramFolder place;
+        {
+            Connection file = place.open();
+            addTeachers(file, RegisterKind::Serving,
+                        {{{QStringLiteral("TeaNo"), 1}, {QStringLiteral("FName"), QStringLiteral("Perera")}},
+                         {{QStringLiteral("TeaNo"), 2}, {QStringLiteral("FName"), QStringLiteral("Silva")}}});
+            file.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname) VALUES ('Clerk01', 'C')"));
+        }
+        qint64 fileEntries = 0;
+        {
+            Connection file = place.open();
+            fileEntries = qint64(History::entries(file).size());
+        }
+        const QString owner = zone.place.ownerConninfo();
+        const QList<TableCopyCheck> checks =
+            moveToServer(place.folder(), owner, {}, QStringLiteral("third"), QStringLiteral("Third School"));
+        QCOMPARE(checks[0].rows, qint64(2));
+
+        Connection third =
+            Connection::openServer(TempProgramFolder::ownerConninfoOf(owner, QStringLiteral("third")));
+        QCOMPARE(summarise(third).teachers, qint64(2));
+        QCOMPARE(qint64(History::entries(third).size()), fileEntries);
+        QVERIFY(History::verify(third, {}).whole);
+        // The schools there keep their own rows; the code is taken now.
+        Connection other =
+            Connection::openServer(TempProgramFolder::ownerConninfoOf(owner, TempProgramFolder::OtherSchool));
+        QCOMPARE(summarise(other).teachers, qint64(3));
+        Connection main = zone.open();
+        QCOMPARE(summarise(main).teachers, qint64(0));
+        TempProgramFolder again;
+        QCOMPARE(failureOf([&] { moveToServer(again.folder(), owner, {}, QStringLiteral("third")); }),
+                 DbError::Kind::Statement);
+        // Without a school, a zone is no empty database.
+        QVERIFY(!messageOf([&] { moveToServer(again.folder(), owner); }).isEmpty());
+    }
+
     void moveRefusesIdsThatDifferOnlyInCase()
     {
         TempProgramFolder place;
@@ -753,6 +794,9 @@ private Q_SLOTS:
         QCOMPARE(upgradeServerDatabase(scratch.conninfo()), 2);
         Connection db = Connection::openServer(program);
         QCOMPARE(schema::storedVersion(db), schema::CurrentVersion);
+        // A zone of one school now, whose role the program role became.
+        QCOMPARE(queryColumn(program, QStringLiteral("SELECT rollbook_my_school()")),
+                 QStringList{QString::fromLatin1(server_schema::DefaultSchool)});
         QVERIFY_THROWS_EXCEPTION(
             std::runtime_error,
             queryColumn(program,
