@@ -22,7 +22,9 @@
 #include "support/TestDatabaseServer.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +78,28 @@ QString messageOf(const std::function<void()>& action)
     }
     return {};
 }
+
+// A login role more than this test program's, for a second school,
+// dropped with what it was granted.
+struct ExtraRole
+{
+    QString superuser, name;
+    ExtraRole(QString superuserConninfo, const QString& suffix)
+        : superuser(std::move(superuserConninfo))
+        , name(programRole() + suffix)
+    {
+        queryColumn(superuser, QStringLiteral("CREATE ROLE %1 LOGIN").arg(name));
+    }
+    ~ExtraRole()
+    {
+        try {
+            queryColumn(superuser, QStringLiteral("DROP OWNED BY %1").arg(name));
+            queryColumn(superuser, QStringLiteral("DROP ROLE %1").arg(name));
+        } catch (const std::exception& error) {
+            qWarning("The role %s is left on the test cluster: %s", qPrintable(name), error.what());
+        }
+    }
+};
 
 } // namespace
 
@@ -274,6 +298,55 @@ private Q_SLOTS:
                 }) == DbError::Kind::Statement);
     }
 
+    // rollbook-setup adds each school to one zone with its own role:
+    // secrets of its own, a rollbook.conf naming its role, its own settings
+    // row; without --school a zone is refused as a database in use.
+    void setupAddsEachSchoolWithItsRole()
+    {
+        ScratchDatabase database;
+        const ExtraRole extra(database.superuserConninfo(), QStringLiteral("_s"));
+        QTemporaryDir root;
+        struct School
+        {
+            QString code, name, role;
+        };
+        const QList<School> schools{{QStringLiteral("SCH-A"), QStringLiteral("Royal College"), programRole()},
+                                    {QStringLiteral("SCH-B"), QStringLiteral("Ananda College"), extra.name}};
+        QStringList secrets;
+        for (const School& school : schools) {
+            QDir().mkpath(root.filePath(school.code));
+            QProcess setup;
+            setup.start(QStringLiteral(ROLLBOOK_SETUP_TOOL),
+                        {"--folder", root.filePath(school.code), "--postgresql", database.conninfo(),
+                         "--school", school.code, "--school-name", school.name, "--program-role", school.role,
+                         "--secrets-only"});
+            QVERIFY(setup.waitForFinished(60000));
+            QVERIFY2(setup.exitCode() == 0, setup.readAllStandardError().constData());
+            secrets +=
+                QString::fromUtf8(setup.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        }
+        QCOMPARE(secrets.size(), 4);
+        QCOMPARE(QSet<QString>(secrets.begin(), secrets.end()).size(), 4);
+        for (const School& school : schools) {
+            const ProgramFolder folder(root.filePath(school.code));
+            const QString named = serverConnection(folder).value_or(QString());
+            QVERIFY2(named.contains(QRegularExpression(QStringLiteral("user='?%1'?( |$)").arg(school.role))),
+                     qPrintable(named));
+            Connection db = openDatabase(folder);
+            QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Custom")).toLongLong(), 1);
+            QCOMPARE(db.scalar(QStringLiteral("SELECT schName FROM Custom")).toString(), school.name);
+            QCOMPARE(History::entries(db).size(), 1);
+            QVERIFY(History::verify(db, {}).whole);
+        }
+        QProcess again;
+        again.start(QStringLiteral(ROLLBOOK_SETUP_TOOL),
+                    {"--folder", root.filePath(QStringLiteral("none")), "--postgresql", database.conninfo()});
+        QVERIFY(again.waitForFinished(60000));
+        QCOMPARE(again.exitCode(), 1);
+        QCOMPARE(queryColumn(database.conninfo(), QStringLiteral("SELECT count(*) FROM rollbook_schools")),
+                 QStringList{QStringLiteral("2")});
+    }
+
     // A school's file comes into a zone as a school more: every row and
     // the whole history, counted and checked, beside the schools there.
     void moveIntoAZoneAddsASchool()
@@ -459,21 +532,8 @@ private Q_SLOTS:
     {
         const ServerFolder server;
         const QString superuser = server.place.superuserConninfo();
-        const QString roleB = programRole() + QStringLiteral("_b");
-        queryColumn(superuser, QStringLiteral("CREATE ROLE %1 LOGIN").arg(roleB));
-        struct DropRole
-        {
-            QString superuser, role;
-            ~DropRole()
-            {
-                try {
-                    queryColumn(superuser, QStringLiteral("DROP OWNED BY %1").arg(role));
-                    queryColumn(superuser, QStringLiteral("DROP ROLE %1").arg(role));
-                } catch (const std::exception& error) {
-                    qWarning("The role %s is left on the test cluster: %s", qPrintable(role), error.what());
-                }
-            }
-        } dropRole{superuser, roleB};
+        const ExtraRole extra(superuser, QStringLiteral("_b"));
+        const QString roleB = extra.name;
         {
             Connection other = Connection::openServer(TempProgramFolder::ownerConninfoOf(
                 server.place.ownerConninfo(), TempProgramFolder::OtherSchool));
