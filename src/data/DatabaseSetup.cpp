@@ -94,7 +94,8 @@ Connection openEmptyServerDatabase(const QString& conninfo)
     return connection;
 }
 
-Connection openServerForSchool(const QString& conninfo, const QString& school, const QString& schoolName)
+Connection openServerForSchool(const QString& conninfo, const QString& school, const QString& schoolName,
+                               const QString& programRole)
 {
     Connection connection = Connection::openServer(conninfo);
     if (!server_schema::holdsTables(connection)) {
@@ -108,6 +109,8 @@ Connection openServerForSchool(const QString& conninfo, const QString& school, c
                           "DatabaseSetup", "The database %1 already holds tables; setup uses only an empty "
                                            "database, and never changes one in use.")
                           .arg(connection.path()));
+    if (!programRole.isEmpty())
+        server_schema::requireRoleOfNoSchool(connection, programRole);
     server_schema::addSchool(connection, school, schoolName.isEmpty() ? school : schoolName);
     return connection;
 }
@@ -119,7 +122,7 @@ SetupResult createServerDatabase(const ProgramFolder& folder, const QString& con
     const QString configFile = folder.configFile();
     refuseExisting({configFile});
     SetupResult result = secretsFor(std::move(adminPassword), std::move(backupKey));
-    Connection connection = openServerForSchool(conninfo, school, schoolName);
+    Connection connection = openServerForSchool(conninfo, school, schoolName, programRole);
     fillSettings(connection, result.adminPassword, schoolName);
     if (!programRole.isEmpty())
         server_schema::grantProgramRole(connection, programRole);

@@ -48,6 +48,9 @@ Connection openEmptyServerDatabase(const QString& conninfo);
 // empty database, made a zone of that school (or of the default one when
 // `school` is empty); or, given a school, a zone of the current version,
 // which takes it as a new school. Raises DbError otherwise.
-Connection openServerForSchool(const QString& conninfo, const QString& school, const QString& schoolName);
+// A new school's `programRole`, when given, must be no other school's: the
+// school is then not added at all.
+Connection openServerForSchool(const QString& conninfo, const QString& school, const QString& schoolName,
+                               const QString& programRole = {});
 
 } // namespace rb

@@ -90,7 +90,7 @@ QList<TableCopyCheck> moveToServer(const ProgramFolder& folder, const QString& c
                           "screen first; nothing was moved.")
                           .arg(collisions.join(QStringLiteral("; "))));
 
-    Connection server = openServerForSchool(conninfo, school, schoolName);
+    Connection server = openServerForSchool(conninfo, school, schoolName, programRole);
     copy_support::copyProgramRows(file, server);
 
     QList<TableCopyCheck> checks;

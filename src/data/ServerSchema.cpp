@@ -489,6 +489,27 @@ void addSchool(Connection& connection, const QString& code, const QString& name)
     connection.execute(QStringLiteral("INSERT INTO rollbook_changes (school, n) VALUES (?, 0)"), {code});
 }
 
+namespace {
+
+[[noreturn]] void refuseRoleOfSchool(const QString& role, const QString& school)
+{
+    throw DbError(SQLITE_CONSTRAINT_UNIQUE,
+                  QCoreApplication::translate("ServerSchema",
+                                              "The role %1 is already the role of the school %2; each "
+                                              "school's workstations connect with a role of their own.")
+                      .arg(role, school));
+}
+
+} // namespace
+
+void requireRoleOfNoSchool(Connection& connection, const QString& role)
+{
+    const QVariant school =
+        connection.scalar(QStringLiteral("SELECT school FROM rollbook_school_roles WHERE role = ?"), {role});
+    if (!school.isNull())
+        refuseRoleOfSchool(role, school.toString());
+}
+
 void grantProgramRole(Connection& connection, const QString& role, bool mapToSchool)
 {
     static const QRegularExpression plainName(QStringLiteral("^[a-z_][a-z0-9_]{0,62}$"));
@@ -518,11 +539,7 @@ void grantProgramRole(Connection& connection, const QString& role, bool mapToSch
         connection.scalar(QStringLiteral("SELECT school FROM rollbook_school_roles WHERE role = ?"), {role})
             .toString();
     if (school != connection.scalar(QStringLiteral("SELECT rollbook_my_school()")).toString())
-        throw DbError(SQLITE_CONSTRAINT_UNIQUE,
-                      QCoreApplication::translate("ServerSchema",
-                                                  "The role %1 is already the role of the school %2; each "
-                                                  "school's workstations connect with a role of their own.")
-                          .arg(role, school));
+        refuseRoleOfSchool(role, school);
 }
 
 void grantProgramRolesAgain(Connection& connection)

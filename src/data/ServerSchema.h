@@ -61,6 +61,8 @@ bool isZone(Connection& connection);
 // school, for the rows written next. Raises DbError for a code in use or
 // not of letters, digits, _ and - (at most 16).
 void addSchool(Connection& connection, const QString& code, const QString& name);
+// Raises DbError when `role` is already a school's role.
+void requireRoleOfNoSchool(Connection& connection, const QString& role);
 // Makes `code` the school this owner's connection reads and writes.
 void useSchool(Connection& connection, const QString& code);
 

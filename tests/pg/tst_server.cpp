@@ -338,11 +338,18 @@ private Q_SLOTS:
             QCOMPARE(History::entries(db).size(), 1);
             QVERIFY(History::verify(db, {}).whole);
         }
-        QProcess again;
-        again.start(QStringLiteral(ROLLBOOK_SETUP_TOOL),
-                    {"--folder", root.filePath(QStringLiteral("none")), "--postgresql", database.conninfo()});
-        QVERIFY(again.waitForFinished(60000));
-        QCOMPARE(again.exitCode(), 1);
+        // Refused, adding no school: a zone without --school, and a role
+        // that is another school's.
+        for (const QStringList& extraArguments :
+             {QStringList{}, QStringList{"--school", "SCH-C", "--program-role", programRole()}}) {
+            QProcess again;
+            again.start(QStringLiteral(ROLLBOOK_SETUP_TOOL),
+                        QStringList{"--folder", root.filePath(QStringLiteral("none")), "--postgresql",
+                                    database.conninfo()} +
+                            extraArguments);
+            QVERIFY(again.waitForFinished(60000));
+            QCOMPARE(again.exitCode(), 1);
+        }
         QCOMPARE(queryColumn(database.conninfo(), QStringLiteral("SELECT count(*) FROM rollbook_schools")),
                  QStringList{QStringLiteral("2")});
     }
