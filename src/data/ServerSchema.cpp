@@ -324,6 +324,12 @@ const QString ZoneFunctions = QStringLiteral(
     "DECLARE k integer;\n"
     "BEGIN\n"
     "  SELECT z.number INTO k FROM rollbook_schools z WHERE z.code = rollbook_my_school();\n"
+    // The owner of no school (an upgrade) waits for every school's writers,
+    // taking their locks in one order.
+    "  IF NOT FOUND AND rollbook_is_owner() THEN\n"
+    "    PERFORM pg_advisory_xact_lock(7336, z.number) FROM rollbook_schools z ORDER BY z.number;\n"
+    "    RETURN;\n"
+    "  END IF;\n"
     "  IF NOT FOUND THEN RAISE EXCEPTION 'the role % belongs to no school', session_user; END IF;\n"
     "  PERFORM pg_advisory_xact_lock(7336, k);\n"
     "END $$;\n"

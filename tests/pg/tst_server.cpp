@@ -352,6 +352,8 @@ private Q_SLOTS:
         }
         QCOMPARE(queryColumn(database.conninfo(), QStringLiteral("SELECT count(*) FROM rollbook_schools")),
                  QStringList{QStringLiteral("2")});
+        // The owner, of no school, upgrades the zone as a whole.
+        QCOMPARE(upgradeServerDatabase(database.conninfo()), schema::CurrentVersion);
     }
 
     // A school's file comes into a zone as a school more: every row and
