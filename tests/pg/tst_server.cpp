@@ -883,6 +883,56 @@ private Q_SLOTS:
         QCOMPARE(upgradeServerDatabase(scratch.conninfo()), schema::CurrentVersion);
     }
 
+    // A one-school server database of version 3 (tests/data/fixtures/
+    // server-schema3.sql, its program role granted as that setup granted it)
+    // becomes a zone of that one school: the program role is its role, and
+    // the workstation opens every row and the whole history and writes on.
+    void aVersion3ServerBecomesAZoneOfOneSchool()
+    {
+        const ScratchDatabase scratch;
+        QFile dump(QStringLiteral(ROLLBOOK_TEST_FIXTURES "/server-schema3.sql"));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        Connection::openServer(scratch.conninfo()).executeScript(QString::fromUtf8(dump.readAll()));
+        for (const QString& grant :
+             {QStringLiteral(
+                  "GRANT SELECT, INSERT, UPDATE, DELETE ON tebio, tebiotrans, emptab, custom TO %1"),
+              QStringLiteral("GRANT SELECT ON history, historyheads, schemaversion, rollbook_changes TO %1"),
+              QStringLiteral(
+                  "GRANT EXECUTE ON FUNCTION rollbook_declare(text, text, bigint, text, text, text), "
+                  "rollbook_carry(text, text, text, text, text, bigint, text, text) TO %1")})
+            queryColumn(scratch.conninfo(), grant.arg(programRole()));
+        const QString program = scratch.programConninfo();
+        {
+            Connection before = Connection::openServer(program);
+            QCOMPARE(schema::storedVersion(before), 3);
+        }
+
+        QCOMPARE(upgradeServerDatabase(scratch.conninfo()), 3);
+        QCOMPARE(queryColumn(program, QStringLiteral("SELECT rollbook_my_school()")),
+                 QStringList{QString::fromLatin1(server_schema::DefaultSchool)});
+        Connection db = Connection::openServer(program);
+        QCOMPARE(schema::storedVersion(db), schema::CurrentVersion);
+        const DatabaseSummary rows = summarise(db);
+        QCOMPARE(rows.teachers, qint64(3));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM TebioTrans")).toLongLong(), 1);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Empid FROM Emptab")).toString(), QStringLiteral("clerk1"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT schName FROM Custom")).toString(),
+                 QStringLiteral("Fixture College"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT FName FROM TeBio WHERE TeaNo = 2")).toString(),
+                 QStringLiteral("குமார்"));
+        QCOMPARE(History::entries(db).size(), 2);
+        History::append(
+            db, {history::LoggedOn, {}, {}, {{QStringLiteral("as"), QStringLiteral("Administrator")}}});
+        QCOMPARE(History::entries(db).size(), 3);
+        QVERIFY(History::verify(db, {}).whole);
+        // A new teacher is numbered after the school's own.
+        QCOMPARE(
+            queryColumn(program, QStringLiteral("WITH d AS (SELECT * FROM rollbook_declare('x', NULL, NULL, "
+                                                "'{}', 'A', 'a')) INSERT INTO tebio (fname) SELECT 'New' "
+                                                "FROM d RETURNING teano")),
+            QStringList{QStringLiteral("4")});
+    }
+
     void anOutsidersEditBreaksTheChain()
     {
         const ServerFolder server;
