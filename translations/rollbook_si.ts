@@ -1723,6 +1723,18 @@ Nothing was changed.</source>
         <source>&quot;%1&quot; is not a role name the setup takes: use lower-case letters, digits and _ only, beginning with a letter.</source>
         <translation>&quot;%1&quot; යනු ස්ථාපනය පිළිගන්නා භූමිකා නාමයක් නොවේ: අකුරකින් ආරම්භ කර, ඉංග්‍රීසි කුඩා අකුරු, ඉලක්කම් සහ _ පමණක් භාවිත කරන්න.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a school code the setup takes: use up to 16 letters, digits, _ and - only.</source>
+        <translation>&quot;%1&quot; යනු ස්ථාපනය පිළිගන්නා පාසල් කේතයක් නොවේ: අකුරු, ඉලක්කම්, _ සහ - පමණක්, 16ක් දක්වා භාවිත කරන්න.</translation>
+    </message>
+    <message>
+        <source>The zone already has a school with the code %1; nothing was changed.</source>
+        <translation>අධ්‍යාපන කලාපයේ %1 කේතය සහිත පාසලක් දැනටමත් ඇත; කිසිවක් වෙනස් නොකෙරිණි.</translation>
+    </message>
+    <message>
+        <source>The role %1 is already the role of the school %2; each school&apos;s workstations connect with a role of their own.</source>
+        <translation>%1 භූමිකාව දැනටමත් %2 පාසලේ භූමිකාවයි; එක් එක් පාසලේ වැඩපොළවල් තමන්ගේම භූමිකාවකින් සම්බන්ධ වේ.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1825,6 +1837,14 @@ Nothing was changed.</source>
     <message>
         <source>Every backup of the database can only be opened with this key. Write it down and keep it with the school&apos;s records.</source>
         <translation>දත්ත ගබඩාවේ සෑම උපස්ථ පිටපතක්ම විවෘත කළ හැක්කේ මෙම යතුරෙන් පමණි. එය ලියා පාසලේ ලිපිගොනු සමඟ තබා ගන්න.</translation>
+    </message>
+    <message>
+        <source>The code of the school in the zone&apos;s PostgreSQL database (up to 16 letters, digits, _ and -; it never changes): with --postgresql or --move-to-postgresql, the school is added to the zone, or the zone made with it when the database is empty.</source>
+        <translation>අධ්‍යාපන කලාපයේ PostgreSQL දත්ත සමුදායේ පාසලේ කේතය (අකුරු, ඉලක්කම්, _ සහ - 16ක් දක්වා; එය කිසි විටෙක වෙනස් නොවේ): --postgresql හෝ --move-to-postgresql සමඟ, පාසල අධ්‍යාපන කලාපයට එක් කෙරේ, නැතහොත් දත්ත සමුදාය හිස් විට එය සමඟ අධ්‍යාපන කලාපය සාදනු ලැබේ.</translation>
+    </message>
+    <message>
+        <source>The name of the school that --school adds.</source>
+        <translation>--school එක් කරන පාසලේ නම.</translation>
     </message>
 </context>
 <context>

@@ -1723,6 +1723,18 @@ Nothing was changed.</source>
         <source>&quot;%1&quot; is not a role name the setup takes: use lower-case letters, digits and _ only, beginning with a letter.</source>
         <translation>&quot;%1&quot; என்பது நிறுவல் ஏற்கும் role பெயர் அல்ல: ஆங்கிலச் சிறிய எழுத்துகள், இலக்கங்கள், _ ஆகியவற்றை மட்டும் பயன்படுத்தி, ஓர் எழுத்தில் தொடங்கவும்.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a school code the setup takes: use up to 16 letters, digits, _ and - only.</source>
+        <translation>&quot;%1&quot; என்பது நிறுவல் ஏற்கும் பாடசாலைக் குறியீடு அல்ல: எழுத்துகள், இலக்கங்கள், _, - ஆகியவற்றை மட்டும், 16 வரை பயன்படுத்தவும்.</translation>
+    </message>
+    <message>
+        <source>The zone already has a school with the code %1; nothing was changed.</source>
+        <translation>கல்வி வலயத்தில் %1 குறியீடு கொண்ட பாடசாலை ஏற்கனவே உள்ளது; எதுவும் மாற்றப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>The role %1 is already the role of the school %2; each school&apos;s workstations connect with a role of their own.</source>
+        <translation>%1 role ஏற்கனவே %2 பாடசாலையின் role ஆகும்; ஒவ்வொரு பாடசாலையின் பணிநிலையங்களும் தமக்கென ஒரு role உடன் இணைகின்றன.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1825,6 +1837,14 @@ Nothing was changed.</source>
     <message>
         <source>Every backup of the database can only be opened with this key. Write it down and keep it with the school&apos;s records.</source>
         <translation>தரவுத்தளத்தின் ஒவ்வொரு காப்புப் பிரதியையும் இந்தத் திறவுகோலைக் கொண்டு மட்டுமே திறக்க முடியும். இதை எழுதி, பாடசாலையின் ஆவணங்களுடன் வைத்திருக்கவும்.</translation>
+    </message>
+    <message>
+        <source>The code of the school in the zone&apos;s PostgreSQL database (up to 16 letters, digits, _ and -; it never changes): with --postgresql or --move-to-postgresql, the school is added to the zone, or the zone made with it when the database is empty.</source>
+        <translation>கல்வி வலயத்தின் PostgreSQL தரவுத்தளத்தில் பாடசாலையின் குறியீடு (எழுத்துகள், இலக்கங்கள், _, - 16 வரை; அது ஒருபோதும் மாறாது): --postgresql அல்லது --move-to-postgresql உடன், பாடசாலை கல்வி வலயத்தில் சேர்க்கப்படும், அல்லது தரவுத்தளம் வெறுமையாக இருந்தால் அதனுடன் கல்வி வலயம் உருவாக்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>The name of the school that --school adds.</source>
+        <translation>--school சேர்க்கும் பாடசாலையின் பெயர்.</translation>
     </message>
 </context>
 <context>

@@ -47,18 +47,25 @@ SetupResult secretsFor(std::optional<QString> adminPassword, std::optional<QStri
     return result;
 }
 
-// The schema, the one settings row and the start of the history, on either engine.
-void fillNewDatabase(Connection& connection, const QString& adminPassword)
+// The one settings row and the start of the history, on either engine.
+void fillSettings(Connection& connection, const QString& adminPassword, const QString& schoolName)
 {
-    schema::create(connection);
     using D = DefaultSettings;
     connection.execute(
         QStringLiteral("INSERT INTO Custom (Key, Dayslimit, Fratepday, Maxhold, Pass, Refcopy, "
                        "Salnew, Salper, Saltemp, Splashtime, Viewe, Welcometime, Welcome, "
                        "schName, Picture) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
         {D::Dayslimit, D::Fratepday, D::Maxhold, HashPassword(adminPassword), D::Refcopy, D::Salnew,
-         D::Salper, D::Saltemp, D::Splashtime, D::Viewe, D::Welcometime, D::Welcome, PlaceholderSchoolName});
+         D::Salper, D::Saltemp, D::Splashtime, D::Viewe, D::Welcometime, D::Welcome,
+         schoolName.isEmpty() ? PlaceholderSchoolName : schoolName});
     history_chain::start(connection);
+}
+
+// The schema, the one settings row and the start of the history, on either engine.
+void fillNewDatabase(Connection& connection, const QString& adminPassword)
+{
+    schema::create(connection);
+    fillSettings(connection, adminPassword, {});
 }
 
 void refuseExisting(const QStringList& paths)
@@ -87,15 +94,36 @@ Connection openEmptyServerDatabase(const QString& conninfo)
     return connection;
 }
 
+Connection openServerForSchool(const QString& conninfo, const QString& school, const QString& schoolName,
+                               const QString& programRole)
+{
+    Connection connection = Connection::openServer(conninfo);
+    if (!server_schema::holdsTables(connection)) {
+        schema::create(connection, school, schoolName);
+        return connection;
+    }
+    if (school.isEmpty() || !server_schema::isZone(connection) ||
+        schema::storedVersion(connection) != schema::CurrentVersion)
+        throw DbError(SQLITE_CANTOPEN,
+                      QCoreApplication::translate(
+                          "DatabaseSetup", "The database %1 already holds tables; setup uses only an empty "
+                                           "database, and never changes one in use.")
+                          .arg(connection.path()));
+    if (!programRole.isEmpty())
+        server_schema::requireRoleOfNoSchool(connection, programRole);
+    server_schema::addSchool(connection, school, schoolName.isEmpty() ? school : schoolName);
+    return connection;
+}
+
 SetupResult createServerDatabase(const ProgramFolder& folder, const QString& conninfo,
                                  std::optional<QString> adminPassword, std::optional<QString> backupKey,
-                                 const QString& programRole)
+                                 const QString& programRole, const QString& school, const QString& schoolName)
 {
     const QString configFile = folder.configFile();
     refuseExisting({configFile});
     SetupResult result = secretsFor(std::move(adminPassword), std::move(backupKey));
-    Connection connection = openEmptyServerDatabase(conninfo);
-    fillNewDatabase(connection, result.adminPassword);
+    Connection connection = openServerForSchool(conninfo, school, schoolName, programRole);
+    fillSettings(connection, result.adminPassword, schoolName);
     if (!programRole.isEmpty())
         server_schema::grantProgramRole(connection, programRole);
     try {

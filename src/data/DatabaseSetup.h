@@ -32,11 +32,25 @@ SetupResult createProgramDatabase(const ProgramFolder& folder, std::optional<QSt
 // `programRole` when one is given, which is granted what the program needs,
 // and no more) and keeping the backup key (`databaseKey` of the result).
 // Refuses a database that holds tables and an existing rollbook.conf.
+// The database is a zone of one school, `school` (or
+// server_schema::DefaultSchool), named `schoolName`; given a school, a zone
+// that holds tables takes it as a school more (its settings row, its
+// history's start), and `programRole` becomes that school's role.
 SetupResult createServerDatabase(const ProgramFolder& folder, const QString& conninfo,
                                  std::optional<QString> adminPassword = {},
-                                 std::optional<QString> backupKey = {}, const QString& programRole = {});
+                                 std::optional<QString> backupKey = {}, const QString& programRole = {},
+                                 const QString& school = {}, const QString& schoolName = {});
 
 // A connection to an empty server database; raises DbError when it holds tables.
 Connection openEmptyServerDatabase(const QString& conninfo);
+
+// A connection to a server database ready for the tables of `school`: an
+// empty database, made a zone of that school (or of the default one when
+// `school` is empty); or, given a school, a zone of the current version,
+// which takes it as a new school. Raises DbError otherwise.
+// A new school's `programRole`, when given, must be no other school's: the
+// school is then not added at all.
+Connection openServerForSchool(const QString& conninfo, const QString& school, const QString& schoolName,
+                               const QString& programRole = {});
 
 } // namespace rb

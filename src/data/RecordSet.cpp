@@ -2,6 +2,7 @@
 
 #include "CaseFolding.h"
 #include "Engine.h"
+#include "Schema.h"
 
 #include <QSet>
 #include <charconv>
@@ -488,7 +489,8 @@ const RecordSet::WriteStatements& RecordSet::updateStatements() const
             assignments.append(QStringLiteral("\"%1\" = ?").arg(m_columns[column]));
         made.update = QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3")
                           .arg(m_target->table, assignments.join(QStringLiteral(", ")), made.asRead);
-        made.updateReturning = made.update + QStringLiteral(" RETURNING *");
+        made.updateReturning =
+            made.update + QStringLiteral(" RETURNING ") + schema::selectList(m_target->table);
         made.assigned = std::move(assigned);
     }
     return made;

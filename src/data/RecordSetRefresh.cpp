@@ -1,6 +1,7 @@
 // Reading again only the rows of a whole table written since they were read.
 #include "Engine.h"
 #include "RecordSet.h"
+#include "Schema.h"
 
 #include <algorithm>
 #include <bit>
@@ -78,8 +79,9 @@ bool RecordSet::readChangedRows()
             fetch.append(fetch.constLast());
         const QString marks = QStringLiteral("?, ").repeated(places).chopped(2);
         Statement statement(*m_connection,
-                            QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" IN (%3) ORDER BY \"%2\"")
-                                .arg(m_target->table, m_target->keyColumn, marks));
+                            QStringLiteral("SELECT %4 FROM \"%1\" WHERE \"%2\" IN (%3) ORDER BY \"%2\"")
+                                .arg(m_target->table, m_target->keyColumn, marks)
+                                .arg(schema::selectList(m_target->table)));
         statement.bindAll(fetch);
         if (statement.columnCount() != columns)
             return false;
@@ -171,9 +173,9 @@ bool RecordSet::readCurrentAgain()
     // A new key would put the row out of key order, which readChangedRows needs.
     if (!key || valueAt(m_position - 1, keyColumn) != QVariant(qlonglong(*key)))
         return false;
-    Statement statement(
-        *m_connection,
-        QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ?").arg(m_target->table, m_target->keyColumn));
+    Statement statement(*m_connection,
+                        QStringLiteral("SELECT %3 FROM \"%1\" WHERE \"%2\" = ?")
+                            .arg(m_target->table, m_target->keyColumn, schema::selectList(m_target->table)));
     statement.bindInteger(1, *key);
     return statement.step() && takeRowRead(row, statement);
 }
@@ -281,8 +283,9 @@ bool RecordSet::takeOwnWrites()
         --rows;
     }
     if (!own.inserted.empty()) {
-        Statement statement(*m_connection, QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ?")
-                                               .arg(m_target->table, m_target->keyColumn));
+        Statement statement(*m_connection, QStringLiteral("SELECT %3 FROM \"%1\" WHERE \"%2\" = ?")
+                                               .arg(m_target->table, m_target->keyColumn,
+                                                    schema::selectList(m_target->table)));
         for (const qint64 key : own.inserted) {
             statement.reset();
             statement.bindInteger(1, key);

@@ -149,6 +149,17 @@ QStringList columnNames(const QList<Column>& columns)
     return names;
 }
 
+QString selectList(const QString& table)
+{
+    const QList<Column>& columns = columnsOf(table);
+    if (columns.isEmpty())
+        return QStringLiteral("*");
+    QStringList quoted;
+    for (const Column& column : columns)
+        quoted.append(QLatin1Char('"') + QString::fromLatin1(column.name) + QLatin1Char('"'));
+    return quoted.join(QStringLiteral(", "));
+}
+
 QStringList tableNames()
 {
     QStringList names;
@@ -187,7 +198,7 @@ int storedVersion(Connection& connection)
     return stored == 0 ? FirstVersion : stored;
 }
 
-void create(Connection& connection)
+void create(Connection& connection, const QString& schoolCode, const QString& schoolName)
 {
     const bool server = connection.isServer();
     QString tables;
@@ -206,6 +217,7 @@ void create(Connection& connection)
     if (server)
         server_schema::createTriggersAndIndexes(connection);
     addHistoryGuard(connection);
+    addZone(connection, schoolCode, schoolName);
     connection.executeScript(QStringLiteral("COMMIT;"));
 }
 
@@ -278,6 +290,21 @@ void addHistoryGuard(Connection& connection)
     }
     server_schema::createRegisterGuard(connection);
     connection.executeScript(QStringLiteral("UPDATE schemaversion SET version = 3;\n"));
+}
+
+} // namespace rb::schema
+
+namespace rb::schema {
+
+void addZone(Connection& connection, const QString& schoolCode, const QString& schoolName)
+{
+    if (!connection.isServer()) {
+        connection.executeScript(QStringLiteral("PRAGMA user_version = 4;\n"));
+        return;
+    }
+    const QString code =
+        schoolCode.isEmpty() ? QString::fromLatin1(server_schema::DefaultSchool) : schoolCode;
+    server_schema::createZone(connection, code, schoolName.isEmpty() ? code : schoolName);
 }
 
 } // namespace rb::schema

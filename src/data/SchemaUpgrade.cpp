@@ -57,6 +57,10 @@ void requireCurrentServerVersion(Connection& connection, const ProgramFolder& fo
 void upgradeSchema(Connection& connection)
 {
     requireKnownVersion(connection);
+    // A writing transaction on a server calls rollbook_lock(), which a
+    // database older than a zone lacks.
+    if (connection.isServer() && !server_schema::isZone(connection))
+        server_schema::createInterimLock(connection);
     Transaction transaction(connection);
     // Read again under the write lock: another copy of the program may have
     // upgraded the file meanwhile.
@@ -67,6 +71,12 @@ void upgradeSchema(Connection& connection)
         schema::addHistoryTables(connection);
     if (from < 3)
         schema::addHistoryGuard(connection);
+    if (from < 4)
+        schema::addZone(
+            connection, {},
+            connection.isServer()
+                ? connection.scalar(QStringLiteral("SELECT schName FROM Custom LIMIT 1")).toString()
+                : QString());
     // On a server the entry goes through the guard's function, so it comes last.
     if (from < 2)
         history_chain::start(connection, from);

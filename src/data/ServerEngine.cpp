@@ -16,9 +16,10 @@
 namespace rb::engine {
 namespace {
 
-// The advisory lock every writing transaction takes first: writers on all
+// The advisory lock every writing transaction takes first, the school's
+// (rollbook_lock, see server_schema::createZone): writers on all of its
 // workstations then follow one another as they do on the file.
-constexpr char WriteLock[] = "SELECT pg_advisory_xact_lock(7336120147)";
+constexpr char WriteLock[] = "SELECT rollbook_lock()";
 
 // PostgreSQL's type numbers (pg_type.oid) of the types the schema uses.
 constexpr Oid BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, Float4Oid = 700,

@@ -58,7 +58,8 @@ QString tableChecksum(Connection& connection, const ProgramTable& table, qint64&
 } // namespace
 
 QList<TableCopyCheck> moveToServer(const ProgramFolder& folder, const QString& conninfo,
-                                   const QString& programRole)
+                                   const QString& programRole, const QString& school,
+                                   const QString& schoolName)
 {
     if (serverConnection(folder))
         throw DbError(
@@ -89,8 +90,7 @@ QList<TableCopyCheck> moveToServer(const ProgramFolder& folder, const QString& c
                           "screen first; nothing was moved.")
                           .arg(collisions.join(QStringLiteral("; "))));
 
-    Connection server = openEmptyServerDatabase(conninfo);
-    schema::create(server);
+    Connection server = openServerForSchool(conninfo, school, schoolName, programRole);
     copy_support::copyProgramRows(file, server);
 
     QList<TableCopyCheck> checks;

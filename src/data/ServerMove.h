@@ -22,9 +22,12 @@ struct TableCopyCheck
 // switches rollbook.conf to the server. The file stays as it is, a fallback.
 // Refuses, moving nothing, when two operator IDs differ only in letter case,
 // when the server's database holds tables, or when rollbook.conf names a
-// server already.
+// server already. Given a school, the file may also come into a zone of
+// the current version as its new school `school` (openServerForSchool),
+// whose role `programRole` becomes.
 QList<TableCopyCheck> moveToServer(const ProgramFolder& folder, const QString& conninfo,
-                                   const QString& programRole = {});
+                                   const QString& programRole = {}, const QString& school = {},
+                                   const QString& schoolName = {});
 
 // Brings the schema of a server database to the current version (run with
 // the role that owns it). Returns the version it had.

@@ -37,11 +37,41 @@ void createRegisterGuard(Connection& connection);
 // Whether the database holds any table (setup refuses one that does).
 bool holdsTables(Connection& connection);
 
+// The code of the one school of a database set up without one, and of a
+// one-school database of version 3 upgraded to a zone.
+inline constexpr const char* DefaultSchool = "main";
+
+// Version 4 makes the database a zone of schools: rollbook_schools (code,
+// number, name), rollbook_school_roles (a program role's one school), and a
+// School column on every per-school table whose default is the connected
+// role's school (rollbook_my_school(), looked up by session_user; for the
+// tables' owner, the setting rollbook.school, else the zone's only school).
+// Row-level security, enabled and forced, keeps each school's rows, history,
+// change count and declared transactions to its own roles; keys and indexes
+// are led by School, and the writers' lock (rollbook_lock()) is the school's.
+// The rows already there become the school `code` (named `name`), and every
+// program role is mapped to it. Run inside the caller's transaction.
+void createZone(Connection& connection, const QString& code, const QString& name);
+// The writers' lock as version 3 takes it, under the name version 4 calls,
+// so that an older database's upgrade can begin a writing transaction.
+void createInterimLock(Connection& connection);
+// Whether the database is a zone (version 4 or later).
+bool isZone(Connection& connection);
+// Adds a school to a zone and makes it this connection's (the owner's)
+// school, for the rows written next. Raises DbError for a code in use or
+// not of letters, digits, _ and - (at most 16).
+void addSchool(Connection& connection, const QString& code, const QString& name);
+// Raises DbError when `role` is already a school's role.
+void requireRoleOfNoSchool(Connection& connection, const QString& role);
+// Makes `code` the school this owner's connection reads and writes.
+void useSchool(Connection& connection, const QString& code);
+
 // Lets `role` run the program: read and write the register tables, read
 // history, append entries through rollbook_declare and rollbook_carry,
-// read the schema version. Raises DbError for a
-// name that is not a plain lower-case role name.
-void grantProgramRole(Connection& connection, const QString& role);
+// read the schema version. In a zone, `role` is also made a role of the
+// connection's school (mapToSchool), refused when it is another school's.
+// Raises DbError for a name that is not a plain lower-case role name.
+void grantProgramRole(Connection& connection, const QString& role, bool mapToSchool = true);
 // Grants every program role (each role but the owner that may add teachers)
 // what the program needs again, so that the tables an upgrade adds are
 // theirs to use too.

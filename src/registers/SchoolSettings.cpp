@@ -2,6 +2,7 @@
 
 #include "data/Passwords.h"
 #include "data/RecordSet.h"
+#include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/Transaction.h"
 #include "registers/History.h"
@@ -12,7 +13,8 @@
 namespace rb {
 namespace {
 
-const QString SelectRow = QStringLiteral("SELECT *") + FromSettingsRow;
+const QString SelectRow =
+    QStringLiteral("SELECT ") + schema::selectList(QStringLiteral("Custom")) + FromSettingsRow;
 
 // The settings screen's columns, read by position in this order.
 enum SettingsColumn {

@@ -5,6 +5,7 @@
 #include "data/Connection.h"
 #include "data/HistoryChain.h"
 #include "data/Numbers.h"
+#include "data/Schema.h"
 #include "data/Transaction.h"
 
 #include <QJsonObject>
@@ -229,8 +230,9 @@ void TeacherRegister::open(Connection& connection)
     m_connection = &connection;
     m_search.reset();
     m_view.open(connection,
-                QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(quoted(m_table), quoted(m_keyColumn)), {},
-                UpdateTarget{m_table, m_keyColumn, true});
+                QStringLiteral("SELECT %3 FROM %1 ORDER BY %2")
+                    .arg(quoted(m_table), quoted(m_keyColumn), schema::selectList(m_table)),
+                {}, UpdateTarget{m_table, m_keyColumn, true});
 }
 
 void TeacherRegister::showAll()

@@ -11,6 +11,7 @@
 #include "data/Schema.h"
 #include "data/ServerEngine.h"
 #include "data/ServerMove.h"
+#include "data/ServerSchema.h"
 #include "data/Settings.h"
 #include "data/Transaction.h"
 #include "registers/History.h"
@@ -21,7 +22,9 @@
 #include "support/TestDatabaseServer.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -75,6 +78,28 @@ QString messageOf(const std::function<void()>& action)
     }
     return {};
 }
+
+// A login role more than this test program's, for a second school,
+// dropped with what it was granted.
+struct ExtraRole
+{
+    QString superuser, name;
+    ExtraRole(QString superuserConninfo, const QString& suffix)
+        : superuser(std::move(superuserConninfo))
+        , name(programRole() + suffix)
+    {
+        queryColumn(superuser, QStringLiteral("CREATE ROLE %1 LOGIN").arg(name));
+    }
+    ~ExtraRole()
+    {
+        try {
+            queryColumn(superuser, QStringLiteral("DROP OWNED BY %1").arg(name));
+            queryColumn(superuser, QStringLiteral("DROP ROLE %1").arg(name));
+        } catch (const std::exception& error) {
+            qWarning("The role %s is left on the test cluster: %s", qPrintable(name), error.what());
+        }
+    }
+};
 
 } // namespace
 
@@ -166,7 +191,7 @@ private Q_SLOTS:
         Connection db = server.open();
         for (const QString& table : schema::tableNames()) {
             RecordSet rows;
-            rows.open(db, QStringLiteral("SELECT * FROM %1").arg(table));
+            rows.open(db, QStringLiteral("SELECT %1 FROM %2").arg(schema::selectList(table), table));
             QCOMPARE(rows.fieldNames(), schema::columnNames(schema::columnsOf(table)));
         }
     }
@@ -271,6 +296,105 @@ private Q_SLOTS:
         QVERIFY(failureOf([&] {
                     db.execute(QStringLiteral("INSERT INTO Emptab (Empid) VALUES ('ärzte')"));
                 }) == DbError::Kind::Statement);
+    }
+
+    // rollbook-setup adds each school to one zone with its own role:
+    // secrets of its own, a rollbook.conf naming its role, its own settings
+    // row; without --school a zone is refused as a database in use.
+    void setupAddsEachSchoolWithItsRole()
+    {
+        ScratchDatabase database;
+        const ExtraRole extra(database.superuserConninfo(), QStringLiteral("_s"));
+        QTemporaryDir root;
+        struct School
+        {
+            QString code, name, role;
+        };
+        const QList<School> schools{{QStringLiteral("SCH-A"), QStringLiteral("Royal College"), programRole()},
+                                    {QStringLiteral("SCH-B"), QStringLiteral("Ananda College"), extra.name}};
+        QStringList secrets;
+        for (const School& school : schools) {
+            QDir().mkpath(root.filePath(school.code));
+            QProcess setup;
+            setup.start(QStringLiteral(ROLLBOOK_SETUP_TOOL),
+                        {"--folder", root.filePath(school.code), "--postgresql", database.conninfo(),
+                         "--school", school.code, "--school-name", school.name, "--program-role", school.role,
+                         "--secrets-only"});
+            QVERIFY(setup.waitForFinished(60000));
+            QVERIFY2(setup.exitCode() == 0, setup.readAllStandardError().constData());
+            secrets +=
+                QString::fromUtf8(setup.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        }
+        QCOMPARE(secrets.size(), 4);
+        QCOMPARE(QSet<QString>(secrets.begin(), secrets.end()).size(), 4);
+        for (const School& school : schools) {
+            const ProgramFolder folder(root.filePath(school.code));
+            const QString named = serverConnection(folder).value_or(QString());
+            QVERIFY2(named.contains(QRegularExpression(QStringLiteral("user='?%1'?( |$)").arg(school.role))),
+                     qPrintable(named));
+            Connection db = openDatabase(folder);
+            QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Custom")).toLongLong(), 1);
+            QCOMPARE(db.scalar(QStringLiteral("SELECT schName FROM Custom")).toString(), school.name);
+            QCOMPARE(History::entries(db).size(), 1);
+            QVERIFY(History::verify(db, {}).whole);
+        }
+        // Refused, adding no school: a zone without --school, and a role
+        // that is another school's.
+        for (const QStringList& extraArguments :
+             {QStringList{}, QStringList{"--school", "SCH-C", "--program-role", programRole()}}) {
+            QProcess again;
+            again.start(QStringLiteral(ROLLBOOK_SETUP_TOOL),
+                        QStringList{"--folder", root.filePath(QStringLiteral("none")), "--postgresql",
+                                    database.conninfo()} +
+                            extraArguments);
+            QVERIFY(again.waitForFinished(60000));
+            QCOMPARE(again.exitCode(), 1);
+        }
+        QCOMPARE(queryColumn(database.conninfo(), QStringLiteral("SELECT count(*) FROM rollbook_schools")),
+                 QStringList{QStringLiteral("2")});
+        // The owner, of no school, upgrades the zone as a whole.
+        QCOMPARE(upgradeServerDatabase(database.conninfo()), schema::CurrentVersion);
+    }
+
+    // A school's file comes into a zone as a school more: every row and
+    // the whole history, counted and checked, beside the schools there.
+    void moveIntoAZoneAddsASchool()
+    {
+        const ServerFolder zone;
+        TempProgramFolder place;
+        {
+            Connection file = place.open();
+            addTeachers(file, RegisterKind::Serving,
+                        {{{QStringLiteral("TeaNo"), 1}, {QStringLiteral("FName"), QStringLiteral("Perera")}},
+                         {{QStringLiteral("TeaNo"), 2}, {QStringLiteral("FName"), QStringLiteral("Silva")}}});
+            file.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname) VALUES ('Clerk01', 'C')"));
+        }
+        qint64 fileEntries = 0;
+        {
+            Connection file = place.open();
+            fileEntries = qint64(History::entries(file).size());
+        }
+        const QString owner = zone.place.ownerConninfo();
+        const QList<TableCopyCheck> checks =
+            moveToServer(place.folder(), owner, {}, QStringLiteral("third"), QStringLiteral("Third School"));
+        QCOMPARE(checks[0].rows, qint64(2));
+
+        Connection third =
+            Connection::openServer(TempProgramFolder::ownerConninfoOf(owner, QStringLiteral("third")));
+        QCOMPARE(summarise(third).teachers, qint64(2));
+        QCOMPARE(qint64(History::entries(third).size()), fileEntries);
+        QVERIFY(History::verify(third, {}).whole);
+        // The schools there keep their own rows; the code is taken now.
+        Connection other =
+            Connection::openServer(TempProgramFolder::ownerConninfoOf(owner, TempProgramFolder::OtherSchool));
+        QCOMPARE(summarise(other).teachers, qint64(3));
+        Connection main = zone.open();
+        QCOMPARE(summarise(main).teachers, qint64(0));
+        TempProgramFolder again;
+        QCOMPARE(failureOf([&] { moveToServer(again.folder(), owner, {}, QStringLiteral("third")); }),
+                 DbError::Kind::Statement);
+        // Without a school, a zone is no empty database.
+        QVERIFY(!messageOf([&] { moveToServer(again.folder(), owner); }).isEmpty());
     }
 
     void moveRefusesIdsThatDifferOnlyInCase()
@@ -410,6 +534,135 @@ private Q_SLOTS:
         QVERIFY(!db.inTransaction());
     }
 
+    // Two schools of one zone, each connecting with its own role: whatever
+    // the one sends, it neither reads, counts, writes nor learns of the
+    // other's rows, history, settings, change count or mapping.
+    void schoolsOfAZoneAreKeptApart()
+    {
+        const ServerFolder server;
+        const QString superuser = server.place.superuserConninfo();
+        const ExtraRole extra(superuser, QStringLiteral("_b"));
+        const QString roleB = extra.name;
+        {
+            Connection other = Connection::openServer(TempProgramFolder::ownerConninfoOf(
+                server.place.ownerConninfo(), TempProgramFolder::OtherSchool));
+            server_schema::grantProgramRole(other, roleB);
+        }
+        const QString a = server.place.programConninfo();
+        const QString b = a + QStringLiteral(" user=") + roleB;
+        const QString other = TempProgramFolder::OtherSchool;
+        const auto count = [](const QString& as, const QString& sql) {
+            return queryColumn(as, sql).value(0).toLongLong();
+        };
+        const auto refused = [](const QString& as, const QString& sql) {
+            try {
+                queryColumn(as, sql);
+            } catch (const std::exception&) {
+                return true;
+            }
+            return false;
+        };
+        const QStringList tables{"tebio",
+                                 "tebiotrans",
+                                 "emptab",
+                                 "custom",
+                                 "history",
+                                 "historyheads",
+                                 "rollbook_changes",
+                                 "rollbook_declared",
+                                 "rollbook_school_roles",
+                                 "rollbook_schools"};
+        const qint64 bTeachers = count(b, QStringLiteral("SELECT count(*) FROM tebio"));
+        const qint64 bHistory = count(b, QStringLiteral("SELECT count(*) FROM history"));
+        const QString bChanges = queryColumn(b, QStringLiteral("SELECT n FROM rollbook_changes")).value(0);
+        QCOMPARE(bTeachers, 3);
+        QVERIFY(bHistory > 3);
+        QCOMPARE(count(b, QStringLiteral("SELECT count(*) FROM custom")), 1);
+
+        // Reading and counting: nothing of the other school, whatever the
+        // filter; a table without a grant is refused alike for both.
+        for (const QString& table : tables) {
+            const QString theirs =
+                QStringLiteral("SELECT count(*) FROM %1 WHERE school = '%2'").arg(table, other);
+            const QString all =
+                QStringLiteral("SELECT count(*) FROM %1 WHERE school <> '%2'").arg(table, other);
+            if (refused(a, all)) {
+                QVERIFY2(refused(a, theirs), qPrintable(table));
+                continue;
+            }
+            QVERIFY2(count(a, theirs) == 0, qPrintable(table));
+        }
+        QCOMPARE(queryColumn(a, QStringLiteral("SELECT count(*) FROM custom")).value(0), QStringLiteral("1"));
+        QVERIFY(queryColumn(a, QStringLiteral("SELECT schname FROM custom")).value(0) !=
+                QStringLiteral("Other School"));
+        // The setting is the owner's only: a workstation's does not move it.
+        QCOMPARE(count(a, QStringLiteral("SELECT count(*) FROM (SELECT set_config('rollbook.school', '%1', "
+                                         "false)) s, tebio WHERE school = '%1'")
+                              .arg(other)),
+                 0);
+        QCOMPARE(queryColumn(a, QStringLiteral("SELECT rollbook_my_school()")).value(0),
+                 TempProgramFolder::TestSchool);
+
+        // Writing: each kind of statement, aimed at the other school.
+        for (const QString& table :
+             {QStringLiteral("tebio"), QStringLiteral("emptab"), QStringLiteral("custom"),
+              QStringLiteral("history"), QStringLiteral("rollbook_changes")}) {
+            QVERIFY2(
+                refused(a, QStringLiteral("WITH u AS (UPDATE %1 SET school = school WHERE school = '%2' "
+                                          "RETURNING 1) SELECT count(*) FROM u")
+                               .arg(table, other)) ||
+                    count(a, QStringLiteral("WITH u AS (UPDATE %1 SET school = school WHERE school = '%2' "
+                                            "RETURNING 1) SELECT count(*) FROM u")
+                                 .arg(table, other)) == 0,
+                qPrintable(table));
+            QVERIFY2(refused(a, QStringLiteral("WITH d AS (DELETE FROM %1 WHERE school = '%2' RETURNING 1) "
+                                               "SELECT count(*) FROM d")
+                                    .arg(table, other)) ||
+                         count(a, QStringLiteral("WITH d AS (DELETE FROM %1 WHERE school = '%2' RETURNING 1) "
+                                                 "SELECT count(*) FROM d")
+                                      .arg(table, other)) == 0,
+                     qPrintable(table));
+            QVERIFY2(refused(a, QStringLiteral("TRUNCATE %1").arg(table)), qPrintable(table));
+        }
+        QVERIFY(
+            refused(a, QStringLiteral("WITH d AS (SELECT * FROM rollbook_declare('x', NULL, NULL, '{}', 'A', "
+                                      "'a')) INSERT INTO tebio (school, teano, fname) SELECT '%1', 99, 'x' "
+                                      "FROM d")
+                           .arg(other)));
+        QVERIFY(refused(a, QStringLiteral("INSERT INTO rollbook_school_roles VALUES ('%1', '%2')")
+                               .arg(programRole(), other)));
+        QVERIFY(refused(a, QStringLiteral("UPDATE rollbook_school_roles SET school = '%1'").arg(other)));
+        QVERIFY(refused(a, QStringLiteral("INSERT INTO rollbook_schools (code, name) VALUES ('x', 'x')")));
+
+        // The same operator ID and teacher number as the other school's,
+        // each with its entry: both taken, numbered and chained in A's school.
+        QCOMPARE(
+            queryColumn(a, QStringLiteral("WITH d AS (SELECT * FROM rollbook_declare('x', NULL, NULL, '{}', "
+                                          "'A', 'a')) INSERT INTO emptab (empid, fname) SELECT 'CLERK01', "
+                                          "'A' FROM d RETURNING empid")),
+            QStringList{QStringLiteral("CLERK01")});
+        QCOMPARE(
+            queryColumn(a, QStringLiteral("WITH d AS (SELECT * FROM rollbook_declare('x', NULL, NULL, '{}', "
+                                          "'A', 'a')) INSERT INTO tebio (fname) SELECT 'A' FROM d "
+                                          "RETURNING teano")),
+            QStringList{QStringLiteral("1")});
+        QCOMPARE(queryColumn(a, QStringLiteral("SELECT min(position) FROM history")).value(0),
+                 QStringLiteral("1"));
+        // A row of its own is not handed over to the other school either.
+        QVERIFY(
+            refused(a, QStringLiteral("WITH d AS (SELECT * FROM rollbook_declare('x', NULL, NULL, '{}', 'A', "
+                                      "'a')) UPDATE tebio SET school = '%1' FROM d")
+                           .arg(other)));
+        QCOMPARE(count(a, QStringLiteral("SELECT count(*) FROM tebio")), 1);
+
+        // The other school saw none of it: its rows, history and change count.
+        QCOMPARE(count(b, QStringLiteral("SELECT count(*) FROM tebio")), bTeachers);
+        QCOMPARE(count(b, QStringLiteral("SELECT count(*) FROM history")), bHistory);
+        QCOMPARE(queryColumn(b, QStringLiteral("SELECT n FROM rollbook_changes")).value(0), bChanges);
+        QCOMPARE(count(b, QStringLiteral("SELECT count(*) FROM emptab WHERE fold(empid) = 'clerk01'")), 1);
+        QCOMPARE(queryColumn(b, QStringLiteral("SELECT rollbook_my_school()")).value(0), other);
+    }
+
     void versionsAreCheckedAndTheOwnerUpgrades()
     {
         const ServerFolder server;
@@ -418,11 +671,37 @@ private Q_SLOTS:
                     QStringLiteral("UPDATE schemaversion SET version = %1").arg(schema::CurrentVersion + 1));
         QCOMPARE(failureOf([&] { server.open(); }), DbError::Kind::NewerVersion);
 
-        // Back to the first schema: no history, no guard.
+        // Back to the first schema: no zone, no history, no guard.
         for (const char* drop :
-             {"DROP FUNCTION rollbook_require_declared() CASCADE",
+             {"CREATE OR REPLACE FUNCTION rollbook_count_change() RETURNS trigger LANGUAGE plpgsql SECURITY "
+              "DEFINER AS $$ BEGIN UPDATE rollbook_changes SET n = n + 1; RETURN NULL; END $$",
+              "CREATE OR REPLACE FUNCTION rollbook_next_number() RETURNS trigger LANGUAGE plpgsql AS $$ "
+              "DECLARE next bigint; BEGIN EXECUTE format('SELECT coalesce(max(%1$I), 0) + 1 FROM %2$I', "
+              "TG_ARGV[0], TG_TABLE_NAME) INTO next; NEW := jsonb_populate_record(NEW, "
+              "jsonb_build_object(TG_ARGV[0], next)); RETURN NEW; END $$",
+              "DROP TABLE history, historyheads, rollbook_declared",
+              "ALTER TABLE tebio NO FORCE ROW LEVEL SECURITY, DISABLE ROW LEVEL SECURITY",
+              "ALTER TABLE tebiotrans NO FORCE ROW LEVEL SECURITY, DISABLE ROW LEVEL SECURITY",
+              "ALTER TABLE emptab NO FORCE ROW LEVEL SECURITY, DISABLE ROW LEVEL SECURITY",
+              "ALTER TABLE custom NO FORCE ROW LEVEL SECURITY, DISABLE ROW LEVEL SECURITY",
+              "ALTER TABLE rollbook_changes NO FORCE ROW LEVEL SECURITY, DISABLE ROW LEVEL SECURITY",
+              "ALTER TABLE schemaversion NO FORCE ROW LEVEL SECURITY, DISABLE ROW LEVEL SECURITY",
+              "DELETE FROM tebio WHERE school <> 'main'",
+              "DELETE FROM tebiotrans WHERE school <> 'main'",
+              "DELETE FROM emptab WHERE school <> 'main'",
+              "DELETE FROM custom WHERE school <> 'main'",
+              "DELETE FROM rollbook_changes WHERE school <> 'main'",
+              "DROP FUNCTION rollbook_lock, rollbook_my_school, rollbook_is_owner CASCADE",
+              "DROP TABLE rollbook_school_roles, rollbook_schools CASCADE",
+              "ALTER TABLE tebio DROP COLUMN school, ADD PRIMARY KEY (teano)",
+              "ALTER TABLE tebiotrans DROP COLUMN school, ADD PRIMARY KEY (teno)",
+              "ALTER TABLE emptab DROP COLUMN school, ADD PRIMARY KEY (empid)",
+              "ALTER TABLE custom DROP COLUMN school, ADD PRIMARY KEY (key)",
+              "ALTER TABLE rollbook_changes DROP COLUMN school",
+              "CREATE UNIQUE INDEX emptab_folded_id ON emptab (fold(empid))",
+              "DROP FUNCTION rollbook_require_declared() CASCADE",
               "DROP FUNCTION rollbook_declare, rollbook_carry, rollbook_append, rollbook_now, rollbook_field",
-              "DROP TABLE history, historyheads, rollbook_clock, rollbook_declared"})
+              "DROP TABLE rollbook_clock"})
             queryColumn(owner, QString::fromLatin1(drop));
         queryColumn(owner, QStringLiteral("UPDATE schemaversion SET version = 1"));
         const QString refusal = messageOf([&] { server.open(); });
@@ -584,6 +863,9 @@ private Q_SLOTS:
         QCOMPARE(upgradeServerDatabase(scratch.conninfo()), 2);
         Connection db = Connection::openServer(program);
         QCOMPARE(schema::storedVersion(db), schema::CurrentVersion);
+        // A zone of one school now, whose role the program role became.
+        QCOMPARE(queryColumn(program, QStringLiteral("SELECT rollbook_my_school()")),
+                 QStringList{QString::fromLatin1(server_schema::DefaultSchool)});
         QVERIFY_THROWS_EXCEPTION(
             std::runtime_error,
             queryColumn(program,
@@ -599,6 +881,56 @@ private Q_SLOTS:
         QCOMPARE(entries[0].kind, QString::fromLatin1(history::HistoryStarted));
         QVERIFY(History::verify(db, {}).whole);
         QCOMPARE(upgradeServerDatabase(scratch.conninfo()), schema::CurrentVersion);
+    }
+
+    // A one-school server database of version 3 (tests/data/fixtures/
+    // server-schema3.sql, its program role granted as that setup granted it)
+    // becomes a zone of that one school: the program role is its role, and
+    // the workstation opens every row and the whole history and writes on.
+    void aVersion3ServerBecomesAZoneOfOneSchool()
+    {
+        const ScratchDatabase scratch;
+        QFile dump(QStringLiteral(ROLLBOOK_TEST_FIXTURES "/server-schema3.sql"));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        Connection::openServer(scratch.conninfo()).executeScript(QString::fromUtf8(dump.readAll()));
+        for (const QString& grant :
+             {QStringLiteral(
+                  "GRANT SELECT, INSERT, UPDATE, DELETE ON tebio, tebiotrans, emptab, custom TO %1"),
+              QStringLiteral("GRANT SELECT ON history, historyheads, schemaversion, rollbook_changes TO %1"),
+              QStringLiteral(
+                  "GRANT EXECUTE ON FUNCTION rollbook_declare(text, text, bigint, text, text, text), "
+                  "rollbook_carry(text, text, text, text, text, bigint, text, text) TO %1")})
+            queryColumn(scratch.conninfo(), grant.arg(programRole()));
+        const QString program = scratch.programConninfo();
+        {
+            Connection before = Connection::openServer(program);
+            QCOMPARE(schema::storedVersion(before), 3);
+        }
+
+        QCOMPARE(upgradeServerDatabase(scratch.conninfo()), 3);
+        QCOMPARE(queryColumn(program, QStringLiteral("SELECT rollbook_my_school()")),
+                 QStringList{QString::fromLatin1(server_schema::DefaultSchool)});
+        Connection db = Connection::openServer(program);
+        QCOMPARE(schema::storedVersion(db), schema::CurrentVersion);
+        const DatabaseSummary rows = summarise(db);
+        QCOMPARE(rows.teachers, qint64(3));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM TebioTrans")).toLongLong(), 1);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Empid FROM Emptab")).toString(), QStringLiteral("clerk1"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT schName FROM Custom")).toString(),
+                 QStringLiteral("Fixture College"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT FName FROM TeBio WHERE TeaNo = 2")).toString(),
+                 QStringLiteral("குமார்"));
+        QCOMPARE(History::entries(db).size(), 2);
+        History::append(
+            db, {history::LoggedOn, {}, {}, {{QStringLiteral("as"), QStringLiteral("Administrator")}}});
+        QCOMPARE(History::entries(db).size(), 3);
+        QVERIFY(History::verify(db, {}).whole);
+        // A new teacher is numbered after the school's own.
+        QCOMPARE(
+            queryColumn(program, QStringLiteral("WITH d AS (SELECT * FROM rollbook_declare('x', NULL, NULL, "
+                                                "'{}', 'A', 'a')) INSERT INTO tebio (fname) SELECT 'New' "
+                                                "FROM d RETURNING teano")),
+            QStringList{QStringLiteral("4")});
     }
 
     void anOutsidersEditBreaksTheChain()

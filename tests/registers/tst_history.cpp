@@ -614,7 +614,7 @@ private slots:
         const QByteArray original = fileBytes(place.folder().databaseFile());
         Connection db = openDatabase(place.folder());
         QCOMPARE(schema::storedVersion(db), schema::CurrentVersion);
-        QCOMPARE(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), schema::CurrentVersion);
         QCOMPARE(summarise(db).teachers, qint64(3));
         QCOMPARE(summarise(db).transferred, qint64(2));
         QCOMPARE(summarise(db).operators, qint64(1));
@@ -662,7 +662,7 @@ private slots:
         }
         QCOMPARE(before, QStringList{history::HistoryStarted});
         Connection db = openDatabase(place.folder());
-        QCOMPARE(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), schema::CurrentVersion);
         QCOMPARE(kinds(History::entries(db)), before);
         QVERIFY(History::verify(db, {}).whole);
         checkProgramDatabase(db);

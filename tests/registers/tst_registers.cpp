@@ -1,5 +1,6 @@
 #include "data/CaseFolding.h"
 #include "data/Passwords.h"
+#include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/Transaction.h"
 #include "registers/DetailLists.h"
@@ -360,7 +361,8 @@ void TestRegisters::readAgainAfterOthersWrite()
     teachers.open(db);
     const auto stored = [&] {
         RecordSet rows;
-        rows.open(db, QStringLiteral("SELECT * FROM TeBio ORDER BY TeaNo"));
+        rows.open(db, QStringLiteral("SELECT %1 FROM TeBio ORDER BY TeaNo")
+                          .arg(schema::selectList(QStringLiteral("TeBio"))));
         return rowsOf(rows);
     };
 

@@ -60,6 +60,34 @@ struct ServerTemplate
             throw std::runtime_error("cannot create the template program folder");
         createServerDatabase(ProgramFolder(folder.path()), database.conninfo(),
                              TempProgramFolder::AdminPassword, TempProgramFolder::DatabaseKey, programRole());
+        addOtherSchool();
+    }
+
+    // A second school of the zone, with an operator, teachers and history
+    // entries of its own, so that a row of it leaking into the tests' school
+    // shows: the same operator ID and teacher numbers as the tests use.
+    void addOtherSchool()
+    {
+        const QString otherFolder = folder.filePath(QStringLiteral("other"));
+        QDir().mkpath(otherFolder);
+        createServerDatabase(ProgramFolder(otherFolder), database.conninfo(),
+                             TempProgramFolder::AdminPassword, TempProgramFolder::DatabaseKey, {},
+                             TempProgramFolder::OtherSchool, QStringLiteral("Other School"));
+        Connection owner = Connection::openServer(
+            TempProgramFolder::ownerConninfoOf(database.conninfo(), TempProgramFolder::OtherSchool));
+        owner.execute(
+            QStringLiteral("INSERT INTO Emptab (Empid, Fname, Psword) VALUES ('Clerk01', 'Other', 'x')"));
+        for (int number = 1; number <= 3; ++number) {
+            owner.execute(QStringLiteral("INSERT INTO TeBio (TeaNo, FName, IName, DOB) VALUES (?, ?, 'O.', "
+                                         "'1980-01-01')"),
+                          {number, QStringLiteral("Other%1").arg(number)});
+            owner.execute(QStringLiteral("INSERT INTO TebioTrans (TeNo, FName) VALUES (?, 'Gone')"),
+                          {number});
+            owner.execute(QStringLiteral("SELECT * FROM rollbook_declare('new', 'serving', ?, '{}', 'Other', "
+                                         "'other')"),
+                          {number});
+        }
+        owner.execute(QStringLiteral("UPDATE Custom SET schName = 'Other School'"));
     }
 };
 
@@ -101,9 +129,14 @@ bool TempProgramFolder::onServer()
     return qEnvironmentVariable("ROLLBOOK_TEST_ENGINE") == QLatin1String("postgresql");
 }
 
+QString TempProgramFolder::ownerConninfoOf(const QString& conninfo, const QString& school)
+{
+    return conninfo + QStringLiteral(" options='-c rollbook.school=%1'").arg(school);
+}
+
 QString TempProgramFolder::ownerConninfo() const
 {
-    return m_server ? m_server->conninfo() : QString();
+    return m_server ? ownerConninfoOf(m_server->conninfo(), TestSchool) : QString();
 }
 
 QString TempProgramFolder::superuserConninfo() const
@@ -123,7 +156,7 @@ QString TempProgramFolder::programConninfo() const
 
 Connection TempProgramFolder::openAsOwner() const
 {
-    return m_server ? Connection::openServer(m_server->conninfo()) : open();
+    return m_server ? Connection::openServer(ownerConninfo()) : open();
 }
 
 void TempProgramFolder::setClock(const QDateTime& when) const

@@ -18,6 +18,12 @@ class TempProgramFolder
 public:
     static inline const QString DatabaseKey = QStringLiteral("TEST-KEY0-1234-ABCD");
     static inline const QString AdminPassword = QStringLiteral("admin pass");
+    // On the server the database is a zone: the tests' school (the one a
+    // setup without a school makes) and another one holding rows of its own.
+    static inline const QString TestSchool = QStringLiteral("main");
+    static inline const QString OtherSchool = QStringLiteral("other");
+    // An owner's connection string that reads and writes `school`.
+    static QString ownerConninfoOf(const QString& conninfo, const QString& school);
 
     enum class Contents { Empty, WithDatabase };
     enum class Engine { FromEnvironment, Server };

@@ -64,8 +64,20 @@ int main(int argc, char* argv[])
             "SetupTool", "The PostgreSQL role the program runs as: granted only what it needs, and "
                          "written into rollbook.conf."),
         QStringLiteral("ROLE"));
+    const QCommandLineOption schoolOption(
+        QStringLiteral("school"),
+        QCoreApplication::translate(
+            "SetupTool",
+            "The code of the school in the zone's PostgreSQL database (up to 16 letters, digits, "
+            "_ and -; it never changes): with --postgresql or --move-to-postgresql, the "
+            "school is added to the zone, or the zone made with it when the database is empty."),
+        QStringLiteral("CODE"));
+    const QCommandLineOption schoolNameOption(
+        QStringLiteral("school-name"),
+        QCoreApplication::translate("SetupTool", "The name of the school that --school adds."),
+        QStringLiteral("NAME"));
     parser.addOptions({folderOption, adminOption, keyOption, secretsOption, serverOption, moveOption,
-                       upgradeOption, roleOption});
+                       upgradeOption, roleOption, schoolOption, schoolNameOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -120,7 +132,8 @@ int main(int argc, char* argv[])
         }
         if (parser.isSet(moveOption)) {
             const QList<rb::TableCopyCheck> checks =
-                rb::moveToServer(folder, parser.value(moveOption), parser.value(roleOption));
+                rb::moveToServer(folder, parser.value(moveOption), parser.value(roleOption),
+                                 parser.value(schoolOption), parser.value(schoolNameOption));
             for (const rb::TableCopyCheck& check : checks)
                 out << QCoreApplication::translate(
                            "SetupTool", "%1: %2 rows, checksum %3 alike in the file and on the server")
@@ -135,10 +148,11 @@ int main(int argc, char* argv[])
             return 0;
         }
         const bool onServer = parser.isSet(serverOption);
-        const rb::SetupResult result = onServer
-                                           ? rb::createServerDatabase(folder, parser.value(serverOption),
-                                                                      admin, key, parser.value(roleOption))
-                                           : rb::createProgramDatabase(folder, admin, key);
+        const rb::SetupResult result =
+            onServer ? rb::createServerDatabase(folder, parser.value(serverOption), admin, key,
+                                                parser.value(roleOption), parser.value(schoolOption),
+                                                parser.value(schoolNameOption))
+                     : rb::createProgramDatabase(folder, admin, key);
         // The program's first start reads these lines back: they are not translated.
         if (parser.isSet(secretsOption)) {
             if (result.adminPasswordGenerated)
