@@ -655,6 +655,24 @@ void TestBackup::restoreRoundTrip()
 {
     const ProgramFolder paths = m_folder->folder();
     const QString backup = m_target->filePath(QStringLiteral("friday.db"));
+    // On a server the database is a zone: the other school's rows, seen past
+    // its row-level security, must come through the restore as they were.
+    const auto otherSchool = [this] {
+        if (!TempProgramFolder::onServer())
+            return QStringList();
+        Connection all = Connection::openServer(m_folder->superuserConninfo());
+        QStringList rows;
+        for (const char* table : {"tebio", "tebiotrans", "emptab", "custom", "history"})
+            rows.append(
+                all.scalar(QStringLiteral("SELECT count(*) || ' ' || md5(string_agg(t::text, ',' ORDER BY "
+                                          "t::text)) FROM %1 t WHERE school = ?")
+                               .arg(QLatin1String(table)),
+                           {TempProgramFolder::OtherSchool})
+                    .toString());
+        return rows;
+    };
+    const QStringList otherBefore = otherSchool();
+    QVERIFY(!otherBefore.contains(QString()));
     backupDatabase(paths, backup);
     {
         Connection db = m_folder->openAsOwner();
@@ -689,6 +707,7 @@ void TestBackup::restoreRoundTrip()
     QCOMPARE(teacherNames(Connection::open(paths.databaseDir() + QLatin1Char('/') + safety.first(),
                                            TempProgramFolder::DatabaseKey)),
              (QStringList{"Teacher 1", "Changed", "Teacher 3"}));
+    QCOMPARE(otherSchool(), otherBefore);
 }
 
 void TestBackup::restoreBackupOfAnotherKey()
