@@ -445,8 +445,6 @@ void MainWindow::placeScreen(QWidget* screen, int topTwips)
 {
     // Centred; a screen wider than the area starts at its left edge.
     screen->move(std::max(0, (m_screenArea->width() - screen->width()) / 2), twips(topTwips));
-    if (currentLanguage() != Language::English)
-        fitTexts(screen); // as loaded, before its first paint
 }
 
 void MainWindow::showAbout(const ToolbarEntry& entry)

@@ -24,11 +24,6 @@ std::unique_ptr<QTranslator>& installed()
     return translator;
 }
 
-QString environment(const char* name)
-{
-    return qEnvironmentVariable(name);
-}
-
 } // namespace
 
 QString languageCode(Language language)
@@ -72,7 +67,7 @@ Language languageFromEnvironment()
 {
     QString locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = environment(name);
+        locale = qEnvironmentVariable(name);
         if (!locale.isEmpty())
             break;
     }
@@ -81,7 +76,8 @@ Language languageFromEnvironment()
                        locale.startsWith(QLatin1String("C.")) || locale == QLatin1String("POSIX");
     if (!plain) {
         // The first preference the program speaks decides: "ta:en" is Tamil, "en:si" English.
-        for (const QString& preference : environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        for (const QString& preference :
+             qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts))
             if (const auto language = languageOfLocaleName(preference))
                 return *language;
     }

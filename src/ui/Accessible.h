@@ -6,12 +6,17 @@
 
 namespace rb {
 
+// A caption as it is drawn: each mnemonic's ampersand removed, "&&" shown as "&".
+inline QString withoutMnemonics(QString caption)
+{
+    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
 // The caption of a label as a screen reader should say it: without the
 // mnemonic's ampersand, the trailing colon or surrounding blanks.
-inline QString spokenCaption(QString caption)
+inline QString spokenCaption(const QString& text)
 {
-    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    caption = caption.trimmed();
+    QString caption = withoutMnemonics(text).trimmed();
     if (caption.endsWith(QLatin1Char(':')))
         caption.chop(1);
     return caption.simplified();

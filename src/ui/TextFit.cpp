@@ -1,6 +1,7 @@
 #include "TextFit.h"
 
 #include "data/Language.h"
+#include "ui/Accessible.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,15 +31,6 @@ const char* const OwnFont = "rbFitOwnFont";
 const char* const Wrapped = "rbFitWrapped";
 const char* const OwnAlignment = "rbFitOwnAlignment";
 const char* const GaveUp = "rbFitGaveUp";
-
-// The text as drawn: mnemonic markers removed, "&&" shown as "&".
-QString shownText(QString text)
-{
-    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
-}
 
 int widestLine(const QFontMetrics& metrics, const QString& text)
 {
@@ -86,7 +78,7 @@ std::optional<TextOverflow> labelOverflow(const QLabel* label)
 {
     if (label->text().isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
         return std::nullopt;
-    const QString text = shownText(label->text());
+    const QString text = withoutMnemonics(label->text());
     const QFontMetrics metrics(label->font());
     QRect room = label->contentsRect();
     const int margin = label->margin();
@@ -151,7 +143,7 @@ std::optional<TextOverflow> buttonOverflow(const QAbstractButton* button)
     if (const auto* tool = qobject_cast<const QToolButton*>(button);
         tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
         return std::nullopt;
-    const int needed = widestLine(QFontMetrics(button->font()), shownText(button->text()));
+    const int needed = widestLine(QFontMetrics(button->font()), withoutMnemonics(button->text()));
     const int room = buttonTextRoom(button);
     if (needed > room)
         return TextOverflow{button, button->text(), needed, room};
@@ -162,7 +154,7 @@ std::optional<TextOverflow> groupOverflow(const QGroupBox* group)
 {
     if (group->title().isEmpty())
         return std::nullopt;
-    const int needed = QFontMetrics(group->font()).horizontalAdvance(shownText(group->title()));
+    const int needed = QFontMetrics(group->font()).horizontalAdvance(withoutMnemonics(group->title()));
     const int room =
         group->width() - 2 * group->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, group);
     if (needed > room)
