@@ -10,6 +10,7 @@
 #include "registers/History.h"
 #include "reportengine/LayoutCatalogue.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/StartedProgram.h"
 #include "support/TabChain.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
@@ -53,34 +54,16 @@ namespace {
 const QStringList AllButtons{"Command1", "Command4", "Command5", "Command12", "Command10",
                              "Command9", "Command6", "Command8", "Command11", "Command7"};
 
-// A program folder whose school is named, with one operator, no splash wait
-// and no welcome card unless a test turns it on.
-struct Program
+// A started program whose folder has one operator.
+struct Program : test::StartedProgram
 {
     explicit Program(const QString& school = QStringLiteral("Hill Side College"), bool welcome = false)
+        : StartedProgram(school, welcome)
     {
-        Connection db = folder.openAsOwner();
-        db.execute(
-            QStringLiteral("UPDATE Custom SET Splashtime = 0, Welcometime = 0, Welcome = ?, schName = ?"),
-            {welcome ? 1 : 0, school});
-        db.execute(QStringLiteral("INSERT INTO Emptab (Empid, Fname, Lname, Psword) VALUES (?, ?, ?, ?)"),
-                   {QStringLiteral("Clerk7"), QStringLiteral("Nimal"), QStringLiteral("Perera"),
-                    HashPassword(QStringLiteral("pw 7"))});
-    }
-
-    MainWindow& start()
-    {
-        main = startProgram(folder.folder());
-        return *main;
-    }
-
-    LoginScreen& login() const { return *main->loginScreen(); }
-    // Login controls are looked up on the login screen: some share names with toolbar buttons.
-    template <typename T> T* find(const QString& name) const
-    {
-        if (T* own = main->loginScreen() ? main->loginScreen()->findChild<T*>(name) : nullptr)
-            return own;
-        return main->findChild<T*>(name);
+        folder.openAsOwner().execute(
+            QStringLiteral("INSERT INTO Emptab (Empid, Fname, Lname, Psword) VALUES (?, ?, ?, ?)"),
+            {QStringLiteral("Clerk7"), QStringLiteral("Nimal"), QStringLiteral("Perera"),
+             HashPassword(QStringLiteral("pw 7"))});
     }
 
     QStringList enabledButtons() const
@@ -100,9 +83,6 @@ struct Program
     }
 
     void click(const QString& name) const { find<QAbstractButton>(name)->click(); }
-
-    TempProgramFolder folder;
-    std::unique_ptr<MainWindow> main;
 };
 
 // How many of this program's open files are `path`, and how many are a file

@@ -15,6 +15,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/ScopedEnv.h"
 #include "support/ScreenDriver.h"
+#include "support/StartedProgram.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMain.h"
 #include "ui/ReportPreview.h"
@@ -41,29 +42,9 @@ QString translated(const char* context, const char* source)
     return QCoreApplication::translate(context, source);
 }
 
-// The program started on a folder with no splash wait and no welcome card.
-struct Program
+// The program started, driven as a clerk would.
+struct Program : test::StartedProgram
 {
-    Program()
-    {
-        folder.openAsOwner().execute(
-            QStringLiteral("UPDATE Custom SET Splashtime = 0, Welcometime = 0, Welcome = 0, schName = ?"),
-            {QStringLiteral("Hill Side College")});
-    }
-
-    MainWindow& start()
-    {
-        main = startProgram(folder.folder());
-        return *main;
-    }
-
-    template <typename T> T* find(const QString& name) const
-    {
-        if (T* own = main->loginScreen() ? main->loginScreen()->findChild<T*>(name) : nullptr)
-            return own;
-        return main->findChild<T*>(name);
-    }
-
     void logInAsAdministrator() const
     {
         auto* role = find<QComboBox>(QStringLiteral("cmb_as"));
@@ -84,9 +65,6 @@ struct Program
                 opened = screen;
         return opened;
     }
-
-    TempProgramFolder folder;
-    std::unique_ptr<MainWindow> main;
 };
 
 QString withoutBlanks(QString text)
