@@ -375,12 +375,14 @@ private Q_SLOTS:
             fileEntries = qint64(History::entries(file).size());
         }
         const QString owner = zone.place.ownerConninfo();
-        const QList<TableCopyCheck> checks =
-            moveToServer(place.folder(), owner, {}, QStringLiteral("third"), QStringLiteral("Third School"));
+        // The new school's workstations connect with a role of its own, as this check does.
+        const ExtraRole role(zone.place.superuserConninfo(), QStringLiteral("_t"));
+        const QList<TableCopyCheck> checks = moveToServer(
+            place.folder(), owner, role.name, QStringLiteral("third"), QStringLiteral("Third School"));
         QCOMPARE(checks[0].rows, qint64(2));
 
         Connection third =
-            Connection::openServer(TempProgramFolder::ownerConninfoOf(owner, QStringLiteral("third")));
+            Connection::openServer(engine::ServerEngine::withUser(zone.place.programConninfo(), role.name));
         QCOMPARE(summarise(third).teachers, qint64(2));
         QCOMPARE(qint64(History::entries(third).size()), fileEntries);
         QVERIFY(History::verify(third, {}).whole);
